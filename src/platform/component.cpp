@@ -1,0 +1,25 @@
+#include "platform/component.h"
+
+#include "platform/scene.h"
+
+namespace Platform {
+
+Transform& Component::GetTransform() const { return owner->GetTransform(); }
+
+Scene& Component::GetScene() const { return owner->GetScene(); }
+
+void Component::SetEnabled(bool value) {
+    if (enabled == value) return;
+    enabled = value;
+    owner->GetScene().ComponentEnabledChanged(*this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return GetScene().StartRoutine(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) { GetScene().StopRoutine(handle); }
+
+void Component::StopAllRoutines() { GetScene().StopRoutinesOf(*this); }
+
+}  // namespace Platform
