@@ -1,1 +1,28 @@
-int main() { return 0; }
+// The game's entry point: reads the command line and starts the right run.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/bagwright/app_options.h"
+#include "app/bagwright/engine_demo.h"
+#include "platform/preferences.h"
+#include "platform/random.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    App::ParseResult parsed = App::ParseArguments(args);
+    if (!parsed.errors.empty()) {
+        for (const std::string& e : parsed.errors) std::cerr << "bagwright: " << e << "\n";
+        std::cerr << App::Usage();
+        return 2;
+    }
+    const App::AppOptions& options = parsed.options;
+    if (options.help) {
+        std::cout << App::Usage();
+        return 0;
+    }
+    if (options.seed) Platform::Random::Seed(*options.seed);
+    Platform::Preferences::Open(options.dataDir.empty() ? Platform::Preferences::DefaultDataDir()
+                                                        : std::filesystem::path(options.dataDir));
+    return App::RunEngineDemo(options.frames > 0 ? options.frames : 120, std::cout);
+}
