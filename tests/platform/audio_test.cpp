@@ -210,7 +210,9 @@ TEST_P(AudioClockTest, PositionAfterRunning) {
     EXPECT_FLOAT_EQ(source.Time(), c.time);
     const auto voices = device->Voices();
     ASSERT_EQ(voices.size(), c.playing ? 1u : 0u);
-    if (c.playing) EXPECT_FLOAT_EQ(voices[0].position, c.time);
+    if (c.playing) {
+        EXPECT_FLOAT_EQ(voices[0].position, c.time);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Clock, AudioClockTest,
