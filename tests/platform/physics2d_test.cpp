@@ -353,6 +353,7 @@ TEST_F(Physics2DTest, LayerMasksSelectColliders) {
 
 TEST_F(Physics2DTest, NamedLayerRegistry) {
     EXPECT_EQ(LayerMask::NameToLayer("Cards"), CardsLayer);
+    EXPECT_EQ(Physics2D::LayerMask::GetMask("Cards"), LayerMask::FromLayer(CardsLayer));
     EXPECT_EQ(LayerMask::LayerToName(ItemsLayer), "Items");
     EXPECT_EQ(LayerMask::NameToLayer("Nowhere"), -1);
     EXPECT_EQ(LayerMask::NameToLayer(""), -1) << "unnamed layers are not found by an empty name";
