@@ -5,6 +5,7 @@
 
 #include "app/bagwright/app_options.h"
 #include "app/bagwright/engine_demo.h"
+#include "platform/preferences.h"
 #include "platform/random.h"
 
 int main(int argc, char** argv) {
@@ -21,5 +22,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.seed) Platform::Random::Seed(*options.seed);
+    Platform::Preferences::Open(options.dataDir.empty() ? Platform::Preferences::DefaultDataDir()
+                                                        : std::filesystem::path(options.dataDir));
     return App::RunEngineDemo(options.frames > 0 ? options.frames : 120, std::cout);
 }
