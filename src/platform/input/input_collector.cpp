@@ -34,10 +34,11 @@ void InputCollector::FingerDown(int64_t deviceId, glm::vec2 position) {
     for (size_t i = 0; i < fingers.size(); ++i) {
         Finger& f = fingers[i];
         if (f.used) continue;
+        const int id = FreeId();
         f = Finger{};
         f.used = true;
         f.deviceId = deviceId;
-        f.id = FreeId();
+        f.id = id;
         f.position = position;
         f.published = position;
         order[static_cast<size_t>(orderCount++)] = static_cast<int>(i);
