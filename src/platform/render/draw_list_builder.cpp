@@ -209,10 +209,13 @@ void DrawListBuilder::AddText(const Transform& transform, const std::array<glm::
     cmd->source = DrawSource::Text;
     cmd->run = &run;
     cmd->family = family;
-    // Render at the size the run appears on screen, so scaled canvases stay sharp.
+    // Render at about the size the run appears on screen, so scaled canvases stay sharp. The
+    // scale is snapped to eighths of an octave: a label that pulses or glides through sizes
+    // reuses a few cached renders instead of rendering anew every frame.
     const float screenHeight = glm::length(cmd->quad[3].position - cmd->quad[0].position);
-    const float ratio = run.height > 0 ? screenHeight / run.height : 1;
-    cmd->pixelSize = std::clamp(int(std::lround(float(run.fontSize) * ratio)), 1, 512);
+    const float ratio = run.height > 0 && screenHeight > 0 ? screenHeight / run.height : 1;
+    const float snapped = std::exp2(std::round(std::log2(ratio) * 8) / 8);
+    cmd->pixelSize = std::clamp(int(std::lround(float(run.fontSize) * snapped)), 1, 512);
 }
 
 }  // namespace Platform

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/backend/render/draw_list_renderer.h"
 #include "platform/backend/render/media_services.h"
 #include "platform/log.h"
 
@@ -49,6 +50,8 @@ bool OffscreenRenderer::SavePng(const std::filesystem::path& file) const {
     }
     return true;
 }
+
+uint64_t OffscreenRenderer::TextRenders() const { return drawer ? drawer->TextRenders() : 0; }
 
 Color OffscreenRenderer::PixelAt(int x, int y) const {
     if (!surface || x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
