@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/game_object.h"
+#include "platform/component.h"
 #include "platform/log.h"
 #include "platform/time.h"
 #include "platform/transform.h"

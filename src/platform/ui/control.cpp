@@ -1,6 +1,6 @@
 #include "platform/ui/control.h"
 
-#include "platform/game_object.h"
+#include "platform/component.h"
 #include "platform/ui/ui_group.h"
 
 namespace Platform {

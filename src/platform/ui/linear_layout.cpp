@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/game_object.h"
+#include "platform/component.h"
 #include "platform/ui/layout_item.h"
 
 namespace Platform {

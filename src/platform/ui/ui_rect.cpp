@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/game_object.h"
+#include "platform/component.h"
 #include "platform/render/camera.h"
 #include "platform/transform.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/game_object.h"
+#include "platform/component.h"
 #include "platform/log.h"
 #include "platform/transform.h"
 #include "platform/ui/linear_layout.h"

@@ -89,7 +89,7 @@ TEST_F(LayoutTest, ForceExpandAndCrossAxisControl) {
 }
 
 TEST_F(LayoutTest, ShrinksFromPreferredTowardMinimumWhenShort) {
-    auto& row = Panel<Platform::HorizontalLayout>({150, 50});
+    Panel<Platform::HorizontalLayout>({150, 50});
     UiRect& a = Child("A", {100, 50}, {-1, -1}, {50, -1});
     UiRect& b = Child("B", {100, 50}, {-1, -1}, {50, -1});
     Platform::LayoutRebuild::Now(*panel);

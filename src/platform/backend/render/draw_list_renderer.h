@@ -55,6 +55,9 @@ private:
     const Texture* TextTexture(const DrawCommand& command);
     void Flush();
     void SetClip(const DrawCommand& command);
+    /// Draws an upright, evenly coloured quad with a rectangle fill or copy (much faster than
+    /// geometry in the software renderer); false when the quad is rotated, skewed or shaded.
+    bool DrawUpright(const DrawCommand& command, SDL_Texture* texture, const SDL_Rect* source);
 
     SDL_Renderer* renderer;
     ImageCatalog& images;
