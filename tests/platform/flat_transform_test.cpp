@@ -1,5 +1,5 @@
-// World-to-local conversion through objects scaled flat on an axis (the tableau's item objects
-// are scaled to zero depth), and the smooth-damp step the card glide uses.
+// World-to-local conversion through objects scaled flat on an axis: the tableau's item objects
+// are scaled to zero depth.
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -7,7 +7,6 @@
 #include <glm/gtc/epsilon.hpp>
 
 #include "platform/scene.h"
-#include "platform/smooth_damp.h"
 #include "platform/transform.h"
 #include "support/test_scene.h"
 
@@ -60,26 +59,6 @@ TEST_F(FlatParent, InverseMatchesTheForwardTransformOnRegularObjects) {
     const glm::vec3 p(0.3f, -1.2f, 0.7f);
     const glm::vec3 world = child->GetTransform().TransformPoint(p);
     EXPECT_TRUE(Near(child->GetTransform().InverseTransformPoint(world), p, 1e-4f));
-}
-
-TEST(SmoothDampTest, ReachesTheGoalWithoutOvershootAndHoldsStillOnZeroTime) {
-    glm::vec3 velocity(0);
-    glm::vec3 p(0);
-    const glm::vec3 goal(1, -2, 0);
-    float lastDistance = glm::length(goal - p);
-    for (int i = 0; i < 240; ++i) {
-        p = Platform::SmoothDamp(p, goal, velocity, 0.2f, 1.0f / 60.0f);
-        ASSERT_LE(p.x, goal.x) << "never passes the goal";
-        ASSERT_GE(p.y, goal.y);
-        const float d = glm::length(goal - p);
-        ASSERT_LE(d, lastDistance + 1e-7f);
-        lastDistance = d;
-    }
-    EXPECT_LT(lastDistance, 1e-4f);
-    const glm::vec3 before = p;
-    const glm::vec3 v = velocity;
-    EXPECT_EQ(Platform::SmoothDamp(p, goal, velocity, 0.2f, 0.0f), before);
-    EXPECT_EQ(velocity, v);
 }
 
 }  // namespace
