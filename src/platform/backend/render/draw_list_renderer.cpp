@@ -1,0 +1,163 @@
+#include "platform/backend/render/draw_list_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/backend/render/image_catalog.h"
+#include "platform/backend/ttf/ttf_text_engine.h"
+#include "platform/log.h"
+#include "platform/text/text_layout.h"
+
+namespace Platform {
+namespace {
+
+// Text textures not drawn for this many frames are released.
+constexpr uint64_t kTextKeepFrames = 120;
+
+SDL_Color ToSdl(Color c) {
+    auto byte = [](float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
+    if (!t) {
+        Log::Error(std::string("Cannot create a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+}  // namespace
+
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, ImageCatalog& images, TtfTextEngine& text)
+    : renderer(renderer), images(images), text(text) {
+    vertices.reserve(4096);
+    indices.reserve(6144);
+}
+
+DrawListRenderer::~DrawListRenderer() {
+    for (auto& [name, t] : imageTextures) {
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    }
+    for (auto& [key, t] : textTextures) {
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    }
+}
+
+const DrawListRenderer::Texture* DrawListRenderer::ImageTexture(const std::string& name) {
+    auto it = imageTextures.find(std::string_view(name));
+    if (it == imageTextures.end()) {
+        Texture t;
+        if (SDL_Surface* s = images.Surface(name)) {
+            t.texture = Upload(renderer, s);
+            t.width = s->w;
+            t.height = s->h;
+        }
+        it = imageTextures.emplace(name, t).first;
+    }
+    return it->second.texture ? &it->second : nullptr;
+}
+
+const DrawListRenderer::Texture* DrawListRenderer::TextTexture(const DrawCommand& c) {
+    const TextKey key{c.run->id, c.pixelSize};
+    auto it = textTextures.find(key);
+    if (it == textTextures.end()) {
+        Texture t;
+        FontRequest font{c.family.empty() ? text.DefaultFamily() : c.family, c.pixelSize, c.run->bold, c.run->italic};
+        if (SDL_Surface* s = text.RenderRun(c.run->text, font)) {
+            t.texture = Upload(renderer, s);
+            t.width = s->w;
+            t.height = s->h;
+            SDL_FreeSurface(s);
+        }
+        ++textRenders;
+        it = textTextures.emplace(key, t).first;
+    }
+    it->second.lastFrame = frame;
+    return it->second.texture ? &it->second : nullptr;
+}
+
+void DrawListRenderer::Flush() {
+    if (!indices.empty()) {
+        SDL_RenderGeometry(renderer, batchTexture, vertices.data(), int(vertices.size()), indices.data(),
+                           int(indices.size()));
+    }
+    vertices.clear();
+    indices.clear();
+}
+
+void DrawListRenderer::SetClip(const DrawCommand& c) {
+    SDL_Rect r{};
+    if (c.clipped) {
+        // Clip rectangles come bottom-up; SDL counts rows from the top.
+        const float x0 = std::floor(c.clip.x), x1 = std::ceil(c.clip.x + c.clip.width);
+        const float y1 = std::ceil(viewHeight - c.clip.y), y0 = std::floor(viewHeight - (c.clip.y + c.clip.height));
+        r = {int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+    }
+    if (c.clipped == clipOn && (!clipOn || SDL_RectEquals(&r, &clipRect))) return;
+    Flush();
+    clipOn = c.clipped;
+    clipRect = r;
+    SDL_RenderSetClipRect(renderer, clipOn ? &clipRect : nullptr);
+}
+
+void DrawListRenderer::Draw(const DrawList& list) {
+    ++frame;
+    viewHeight = list.screenSize.y;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    clipOn = false;
+    SDL_RenderSetClipRect(renderer, nullptr);
+    batchTexture = nullptr;
+    for (const DrawCommand& c : list) {
+        SDL_Texture* texture = nullptr;
+        float u0 = 0, v0 = 0, du = 1, dv = 1;
+        Color missing(1, 1, 1, 1);
+        if (c.source == DrawSource::Texture) {
+            if (const Texture* t = ImageTexture(*c.texture)) {
+                texture = t->texture;
+                const PixelRect src = c.sourceRect.width > 0 ? c.sourceRect
+                                                             : PixelRect{0, 0, float(t->width), float(t->height)};
+                u0 = src.x / float(t->width);
+                v0 = src.y / float(t->height);
+                du = src.width / float(t->width);
+                dv = src.height / float(t->height);
+            } else {
+                missing = Color(1, 0, 1, 1);  // a missing image shows as magenta
+            }
+        } else if (c.source == DrawSource::Text) {
+            const Texture* t = TextTexture(c);
+            if (!t) continue;
+            texture = t->texture;
+        }
+        SetClip(c);
+        if (texture != batchTexture) {
+            Flush();
+            batchTexture = texture;
+        }
+        const int base = int(vertices.size());
+        for (const DrawVertex& v : c.quad) {
+            SDL_Vertex sv;
+            sv.position = {v.position.x, viewHeight - v.position.y};
+            sv.color = ToSdl(v.color * missing);
+            sv.tex_coord = {u0 + v.uv.x * du, v0 + v.uv.y * dv};
+            vertices.push_back(sv);
+        }
+        for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+    }
+    Flush();
+    SDL_RenderSetClipRect(renderer, nullptr);
+
+    for (auto it = textTextures.begin(); it != textTextures.end();) {
+        if (frame - it->second.lastFrame > kTextKeepFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = textTextures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,74 @@
+// Draws a draw list through an SDL_Renderer (the window's, or a software one on a surface):
+// quads batched per texture and clip, textures made from the image catalog once, text runs
+// rendered once per run and size and dropped when no longer drawn.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/render/draw_list.h"
+
+namespace Platform {
+
+class ImageCatalog;
+class TtfTextEngine;
+
+class DrawListRenderer {
+public:
+    DrawListRenderer(SDL_Renderer* renderer, ImageCatalog& images, TtfTextEngine& text);
+    ~DrawListRenderer();
+    DrawListRenderer(const DrawListRenderer&) = delete;
+    DrawListRenderer& operator=(const DrawListRenderer&) = delete;
+
+    /// Draws `list` into the renderer's current viewport, which shows `list.screenSize` pixels.
+    void Draw(const DrawList& list);
+
+    /// Text runs rendered since the start (a steady frame renders none).
+    uint64_t TextRenders() const { return textRenders; }
+    size_t CachedTextTextures() const { return textTextures.size(); }
+
+private:
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        uint64_t lastFrame = 0;
+    };
+    struct TextKey {
+        uint64_t run;
+        int pixelSize;
+        friend bool operator==(TextKey, TextKey) = default;
+    };
+    struct TextKeyHash {
+        size_t operator()(TextKey k) const { return std::hash<uint64_t>{}(k.run * 1315423911u + uint64_t(k.pixelSize)); }
+    };
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
+    const Texture* ImageTexture(const std::string& name);
+    const Texture* TextTexture(const DrawCommand& command);
+    void Flush();
+    void SetClip(const DrawCommand& command);
+
+    SDL_Renderer* renderer;
+    ImageCatalog& images;
+    TtfTextEngine& text;
+    std::unordered_map<std::string, Texture, NameHash, std::equal_to<>> imageTextures;
+    std::unordered_map<TextKey, Texture, TextKeyHash> textTextures;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    SDL_Texture* batchTexture = nullptr;
+    bool clipOn = false;
+    SDL_Rect clipRect{};
+    float viewHeight = 0;
+    uint64_t frame = 0;
+    uint64_t textRenders = 0;
+};
+
+}  // namespace Platform

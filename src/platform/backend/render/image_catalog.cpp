@@ -1,0 +1,44 @@
+#include "platform/backend/render/image_catalog.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/log.h"
+
+namespace Platform {
+
+void ImageCatalog::SurfaceFree::operator()(SDL_Surface* s) const {
+    if (s) SDL_FreeSurface(s);
+}
+
+ImageCatalog::ImageCatalog(std::filesystem::path contentFolder) : folder(std::move(contentFolder)) {}
+
+ImageCatalog::~ImageCatalog() {
+    if (TextureCatalog::Installed() == this) TextureCatalog::Install(nullptr);
+}
+
+SDL_Surface* ImageCatalog::Surface(std::string_view name) {
+    auto it = surfaces.find(name);
+    if (it != surfaces.end()) return it->second.get();
+    const std::filesystem::path path = folder / std::filesystem::path(std::string(name));
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    SDL_Surface* converted = nullptr;
+    if (!loaded) {
+        Log::Error("Cannot load image \"" + path.string() + "\": " + IMG_GetError());
+    } else {
+        converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!converted) Log::Error("Cannot convert image \"" + path.string() + "\": " + SDL_GetError());
+    }
+    // Failures are kept too, so a missing file is reported once, not every frame.
+    auto [entry, inserted] = surfaces.emplace(std::string(name), std::unique_ptr<SDL_Surface, SurfaceFree>(converted));
+    return entry->second.get();
+}
+
+std::optional<glm::ivec2> ImageCatalog::Size(std::string_view name) {
+    SDL_Surface* s = Surface(name);
+    if (!s) return std::nullopt;
+    return glm::ivec2(s->w, s->h);
+}
+
+}  // namespace Platform

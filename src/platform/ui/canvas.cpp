@@ -1,0 +1,78 @@
+#include "platform/ui/canvas.h"
+
+#include <cmath>
+
+#include "platform/input/input.h"
+#include "platform/scene.h"
+#include "platform/transform.h"
+#include "platform/ui/layout_rebuild.h"
+#include "platform/ui/ui_rect.h"
+
+namespace Platform {
+namespace {
+
+uint64_t NextSequence() {
+    static uint64_t next = 0;
+    return ++next;
+}
+
+}  // namespace
+
+Canvas::Canvas() : sequence(NextSequence()) {}
+
+float Canvas::ScaleFactor() const {
+    if (mode == CanvasMode::WorldSpace) return 1;
+    if (scaling == CanvasScaling::ConstantPixelSize) return constantScale;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+    const float w = std::log2(float(Screen::Width()) / referenceResolution.x);
+    const float h = std::log2(float(Screen::Height()) / referenceResolution.y);
+    return std::exp2(w + (h - w) * match);
+}
+
+Camera* Canvas::GetCamera() const {
+    if (Camera* c = camera.Get()) return c;
+    return Camera::Main();
+}
+
+bool Canvas::IsRoot() const {
+    for (GameObject* p = GetGameObject().GetParent(); p; p = p->GetParent()) {
+        if (p->GetComponent<Canvas>()) return false;
+    }
+    return true;
+}
+
+void Canvas::UpdateLayout() {
+    UiRect* rect = GetComponent<UiRect>();
+    if (!rect) return;
+    if (mode == CanvasMode::ScreenSpace && IsRoot()) {
+        // Canvas units map onto screen pixels: the root sits at the screen's centre, scaled.
+        const float s = ScaleFactor();
+        const float w = float(Screen::Width());
+        const float h = float(Screen::Height());
+        Transform& t = GetTransform();
+        const glm::vec3 centre{w * 0.5f, h * 0.5f, 0};
+        if (t.Position() != centre) t.SetPosition(centre);
+        if (t.LocalScale() != glm::vec3(s, s, 1)) t.SetLocalScale({s, s, 1});
+        if (t.LocalRotation() != glm::quat(1, 0, 0, 0)) t.SetLocalRotation(glm::quat(1, 0, 0, 0));
+        rect->SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
+        rect->SetPivot(glm::vec2(0.5f));
+        rect->SetSizeDelta({w / s, h / s});
+    }
+    LayoutRebuild::Now(*rect);
+}
+
+void Canvas::UpdateAllLayouts(Scene& scene) {
+    for (const auto& o : scene.Objects()) {
+        if (o->IsDestroyPending() || !o->ActiveInHierarchy()) continue;
+        for (const auto& c : o->Components()) {
+            auto* canvas = dynamic_cast<Canvas*>(c.get());
+            if (canvas && canvas->Enabled() && !canvas->IsDestroyPending() && canvas->IsRoot()) canvas->UpdateLayout();
+        }
+    }
+}
+
+void Canvas::OnAfterFrame() {
+    if (IsRoot()) UpdateLayout();
+}
+
+}  // namespace Platform
