@@ -7,6 +7,7 @@
 #include "app/bagwright/engine_demo.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
+#include "platform/services/local_game_services.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -22,7 +23,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.seed) Platform::Random::Seed(*options.seed);
-    Platform::Preferences::Open(options.dataDir.empty() ? Platform::Preferences::DefaultDataDir()
-                                                        : std::filesystem::path(options.dataDir));
+    const std::filesystem::path dataDir = options.dataDir.empty() ? Platform::Preferences::DefaultDataDir()
+                                                                  : std::filesystem::path(options.dataDir);
+    Platform::Preferences::Open(dataDir);
+    Platform::GameServices::Install(std::make_unique<Platform::LocalGameServices>(dataDir));
     return App::RunEngineDemo(options.frames > 0 ? options.frames : 120, std::cout);
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/object.h"
@@ -11,7 +12,6 @@ namespace {
 
 std::string ShortestFloat(double value) {
     char buffer[32];
-    // Shortest text that reads back as the same float, like the game's other displays.
     for (int precision = 6; precision <= 17; ++precision) {
         std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
         if (std::strtod(buffer, nullptr) == value) break;
@@ -22,16 +22,11 @@ std::string ShortestFloat(double value) {
 }  // namespace
 
 FormatArg::FormatArg(float value) {
+    // The shortest text that reads back as the same float.
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7g", double(value));
-    // Trim to the shortest text that reads back as the same float.
     for (int precision = 1; precision <= 9; ++precision) {
-        char shorter[32];
-        std::snprintf(shorter, sizeof shorter, "%.*g", precision, double(value));
-        if (std::strtof(shorter, nullptr) == value) {
-            text = shorter;
-            return;
-        }
+        std::snprintf(buffer, sizeof buffer, "%.*g", precision, double(value));
+        if (std::strtof(buffer, nullptr) == value) break;
     }
     text = buffer;
 }
