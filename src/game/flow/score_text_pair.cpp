@@ -1,5 +1,7 @@
 #include "game/flow/score_text_pair.h"
 
+#include "game/flow/player_score.h"
+
 namespace Bagwright {
 
 ScoreTextPair::ScoreTextPair(Constants::PointType type, int score) : Type(type), Text(TextFor(type)), Score(score) {}
@@ -7,13 +9,13 @@ ScoreTextPair::ScoreTextPair(Constants::PointType type, int score) : Type(type),
 std::string ScoreTextPair::TextFor(Constants::PointType type) {
     switch (type) {
         case Constants::PointType::Adjacent:
-            return "Adjacent items";
+            return std::string(PlayerScore::KeyAdjacent);
         case Constants::PointType::Junk:
-            return "Junk";
+            return std::string(PlayerScore::KeyJunk);
         case Constants::PointType::Item:
-            return "Items";
+            return std::string(PlayerScore::KeyItems);
         case Constants::PointType::Quest:
-            return "Quest";
+            return std::string(PlayerScore::KeyQuest);
     }
     return "unknown";
 }
