@@ -2,6 +2,7 @@
 
 #include "framework/core/format.h"
 #include "game/data/squire.h"
+#include "game/tableau/card_factory.h"
 
 namespace Bagwright {
 
@@ -43,6 +44,30 @@ BoardManager::LootPile* BoardManager::GetCurrentRightLoot() const { return board
 
 BoardManager::LootPile* BoardManager::Pile(int index) const {
     return index == 0 ? GetCurrentLeftLoot() : GetCurrentRightLoot();
+}
+
+Card* BoardManager::TakeLoot(int index) {
+    if (index != 0 && index != 1) LogErrorFormat("Invalid loot index: {0}.", {index});
+    LootPile* pile = Pile(index);
+    if (!pile) {
+        LogError("TakeLoot called but Board is null!");
+        return nullptr;
+    }
+    // A dead reference on the pile is as good as no card: drop it and report.
+    if (pile->empty() || !pile->top()) {
+        LogErrorFormat("TakeLoot called on an empty {0} loot pile.", {index == 0 ? "left" : "right"});
+        if (!pile->empty()) pile->pop();
+        return nullptr;
+    }
+    CardFactory* factory = CardFactory::Instance();
+    if (!factory) {
+        LogError("TakeLoot called but there is no CardFactory in the scene.");
+        return nullptr;
+    }
+    // Popped only once the card is made, so a failed build loses no loot.
+    Card* made = factory->CreateCard(*pile->top(), true);
+    if (made) pile->pop();
+    return made;
 }
 
 void BoardManager::ClearCurrentStory(int targetPile) {

@@ -38,6 +38,10 @@ public:
     LootPile* GetCurrentLeftLoot() const;
     LootPile* GetCurrentRightLoot() const;
 
+    /// Takes the top card of pile `index` (0 left, anything else right) and makes it an in-play
+    /// card on the active player's tableau, selected for placement. Null (with an error) when
+    /// the pile is empty or the card cannot be made; the pile then keeps its card.
+    Card* TakeLoot(int index);
     /// Moves the current story card onto pile `targetPile` (0 left, anything else right); the
     /// next card of the deck becomes the story. With an empty deck nothing moves.
     void ClearCurrentStory(int targetPile);
