@@ -1,3 +1,4 @@
+// Printing a load's mistakes for the command line and for start-up.
 #include "game/content/check_content.h"
 
 namespace Bagwright {

@@ -1,3 +1,4 @@
+// How a content mistake reads in a message.
 #include "game/content/content_error.h"
 
 namespace Bagwright {

@@ -1,3 +1,4 @@
+// Finding content files, reading them within bounds and parsing them with repeated keys caught.
 #include "game/content/content_files.h"
 
 #include <algorithm>

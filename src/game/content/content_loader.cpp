@@ -1,3 +1,4 @@
+// The load itself: files first, then records kind by kind, then all or nothing.
 #include "game/content/content_loader.h"
 
 #include "game/content/content_files.h"

@@ -1,3 +1,4 @@
+// The typed value readers and the object reader behind every record kind.
 #include "game/content/record_reader.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Matching a pair of item records against the two sides of a bonus.
 #include "game/data/adjacent_item_bonus.h"
 
 namespace Bagwright::Data {

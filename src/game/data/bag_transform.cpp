@@ -1,3 +1,4 @@
+// The cells a placed item covers once turned.
 #include "game/data/bag_transform.h"
 
 namespace Bagwright::Data {

@@ -24,7 +24,7 @@ public:
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;
 
-    /// The board's own run-time copy of the chosen quest; null in ordinary games.
+    /// The board's own run-time copy of the chosen quest (RuntimeCopy); null in ordinary games.
     std::unique_ptr<Bagwright::Data::Quest> Quest;
     /// The draw deck; its top card carries the current story.
     std::unique_ptr<Bagwright::Data::Deck> Deck;

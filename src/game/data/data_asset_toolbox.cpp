@@ -1,3 +1,4 @@
+// The map of authored assets to their shared copies, for the whole run.
 #include "game/data/data_asset_toolbox.h"
 
 #include <unordered_map>

@@ -1,3 +1,4 @@
+// Drawing, adding and shuffling cards.
 #include "game/data/deck.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// An item's extent.
 #include "game/data/item.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Which items count for a requirement, and whether a player meets it.
 #include "game/data/item_requirement.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The penalty quest's medal and best score.
 #include "game/data/item_type_penalty_quest.h"
 
 namespace Bagwright::Data {

@@ -1,3 +1,4 @@
+// The item-count quest's medal and best attempt.
 #include "game/data/min_item_type_quest.h"
 
 #include "game/data/player.h"

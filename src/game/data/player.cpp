@@ -1,3 +1,4 @@
+// Inventory bookkeeping: tiles by type, and items leaving when covered.
 #include "game/data/player.h"
 
 #include <string>

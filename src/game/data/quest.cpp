@@ -1,8 +1,10 @@
+// What every quest remembers, its deck and its medal achievements.
 #include "game/data/quest.h"
 
 #include "framework/core/format.h"
 #include "game/data/asset_pref_key.h"
 #include "platform/log.h"
+#include "platform/services/game_services.h"
 
 namespace Bagwright::Data {
 
@@ -46,9 +48,9 @@ std::unique_ptr<Deck> Quest::GetDeck() const {
     return deck;
 }
 
-void Quest::UnlockAchievementFor(Constants::Medal medal, IAchievementClient& client) const {
+void Quest::UnlockAchievementFor(Constants::Medal medal) const {
     for (const MedalText& entry : fields.MedalAchievements) {
-        if (entry.Medal <= medal) client.UnlockAchievement(entry.Text);
+        if (entry.Medal <= medal) Platform::GameServices::Current().Unlock(entry.Text);
     }
 }
 

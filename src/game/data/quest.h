@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "framework/core/player_pref.h"
-#include "game/data/achievement_client.h"
 #include "game/data/constants.h"
 #include "game/data/deck.h"
 #include "platform/data_asset.h"
@@ -73,8 +72,9 @@ public:
     /// The medal player 0 earns with `totalScore` (the total of its last score update); also
     /// records the best attempt. Asking again with the same values changes nothing.
     virtual Constants::Medal GetMedal(const Player& player, int totalScore) const = 0;
-    /// Unlocks the achievement of every entry whose medal is at most `medal`.
-    virtual void UnlockAchievementFor(Constants::Medal medal, IAchievementClient& client) const;
+    /// Asks the game-services client to unlock the achievement of every entry whose medal is
+    /// at most `medal`: a Gold unlocks Bronze, Silver and Gold.
+    virtual void UnlockAchievementFor(Constants::Medal medal) const;
 
     /// Called by the game flow on entering GameOver: stores player 0's medal when it is better
     /// than the best so far.

@@ -1,7 +1,10 @@
+// The hired flag and the hired achievement.
 #include "game/data/squire.h"
 
 #include "game/data/asset_pref_key.h"
+#include "game/flow/achievements.h"
 #include "platform/log.h"
+#include "platform/services/game_services.h"
 
 namespace Bagwright::Data {
 
@@ -14,13 +17,13 @@ bool Squire::Hired() const { return PlayerPrefHelper::GetValue(HiredPref()); }
 
 void Squire::SetHired(bool hired) const { PlayerPrefHelper::SetValue(HiredPref(), hired); }
 
-void Squire::UnlockHiredAchievement(IAchievementClient& client) const {
+void Squire::UnlockHiredAchievement() const {
     Platform::Log::Message("Unlocking hired achievement for " + fields.SquireName);
-    client.UnlockAchievement(fields.HiredAchievementID);
+    Platform::GameServices::Current().Unlock(fields.HiredAchievementID);
 }
 
-void Squire::CheckHiredAchievement(IAchievementClient& client, std::function<void(bool)> callback) const {
-    client.QueryAchievementCompleted(fields.HiredAchievementID, std::move(callback));
+void Squire::CheckHiredAchievement(const std::function<void(bool)>& callback) const {
+    Achievements::QueryAchievementCompleted(fields.HiredAchievementID, callback);
 }
 
 }  // namespace Bagwright::Data

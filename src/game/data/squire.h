@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "framework/core/player_pref.h"
-#include "game/data/achievement_client.h"
 #include "game/data/adjacent_item_bonus.h"
 #include "game/data/constants.h"
 #include "game/data/junk_rule.h"
@@ -55,10 +54,10 @@ public:
     bool Hired() const;
     void SetHired(bool hired) const;
 
-    /// Logs the unlock and asks the client to unlock the hired achievement.
-    void UnlockHiredAchievement(IAchievementClient& client) const;
-    /// Hands `callback` whether the hired achievement is completed.
-    void CheckHiredAchievement(IAchievementClient& client, std::function<void(bool)> callback) const;
+    /// Logs the unlock and asks the game-services client to unlock the hired achievement.
+    void UnlockHiredAchievement() const;
+    /// Hands `callback` whether the hired achievement is completed, from the achievement list.
+    void CheckHiredAchievement(const std::function<void(bool)>& callback) const;
 
 private:
     const PlayerPref<bool>& HiredPref() const;

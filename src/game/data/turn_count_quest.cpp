@@ -1,3 +1,4 @@
+// The turn-count quest's medals, best attempt and end of game.
 #include "game/data/turn_count_quest.h"
 
 #include <limits>

@@ -5,10 +5,12 @@
 #include "game/data/asset_pref_key.h"
 #include "game/data/min_item_type_quest.h"
 #include "game/data/player.h"
+#include "game/data/runtime_copy.h"
 #include "game/data/squire.h"
 #include "game/data/turn_count_quest.h"
 #include "platform/data_asset.h"
 #include "platform/preferences.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -18,6 +20,8 @@ class AssetPrefKeyTest : public ::testing::Test {
 protected:
     void SetUp() override { Platform::Preferences::OpenInMemory(); }
     void TearDown() override { Platform::AssetRegistry::Clear(); }
+
+    TestSupport::LogCapture log;
 };
 
 TEST_F(AssetPrefKeyTest, EveryCloneMarkIsRemoved) {
@@ -38,19 +42,21 @@ TEST_F(AssetPrefKeyTest, AHiredSquireIsHiredInItsCopies) {
 }
 
 TEST_F(AssetPrefKeyTest, AQuestCopySharesEveryRememberedValue) {
-    auto& turns = Platform::AssetRegistry::Add(std::make_unique<TurnCountQuest>("Swift", Quest::Fields{}, TurnCountQuest::Fields{}));
-    auto& turnsCopy = Platform::AssetRegistry::Instantiate(turns);
-    turnsCopy.OnTurnEnded(25);
+    const TurnCountQuest turns("Swift", {}, {});
+    std::unique_ptr<TurnCountQuest> turnsCopy = RuntimeCopy(turns);
+    ASSERT_EQ(turnsCopy->GetName(), "Swift(Clone)");
+    turnsCopy->OnTurnEnded(25);
     Player player;
-    turnsCopy.OnGameOver(player, 25);
+    turnsCopy->OnGameOver(player, 25);
     EXPECT_EQ(Platform::Preferences::GetInt("medal_Swift", -1), 3);
     EXPECT_EQ(Platform::Preferences::GetInt("best_Swift", -1), 25);
     EXPECT_EQ(Platform::Preferences::GetInt("best_turns_Swift", -1), 1);
+    EXPECT_EQ(turns.BestMedal(), Bagwright::Constants::Medal::Gold);
     EXPECT_EQ(turns.BestAttemptTurns(), 1);
     EXPECT_EQ(turns.GetTurns(), 0) << "the authored quest's counter is untouched";
 
-    auto& items = Platform::AssetRegistry::Add(std::make_unique<MinItemTypeQuest>("Hoard", Quest::Fields{}, MinItemTypeQuest::Fields{}));
-    Platform::AssetRegistry::Instantiate(items).SetBestAttemptItems(4);
+    const MinItemTypeQuest items("Hoard", {}, {});
+    RuntimeCopy(items)->SetBestAttemptItems(4);
     EXPECT_EQ(Platform::Preferences::GetInt("best_items_Hoard", -1), 4);
     EXPECT_EQ(items.BestAttemptItems(), 4);
 }

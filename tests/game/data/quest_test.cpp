@@ -10,6 +10,7 @@
 #include "game/data/player.h"
 #include "game/data/turn_count_quest.h"
 #include "platform/preferences.h"
+#include "platform/services/local_game_services.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -131,19 +132,19 @@ TEST_F(QuestTest, AStoredMedalOutsideTheEnumReadsAsNoneAndIsReplaced) {
 }
 
 TEST_F(QuestTest, AMedalUnlocksItsAchievementAndEveryLesserOne) {
-    struct Client : Bagwright::IAchievementClient {
-        std::vector<std::string> unlocked;
-        void UnlockAchievement(std::string_view name) override { unlocked.emplace_back(name); }
-        void QueryAchievementCompleted(std::string_view, std::function<void(bool)>) override {}
-    };
+    auto client = std::make_unique<Platform::LocalGameServices>();
+    Platform::LocalGameServices& services = *client;
+    Platform::GameServices::Install(std::move(client));
     const TurnCountQuest quest("Swift",
                                {.MedalAchievements = {{Medal::Bronze, "B"}, {Medal::Silver, "S"}, {Medal::Gold, "G"}}},
                                {});
-    Client silver, none;
-    quest.UnlockAchievementFor(Medal::Silver, silver);
-    quest.UnlockAchievementFor(Medal::None, none);
-    EXPECT_EQ(silver.unlocked, (std::vector<std::string>{"B", "S"}));
-    EXPECT_TRUE(none.unlocked.empty());
+    quest.UnlockAchievementFor(Medal::None);
+    EXPECT_FALSE(services.IsUnlocked("B"));
+    quest.UnlockAchievementFor(Medal::Silver);
+    EXPECT_TRUE(services.IsUnlocked("B"));
+    EXPECT_TRUE(services.IsUnlocked("S"));
+    EXPECT_FALSE(services.IsUnlocked("G"));
+    Platform::GameServices::Install(std::make_unique<Platform::LocalGameServices>());
 }
 
 TEST_F(QuestTest, TheQuestDeckCombinesItsDecksInOrder) {
