@@ -39,9 +39,9 @@ void TableauFixture::TearDown() {
 void TableauFixture::StartSession(int players) {
     session.reset();
     TableauSessionSettings settings;
-    settings.snapDist = content->Find<SharedFloat>("Snap Distance");
-    settings.voidRune = content->Find<Data::Item>("Void Rune");
-    settings.hideRune = content->Find<Data::Item>("Void Rune");
+    settings.snapDist = content->Find<SharedFloat>("snap_distance");
+    settings.voidRune = content->Find<Data::Item>("void_rune");
+    settings.hideRune = content->Find<Data::Item>("hide_rune");
     settings.players = players;
     session = std::make_unique<TableauSession>(settings);
 }
