@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "framework/presentation/rect_extensions.h"
 #include "game/data/player.h"
 #include "game/tableau/active_player.h"
 #include "game/tableau/card.h"
@@ -17,6 +18,9 @@
 #include "platform/render/texture_catalog.h"
 #include "platform/scene.h"
 #include "platform/transform.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_factory.h"
+#include "platform/ui/ui_rect.h"
 
 namespace Bagwright {
 
@@ -70,20 +74,34 @@ std::string CardFactory::CardObjectName(const Data::Card& cardData) {
     return name;
 }
 
-Card* CardFactory::CreateCard(const Data::Card& cardData, bool select) {
-    if (!cardTemplate) {
-        LogError("Couldn't create card \"" + cardData.GetName() + "\": the card template is not set!");
+Card* CardFactory::Instantiate(const Platform::ObjectTemplate& source, const Data::Card& cardData, const char* what) {
+    if (!source) {
+        LogError("Couldn't create " + std::string(what) + " \"" + cardData.GetName() + "\": its template is not set!");
         return nullptr;
     }
-    Platform::GameObject& root = GetScene().Instantiate(cardTemplate);
+    Platform::GameObject& root = GetScene().Instantiate(source);
     Card* card = root.GetComponent<Card>();
     if (!card) {
-        LogError("Couldn't create card \"" + cardData.GetName() + "\": the card template has no Card on its root!");
+        LogError("Couldn't create " + std::string(what) + " \"" + cardData.GetName() +
+                 "\": its template has no Card on its root!");
         Platform::Destroy(root);
         return nullptr;
     }
     root.SetName(CardObjectName(cardData));
     card->Data = &cardData;
+    return card;
+}
+
+Card* CardFactory::CreateUICard(const Data::Card& cardData, bool) {
+    Card* card = Instantiate(uiCardTemplate, cardData, "screen card");
+    if (card) AttachScreenItems(*card, cardData);
+    return card;
+}
+
+Card* CardFactory::CreateCard(const Data::Card& cardData, bool select) {
+    Card* card = Instantiate(cardTemplate, cardData, "card");
+    if (!card) return nullptr;
+    Platform::GameObject& root = card->GetGameObject();
     card->UpdateLowLight();
     AttachWorldItems(*card, cardData);
 
@@ -160,6 +178,55 @@ void CardFactory::AttachWorldItems(Card& card, const Data::Card& cardData) {
         item->GatherColliders();
 
         anchor.GetTransform().SetLocalRotation(ClockwiseQuarterTurns(static_cast<int>(placement.Orientation)));
+        card.AddItem(*item);
+    }
+}
+
+void CardFactory::AttachScreenItems(Card& card, const Data::Card& cardData) {
+    const Data::Bag* bag = cardData.Bag();
+    if (!bag) return;
+    const float w = static_cast<float>(bag->Size().X) * cellUnitSize;
+    const float h = static_cast<float>(bag->Size().Y) * cellUnitSize;
+    Platform::UiRect& items = Platform::Ui::CreateElement(card.GetGameObject(), "card_items", glm::vec2(0));
+    Pellmont::RectExtensions::SetAnchoredPosition(items, -w / 2, h / 2, 0);
+
+    for (const Data::BagTransform& placement : bag->Contents()) {
+        const Data::Item* data = placement.Item();
+        if (!data) continue;
+        const Data::Cell max = data->GetMaxSize();
+        const glm::vec2 anchorCell = TransformDataPoint(placement.Position);
+
+        Platform::UiRect& anchor =
+            Platform::Ui::CreateElement(items.GetGameObject(), data->GetName() + "_root", glm::vec2(cellUnitSize));
+        Pellmont::RectExtensions::SetAnchoredPosition(anchor, anchorCell.x + 0.5f * cellUnitSize,
+                                                      -(anchorCell.y + 0.5f * cellUnitSize), 0);
+
+        // Centred on the item's extent: an extent of one cell sits on the anchor cell itself.
+        auto centreOffset = [](int extent) { return extent < 2 ? 0.0f : (static_cast<float>(extent) - 1) * 0.5f; };
+        Platform::UiRect& itemRect = Platform::Ui::CreateElement(anchor.GetGameObject(), data->GetName(), glm::vec2(0));
+        Pellmont::RectExtensions::SetAnchoredPosition(itemRect, centreOffset(max.X) * cellUnitSize,
+                                                      -centreOffset(max.Y) * cellUnitSize, 0);
+        Pellmont::RectExtensions::SetWidth(itemRect, static_cast<float>(max.X) * cellUnitSize);
+        Pellmont::RectExtensions::SetHeight(itemRect, static_cast<float>(max.Y) * cellUnitSize);
+        Item* item;
+        {
+            Platform::Scene::ConstructionScope scope(GetScene());
+            item = &itemRect.GetGameObject().AddComponent<Item>();
+            item->SetData(*data);
+        }
+
+        Platform::UiRect& picture =
+            Platform::Ui::CreateElement(itemRect.GetGameObject(), SpriteName(data->Image()), glm::vec2(0));
+        Pellmont::RectExtensions::SetAnchors(picture, Pellmont::RectExtensions::AnchorType::Stretch);
+        Pellmont::RectExtensions::SetLeft(picture, 0);
+        Pellmont::RectExtensions::SetRight(picture, 0);
+        Pellmont::RectExtensions::SetTop(picture, 0);
+        Pellmont::RectExtensions::SetBottom(picture, 0);
+        auto& image = picture.GetGameObject().AddComponent<Platform::Image>(UnitSprite(data->Image()));
+        image.SetPreserveAspect(true);
+
+        anchor.GetTransform().SetLocalRotation(ClockwiseQuarterTurns(static_cast<int>(placement.Orientation)));
+        item->GatherColliders();
         card.AddItem(*item);
     }
 }

@@ -36,6 +36,10 @@ public:
     /// to the player's tableau, put on top of the player's order and, when `select`, selected.
     /// Null (with an error) when the template is unset or carries no Card.
     Card* CreateCard(const Data::Card& cardData, bool select);
+    /// A screen card: the display copy the story and loot screens show, laid out with UI
+    /// rectangles. It gets no boxes, no low-lights, no parent, no layer and no selection;
+    /// `select` is ignored. Null (with an error) when the template is unset or carries no Card.
+    Card* CreateUICard(const Data::Card& cardData, bool select);
 
     /// A cell pair or point in world units.
     static glm::vec2 TransformDataPoint(Data::Cell point);
@@ -49,7 +53,9 @@ protected:
     void SafeInitialize() override;
 
 private:
+    Card* Instantiate(const Platform::ObjectTemplate& source, const Data::Card& cardData, const char* what);
     void AttachWorldItems(Card& card, const Data::Card& cardData);
+    void AttachScreenItems(Card& card, const Data::Card& cardData);
 };
 
 }  // namespace Bagwright

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/presentation/rect_extensions.h"
 #include "game/tableau/card.h"
 #include "game/tableau/card_factory.h"
 #include "game/tableau/card_grid.h"
@@ -13,6 +14,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene.h"
 #include "platform/transform.h"
+#include "platform/ui/ui_rect.h"
 
 namespace Bagwright {
 
@@ -66,6 +68,18 @@ Platform::ObjectTemplate MakeCardTemplate(CardTemplateSettings settings) {
             }
         }
         card.junkLowLights = &overlay;
+    };
+    return t;
+}
+
+Platform::ObjectTemplate MakeUICardTemplate(int columns, int rows) {
+    Platform::ObjectTemplate t;
+    t.name = "ui_card";
+    t.build = [columns, rows](Platform::GameObject& root) {
+        root.AddComponent<Card>();
+        auto& rect = root.AddComponent<Platform::UiRect>();
+        Pellmont::RectExtensions::SetSize(rect, static_cast<float>(columns) * CardFactory::cellUnitSize,
+                                          static_cast<float>(rows) * CardFactory::cellUnitSize);
     };
     return t;
 }

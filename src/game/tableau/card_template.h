@@ -1,6 +1,7 @@
-// The world card's object template: the root with its Card, orientation, grid and box, the
-// background picture and the junk low-light overlays, wired together. The scene builder
-// registers it on the CardFactory; tests and the scenario runner build it the same way.
+// The card templates. The world card: the root with its Card, orientation, grid and box, the
+// background picture and the junk low-light overlays, wired together. The screen card: a UI
+// rectangle with a Card. The scene builder registers them on the CardFactory; tests and the
+// scenario runner build them the same way.
 #pragma once
 
 #include <string>
@@ -29,5 +30,9 @@ struct CardTemplateSettings {
 
 /// The template of a world card.
 Platform::ObjectTemplate MakeCardTemplate(CardTemplateSettings settings);
+
+/// The template of a screen card: a UI rectangle of `columns` by `rows` cells with a Card on
+/// it. The screen that shows it scales it to its place.
+Platform::ObjectTemplate MakeUICardTemplate(int columns = 3, int rows = 4);
 
 }  // namespace Bagwright

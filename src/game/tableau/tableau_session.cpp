@@ -33,6 +33,7 @@ TableauSession::TableauSession(const TableauSessionSettings& settings)
         CardTemplateSettings card;
         card.snapDist = settings.snapDist;
         factory->cardTemplate = MakeCardTemplate(card);
+        factory->uiCardTemplate = MakeUICardTemplate();
         placement = &managers.AddComponent<CardPlacement>();
         placement->hideRune = settings.hideRune;
         scores = &managers.AddComponent<ScoreManager>();

@@ -14,6 +14,9 @@
 #include "platform/game_object.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/transform.h"
+#include "game/tableau/inventory_order.h"
+#include "game/tableau/selection_manager.h"
+#include "platform/ui/ui_rect.h"
 #include "tableau_fixture.h"
 
 namespace {
@@ -265,6 +268,45 @@ TEST_F(ItemQueriesTest, JunkOutsideTheOverlayGridIsReportedNotLitElsewhere) {
     EXPECT_EQ(log->Count(Platform::LogLevel::Error, "Card \"wide junk\": junk item \"nail\" at cell (3, 0)"), 1u)
         << log->Dump();
     log->Clear();
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Bagwright;
+using namespace TableauTest;
+
+class ScreenCardTest : public TableauFixture {};
+
+TEST_F(ScreenCardTest, AScreenCardLaysItsItemsOutWithoutBoxesParentLayerOrSelection) {
+    const size_t objectsBefore = Session().Scene().Objects().size();
+    Card* card = Session().Factory().CreateUICard(CardData("Armoury"), true);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->GetName(), "Armoury");
+    EXPECT_EQ(card->GetGameObject().GetParent(), nullptr);
+    EXPECT_FALSE(card->Selected());
+    EXPECT_EQ(Session().Selection().Current(), nullptr);
+    EXPECT_EQ(Player().InventoryOrder() ? Player().InventoryOrder()->Layers() : 0, 0);
+    EXPECT_GT(Session().Scene().Objects().size(), objectsBefore);
+
+    ASSERT_EQ(card->Items().size(), 6u);
+    for (const auto& item : card->Items()) {
+        EXPECT_TRUE(item->Colliders().empty());
+        EXPECT_FALSE(item->IsCovered());
+        EXPECT_TRUE(item->IsFullyCovered());
+    }
+    // The Shield (two cells wide) at cell (1, 0): its rectangle is 2 by 1, half a cell right.
+    Platform::GameObject* shield = card->GetGameObject().Find("card_items/Shield_root/Shield");
+    ASSERT_NE(shield, nullptr);
+    const auto* rect = shield->GetComponent<Platform::UiRect>();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->Size(), glm::vec2(2, 1));
+    EXPECT_EQ(rect->AnchoredPosition(), glm::vec2(0.5f, 0));
+    const auto* anchor = card->GetGameObject().Find("card_items/Shield_root")->GetComponent<Platform::UiRect>();
+    EXPECT_EQ(anchor->AnchoredPosition(), glm::vec2(1.5f, -0.5f));
+    const auto* picture = shield->GetChildren().at(0)->GetComponent<Platform::UiRect>();
+    EXPECT_EQ(picture->Size(), glm::vec2(2, 1)) << "the picture fills its item";
 }
 
 }  // namespace
