@@ -1,0 +1,32 @@
+#include "game/screens/ui_start_turn.h"
+
+#include "game/data/squire.h"
+#include "game/flow/board_manager.h"
+#include "game/flow/turn_manager.h"
+#include "platform/game_object.h"
+
+namespace Bagwright {
+
+void UIStartTurn::UpdateUI() {
+    Data::Player* player = TurnManager::Instance() ? TurnManager::Instance()->ActivePlayer() : nullptr;
+    Platform::Image* image = squireImage.Get();
+    int number = 1;
+    const Data::Squire* squire = nullptr;
+    if (player && BoardManager::Instance()) {
+        number = BoardManager::Instance()->GetPlayerNumber(player) + 1;
+        squire = player->PrimarySquire();
+    }
+    if (Platform::TextLabel* label = playerText.Get()) label->SetText("Player " + std::to_string(number));
+    if (!image) return;
+    image->SetEnabled(squire != nullptr);
+    if (squire) image->SetSprite(Platform::Sprite::FromTexture(squire->Image()));
+}
+
+void UIStartTurn::SetStartTurnAction(std::function<void()> callBack) {
+    Platform::Button* button = startTurn.Get();
+    if (!button) return;
+    button->Clicked().RemoveAll();
+    button->Clicked().Add(std::move(callBack));
+}
+
+}  // namespace Bagwright

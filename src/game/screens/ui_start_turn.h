@@ -1,0 +1,27 @@
+// The hand-over screen: names the player whose turn begins and waits for their button.
+#pragma once
+
+#include <functional>
+
+#include "game/screens/screen_interfaces.h"
+#include "platform/component.h"
+#include "platform/ref.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text_label.h"
+
+namespace Bagwright {
+
+class UIStartTurn : public Platform::Component, public IUpdatableScreen {
+public:
+    Platform::Ref<Platform::Image> squireImage;
+    Platform::Ref<Platform::TextLabel> playerText;
+    Platform::Ref<Platform::Button> startTurn;
+
+    /// "Player n" and the player's primary squire.
+    void UpdateUI() override;
+    /// Replaces every click handler of the button with `callBack`.
+    void SetStartTurnAction(std::function<void()> callBack);
+};
+
+}  // namespace Bagwright
