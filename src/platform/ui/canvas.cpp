@@ -71,6 +71,11 @@ void Canvas::UpdateAllLayouts(Scene& scene) {
     }
 }
 
+void Canvas::OnEnable() {
+    // A canvas shown again lays out at once: it was skipped while hidden.
+    if (IsRoot()) UpdateLayout();
+}
+
 void Canvas::OnAfterFrame() {
     if (IsRoot()) UpdateLayout();
 }
