@@ -15,8 +15,10 @@ namespace {
 
 bool StartMedia(const Platform::MediaServices& media, const DisplayOptions& options) {
     if (media.IsReady()) return true;
-    std::fprintf(stderr, "bagwright: no usable fonts in \"%s\" (expected .ttf files there); use --content DIR\n",
-                 (options.contentFolder / "fonts").string().c_str());
+    std::fprintf(
+        stderr,
+        "bagwright: no usable fonts in \"%s\" (expected .ttf files there); use --content DIR\n",
+        (options.contentFolder / "fonts").string().c_str());
     return false;
 }
 
@@ -31,14 +33,18 @@ int RunWindowed(const DisplayOptions& options, const SceneSetup& setup) {
     settings.width = options.width;
     settings.height = options.height;
     std::string error;
-    switch (Platform::RunInWindow(settings, media, loop, [&] { return setup(scene); }, error)) {
-        case Platform::WindowRun::Closed: return 0;
-        case Platform::WindowRun::StartFailed: return 1;
+    switch (Platform::RunInWindow(
+        settings, media, loop, [&] { return setup(scene); }, error)) {
+        case Platform::WindowRun::Closed:
+            return 0;
+        case Platform::WindowRun::StartFailed:
+            return 1;
         case Platform::WindowRun::NoWindow:
-            std::fprintf(stderr,
-                         "bagwright: cannot open a window: %s. Run with --headless to play without one "
-                         "(for example: bagwright --headless --frames 60 --screenshot shot.png)\n",
-                         error.c_str());
+            std::fprintf(
+                stderr,
+                "bagwright: cannot open a window: %s. Run with --headless to play without one "
+                "(for example: bagwright --headless --frames 60 --screenshot shot.png)\n",
+                error.c_str());
             return 1;
     }
     return 1;
@@ -57,8 +63,9 @@ int RunHeadless(const DisplayOptions& options, const SceneSetup& setup) {
     Platform::FrameLoop loop(scene);
     if (!setup(scene)) return 1;
     if (!backend.Run(loop)) {
-        std::fprintf(stderr, "bagwright: the screenshot \"%s\" could not be written (see the error above)\n",
-                     options.screenshot.string().c_str());
+        std::fprintf(
+            stderr, "bagwright: the screenshot \"%s\" could not be written (see the error above)\n",
+            options.screenshot.string().c_str());
         return 1;
     }
     return 0;

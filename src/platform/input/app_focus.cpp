@@ -15,7 +15,9 @@ FocusState& State() {
 
 }  // namespace
 
-bool AppFocus::HasFocus() { return State().focused; }
+bool AppFocus::HasFocus() {
+    return State().focused;
+}
 
 void AppFocus::Set(bool focused) {
     FocusState& s = State();
@@ -24,6 +26,8 @@ void AppFocus::Set(bool focused) {
     s.changed.Invoke(focused);
 }
 
-Signal<bool>& AppFocus::Changed() { return State().changed; }
+Signal<bool>& AppFocus::Changed() {
+    return State().changed;
+}
 
 }  // namespace Platform

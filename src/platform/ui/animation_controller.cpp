@@ -68,11 +68,14 @@ void SetProperty(GameObject& o, AnimatedProperty property, float v) {
             if (Graphic* gr = o.GetComponent<Graphic>()) {
                 Color c = gr->GetColor();
                 float* channel[4] = {&c.r, &c.g, &c.b, &c.a};
-                *channel[static_cast<int>(property) - static_cast<int>(AnimatedProperty::ColorR)] = v;
+                *channel[static_cast<int>(property) - static_cast<int>(AnimatedProperty::ColorR)] =
+                    v;
                 gr->SetColor(c);
             }
             break;
-        case AnimatedProperty::Active: o.SetActive(v >= 0.5f); break;
+        case AnimatedProperty::Active:
+            o.SetActive(v >= 0.5f);
+            break;
     }
 }
 
@@ -82,7 +85,8 @@ float AnimationTrack::Evaluate(float t) const {
     if (keys.empty()) return 0;
     if (t <= keys.front().time) return keys.front().value;
     if (t >= keys.back().time) return keys.back().value;
-    auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
+    auto next = std::upper_bound(keys.begin(), keys.end(), t,
+                                 [](float x, const Keyframe& k) { return x < k.time; });
     const Keyframe& b = *next;
     const Keyframe& a = *(next - 1);
     float f = b.time > a.time ? (t - a.time) / (b.time - a.time) : 1;
@@ -90,7 +94,9 @@ float AnimationTrack::Evaluate(float t) const {
     return a.value + (b.value - a.value) * f;
 }
 
-void AnimationController::AddState(AnimationState state) { states.push_back(std::move(state)); }
+void AnimationController::AddState(AnimationState state) {
+    states.push_back(std::move(state));
+}
 
 void AnimationController::AddTransition(AnimationTransition transition) {
     transitions.push_back(std::move(transition));
@@ -136,10 +142,11 @@ void AnimationController::Enter(int index) {
     endReported = false;
     targets.clear();
     for (const AnimationTrack& track : states[size_t(index)].clip.tracks) {
-        GameObject* target = track.target.empty() ? &GetGameObject() : GetGameObject().Find(track.target);
+        GameObject* target =
+            track.target.empty() ? &GetGameObject() : GetGameObject().Find(track.target);
         if (!target) {
-            Log::Error("Animation \"" + states[size_t(index)].clip.name + "\": no object \"" + track.target +
-                           "\" below \"" + GetGameObject().GetName() + "\"",
+            Log::Error("Animation \"" + states[size_t(index)].clip.name + "\": no object \"" +
+                           track.target + "\" below \"" + GetGameObject().GetName() + "\"",
                        this);
         }
         targets.emplace_back(target);
@@ -150,7 +157,8 @@ void AnimationController::ApplyPose() {
     if (current < 0) return;
     const AnimationClip& clip = states[size_t(current)].clip;
     for (size_t i = 0; i < clip.tracks.size() && i < targets.size(); ++i) {
-        if (GameObject* target = targets[i].Get()) SetProperty(*target, clip.tracks[i].property, clip.tracks[i].Evaluate(time));
+        if (GameObject* target = targets[i].Get())
+            SetProperty(*target, clip.tracks[i].property, clip.tracks[i].Evaluate(time));
     }
 }
 
@@ -158,7 +166,8 @@ void AnimationController::OnEnable() {
     if (current >= 0 || states.empty()) return;
     int index = defaultState.empty() ? 0 : IndexOf(defaultState);
     if (index < 0) {
-        Log::Error("Animation controller: default state \"" + defaultState + "\" does not exist", this);
+        Log::Error("Animation controller: default state \"" + defaultState + "\" does not exist",
+                   this);
         index = 0;
     }
     Enter(index);
@@ -172,7 +181,8 @@ void AnimationController::OnFrame() {
         int to = IndexOf(t.to);
         ResetTrigger(t.trigger);
         if (to < 0) {
-            Log::Error("Animation controller: trigger \"" + t.trigger + "\" leads to unknown state \"" + t.to + "\"",
+            Log::Error("Animation controller: trigger \"" + t.trigger +
+                           "\" leads to unknown state \"" + t.to + "\"",
                        this);
             continue;
         }
@@ -200,7 +210,8 @@ void AnimationController::OnFrame() {
                     if (index >= 0) {
                         Enter(index);
                     } else {
-                        Log::Error("Animation controller: state \"" + name + "\" leads to unknown state \"" + next + "\"",
+                        Log::Error("Animation controller: state \"" + name +
+                                       "\" leads to unknown state \"" + next + "\"",
                                    this);
                     }
                 }

@@ -16,13 +16,20 @@ namespace Platform {
 class GameObject;
 
 enum class AnimatedProperty {
-    PositionX, PositionY,  // anchored position on UI elements, local position elsewhere
-    SizeX, SizeY,          // size difference of a UI rectangle
-    ScaleX, ScaleY, ScaleZ,
-    RotationZ,             // degrees
-    Alpha,                 // a UI group's opacity, or else the graphic's
-    ColorR, ColorG, ColorB, ColorA,
-    Active,                // the object is active while the value is at least 0.5
+    PositionX,
+    PositionY,  // anchored position on UI elements, local position elsewhere
+    SizeX,
+    SizeY,  // size difference of a UI rectangle
+    ScaleX,
+    ScaleY,
+    ScaleZ,
+    RotationZ,  // degrees
+    Alpha,      // a UI group's opacity, or else the graphic's
+    ColorR,
+    ColorG,
+    ColorB,
+    ColorA,
+    Active,  // the object is active while the value is at least 0.5
 };
 
 struct Keyframe {

@@ -66,7 +66,8 @@ void Canvas::UpdateAllLayouts(Scene& scene) {
         if (o->IsDestroyPending() || !o->ActiveInHierarchy()) continue;
         for (const auto& c : o->Components()) {
             auto* canvas = dynamic_cast<Canvas*>(c.get());
-            if (canvas && canvas->Enabled() && !canvas->IsDestroyPending() && canvas->IsRoot()) canvas->UpdateLayout();
+            if (canvas && canvas->Enabled() && !canvas->IsDestroyPending() && canvas->IsRoot())
+                canvas->UpdateLayout();
         }
     }
 }

@@ -43,7 +43,8 @@ bool UiInput::IsPointerOverUi(int fingerId) {
 
 bool UiInput::IsMouseOverUi() {
     Scene* scene = Scene::Active();
-    return scene && Input::MousePresent() && static_cast<bool>(UiHitTest::At(*scene, Input::MousePosition()));
+    return scene && Input::MousePresent() &&
+           static_cast<bool>(UiHitTest::At(*scene, Input::MousePosition()));
 }
 
 bool UiInput::PressBeganOnUi(int fingerId) {
@@ -55,7 +56,9 @@ bool UiInput::PressBeganOnUi(int fingerId) {
     return false;
 }
 
-float UiInput::DragThreshold() const { return dragThreshold * std::max(1.0f, Screen::Dpi() / 160.0f); }
+float UiInput::DragThreshold() const {
+    return dragThreshold * std::max(1.0f, Screen::Dpi() / 160.0f);
+}
 
 UiInput::Pointer* UiInput::Slot(int fingerId) {
     for (Pointer& p : pointers) {
@@ -91,7 +94,8 @@ void UiInput::Press(Pointer& p, const TouchPoint& touch) {
         p.pressed = control;
         control->PointerDown(touch.fingerId);
     }
-    if (DragTarget* drag = Nearest<DragTarget>(object, [](DragTarget& d) { return d.AcceptsDrag(); })) {
+    if (DragTarget* drag =
+            Nearest<DragTarget>(object, [](DragTarget& d) { return d.AcceptsDrag(); })) {
         p.drag = drag;
         p.dragOwner = dynamic_cast<Component*>(drag);
         drag->PointerPressed(EventFor(p, touch.position));
@@ -119,7 +123,8 @@ void UiInput::Move(Pointer& p, const TouchPoint& touch) {
 }
 
 void UiInput::Release(Pointer& p, const TouchPoint& touch, bool canceled) {
-    if (DragTarget* drag = LiveDrag(p); drag && p.dragging) drag->EndDrag(EventFor(p, touch.position));
+    if (DragTarget* drag = LiveDrag(p); drag && p.dragging)
+        drag->EndDrag(EventFor(p, touch.position));
     if (Control* pressed = p.pressed.Get()) {
         const UiHit hit = UiHitTest::At(GetScene(), touch.position);
         const bool over = hit.IsOnOrBelow(pressed->GetGameObject());
@@ -174,7 +179,8 @@ void UiInput::OnFrame() {
 
 void UiInput::Hover() {
     Control* now = nullptr;
-    if (Input::MousePresent()) now = ControlUnder(UiHitTest::At(GetScene(), Input::MousePosition()));
+    if (Input::MousePresent())
+        now = ControlUnder(UiHitTest::At(GetScene(), Input::MousePosition()));
     Control* before = hovered.Get();
     if (now == before) return;
     if (before) before->SetHovered(false);

@@ -24,7 +24,8 @@ TEST(MediaTest, AFontFolderWithoutFontsIsReportedByName) {
     Platform::TtfTextEngine engine(dir.Path());
     EXPECT_FALSE(engine.IsReady());
     EXPECT_TRUE(log.Contains(dir.Path().string())) << log.Dump();
-    EXPECT_EQ(engine.Measure("text", {engine.DefaultFamily(), 20}), 0) << "measures as empty, no crash";
+    EXPECT_EQ(engine.Measure("text", {engine.DefaultFamily(), 20}), 0)
+        << "measures as empty, no crash";
 }
 
 TEST(MediaTest, UnknownFamiliesFallBackOnceReported) {
@@ -63,11 +64,29 @@ TEST(MediaTest, AMissingImageDrawsMagenta) {
     sprite.texture = "art/none.png";
     sprite.rect = {0, 0, 16, 16};
     TestSupport::LogCapture log;
-    Platform::Ui::CreateImage(canvas.GetGameObject(), "Missing", Platform::Color::White(), {32, 32}, sprite);
+    Platform::Ui::CreateImage(canvas.GetGameObject(), "Missing", Platform::Color::White(), {32, 32},
+                              sprite);
     backend.Draw(scene);
     const Platform::Color c = backend.Renderer()->PixelAt(32, 32);
     EXPECT_EQ(c, Platform::Color(1, 0, 1, 1));
     EXPECT_TRUE(log.Contains("none.png"));
+    Platform::Screen::Reset();
+}
+
+TEST(MediaTest, AScreenshotReadsBackAsAPngTexture) {
+    TestSupport::TempDir dir;
+    Platform::HeadlessSettings settings;
+    settings.width = 48;
+    settings.height = 32;
+    settings.screenshot = dir.Path() / "shot.png";
+    Platform::HeadlessBackend backend(TestSupport::Media(), settings);
+    Platform::Scene scene;
+    Platform::FrameLoop loop(scene);
+    ASSERT_TRUE(backend.Run(loop));
+    Platform::ImageCatalog catalog(dir.Path());
+    auto size = catalog.Size("shot.png");
+    ASSERT_TRUE(size);
+    EXPECT_EQ(*size, glm::ivec2(48, 32));
     Platform::Screen::Reset();
 }
 

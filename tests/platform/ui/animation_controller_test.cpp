@@ -19,19 +19,30 @@ protected:
     AnimationTest() {
         Platform::Canvas& canvas = MakeCanvas();
         panel = &Platform::Ui::CreateElement(canvas.GetGameObject(), "Panel", {100, 100});
-        icon = &Platform::Ui::CreateImage(panel->GetGameObject(), "Icon", Platform::Color::White(), {10, 10});
+        icon = &Platform::Ui::CreateImage(panel->GetGameObject(), "Icon", Platform::Color::White(),
+                                          {10, 10});
         group = &panel->GetGameObject().AddComponent<Platform::UiGroup>();
         controller = &panel->GetGameObject().AddComponent<AnimationController>();
         controller->AddState({"Idle", AnimationClip{"Idle", 1, true, {}}, "", 1});
-        controller->AddState({"Show", AnimationClip{"Show", 0.5f, false,
-                                                    {AnimationTrack{"", AnimatedProperty::Alpha, {{0, 0}, {0.5f, 1}}},
-                                                     AnimationTrack{"Icon", AnimatedProperty::PositionX, {{0, 0}, {0.5f, 50}}}}},
-                              "Shown", 1});
+        controller->AddState(
+            {"Show",
+             AnimationClip{
+                 "Show",
+                 0.5f,
+                 false,
+                 {AnimationTrack{"", AnimatedProperty::Alpha, {{0, 0}, {0.5f, 1}}},
+                  AnimationTrack{"Icon", AnimatedProperty::PositionX, {{0, 0}, {0.5f, 50}}}}},
+             "Shown", 1});
         controller->AddState({"Shown", AnimationClip{"Shown", 1, false, {}}, "", 1});
-        controller->AddState({"Hide", AnimationClip{"Hide", 0.25f, false,
-                                                    {AnimationTrack{"", AnimatedProperty::Alpha, {{0, 1}, {0.25f, 0}}},
-                                                     AnimationTrack{"Icon", AnimatedProperty::Active, {{0, 1}, {0.25f, 0}}}}},
-                              "", 1});
+        controller->AddState(
+            {"Hide",
+             AnimationClip{
+                 "Hide",
+                 0.25f,
+                 false,
+                 {AnimationTrack{"", AnimatedProperty::Alpha, {{0, 1}, {0.25f, 0}}},
+                  AnimationTrack{"Icon", AnimatedProperty::Active, {{0, 1}, {0.25f, 0}}}}},
+             "", 1});
         controller->AddTransition({"", "show", "Show"});
         controller->AddTransition({"Shown", "hide", "Hide"});
         controller->ClipEnded().Add([this](const std::string& s) { ended.push_back(s); });

@@ -22,7 +22,8 @@ class Scene;
 class SdlWindow {
 public:
     /// Opens the window, or returns null with `error` saying why (no display, SDL failing).
-    static std::unique_ptr<SdlWindow> Open(const WindowSettings& settings, MediaServices& media, std::string& error);
+    static std::unique_ptr<SdlWindow> Open(const WindowSettings& settings, MediaServices& media,
+                                           std::string& error);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
