@@ -64,7 +64,7 @@ bool UiHit::IsOnOrBelow(const GameObject& object) const {
     return &g == &object || g.IsChildOf(object);
 }
 
-const Camera* UiHitTest::EventCamera(const GameObject& object) {
+Camera* UiHitTest::EventCamera(const GameObject& object) {
     const Canvas* root = nullptr;
     for (const GameObject* o = &object; o; o = o->GetParent()) {
         if (const Canvas* c = o->GetComponent<Canvas>()) root = c;

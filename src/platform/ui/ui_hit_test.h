@@ -26,7 +26,7 @@ class UiHitTest {
 public:
     static UiHit At(Scene& scene, glm::vec2 screen);
     /// The camera touches on `object`'s canvas go through: null for screen canvases.
-    static const Camera* EventCamera(const GameObject& object);
+    static Camera* EventCamera(const GameObject& object);
 };
 
 }  // namespace Platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/scene.h"
 #include "platform/ui/control.h"
 #include "platform/ui/graphic.h"
@@ -68,7 +69,8 @@ UiInput::Pointer* UiInput::Slot(int fingerId) {
 }
 
 PointerEvent UiInput::EventFor(const Pointer& p, glm::vec2 position) const {
-    return PointerEvent{p.fingerId, position, p.pressPosition, position - p.lastPosition, p.camera};
+    return PointerEvent{p.fingerId, position, p.pressPosition, position - p.lastPosition,
+                        p.camera.Get()};
 }
 
 DragTarget* UiInput::LiveDrag(Pointer& p) const {
