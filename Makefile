@@ -29,9 +29,11 @@ test-asan: deps build/asan/build.ninja
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	    ctest --test-dir build/asan -j $(JOBS) --output-on-failure
 
+# The shipped content must pass the loader's checks (once it has any content files).
 check-content: test-dev
-	@if [ -d content ] && ./build/dev/bagwright --help 2>/dev/null | grep -q -- --check-content; then \
-	    ./build/dev/bagwright --check-content content; fi
+	@if ls content/*.json content/*/*.json >/dev/null 2>&1; then \
+	    ./build/dev/bagwright --check-content content; \
+	else echo "check-content: no content files in content/ yet"; fi
 
 bench: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS)

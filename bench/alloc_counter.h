@@ -1,22 +1,19 @@
-// Counts heap allocations made through operator new in the bench binary, so a benchmark can
-// report how many a frame makes (the aim for a steady frame is none).
+// Counts heap allocations made by this process, so benchmarks can report allocations per
+// iteration beside their times.
 #pragma once
 
 #include <cstdint>
 
 namespace Bench {
 
-class AllocationCounter {
-public:
-    /// Allocations since the program started, on every thread.
-    static uint64_t Total();
-};
+/// Allocations made by the whole process since start.
+uint64_t AllocationCount();
 
-/// Allocations made while the scope lives.
+/// Counts allocations between construction and Count().
 class AllocationScope {
 public:
-    AllocationScope() : start(AllocationCounter::Total()) {}
-    uint64_t Count() const { return AllocationCounter::Total() - start; }
+    AllocationScope() : start(AllocationCount()) {}
+    uint64_t Count() const { return AllocationCount() - start; }
 
 private:
     uint64_t start;

@@ -8,6 +8,10 @@ Transform& Component::GetTransform() const { return owner->GetTransform(); }
 
 Scene& Component::GetScene() const { return owner->GetScene(); }
 
+const std::string& Component::GetName() const { return owner->GetName(); }
+
+void Component::SetName(std::string newName) { owner->SetName(std::move(newName)); }
+
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;

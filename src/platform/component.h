@@ -22,6 +22,8 @@ public:
 
     GameObject& GetGameObject() const { return *owner; }
     Transform& GetTransform() const;
+    const std::string& GetName() const override;
+    void SetName(std::string newName) override;
     Scene& GetScene() const;
 
     bool Enabled() const { return enabled; }

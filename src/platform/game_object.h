@@ -78,6 +78,13 @@ private:
     bool keptAcrossLoads = false;
 };
 
+}  // namespace Platform
+
+// The member templates below need Component complete; component.h in turn needs GameObject.
+#include "platform/component.h"
+
+namespace Platform {
+
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);

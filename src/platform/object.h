@@ -17,8 +17,9 @@ public:
     virtual ~Object();
 
     Handle GetHandle() const { return handle; }
-    const std::string& GetName() const { return name; }
-    void SetName(std::string newName) { name = std::move(newName); }
+    /// Components answer with their scene object's name.
+    virtual const std::string& GetName() const { return name; }
+    virtual void SetName(std::string newName) { name = std::move(newName); }
 
     /// The run-time type's full dotted name.
     std::string TypeName() const;

@@ -83,12 +83,15 @@ Scene::ConstructionScope::~ConstructionScope() {
 }
 
 void Scene::CloseConstruction() {
-    // Hooks may add more components; the index walk picks those up too.
-    for (size_t i = 0; i < pendingCreation.size(); ++i) {
-        Component* c = pendingCreation[i];
-        Awaken(*c);
-    }
-    pendingCreation.clear();
+    // A hook may build objects of its own (a pool filling itself from a template in its
+    // creation hook). That inner build closes its own scope and must wake only what it added:
+    // walking this list again would enable components whose creation hook has not returned.
+    std::vector<Component*> batch;
+    batch.swap(pendingCreation);
+    for (Component* c : batch) Awaken(*c);
+    // Keep the reserved storage for the next build.
+    batch.clear();
+    if (pendingCreation.empty()) pendingCreation.swap(batch);
 }
 
 // ---- Lifecycle ---------------------------------------------------------------------------

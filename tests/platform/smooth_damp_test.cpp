@@ -2,7 +2,6 @@
 // and does not depend much on how the time is sliced into frames.
 #include <gtest/gtest.h>
 
-#include "platform/input/app_focus.h"
 #include "platform/smooth_damp.h"
 
 namespace {
@@ -29,22 +28,6 @@ TEST(SmoothDampTest, TheSpeedLimitHoldsAndVectorsMoveStraight) {
     for (int i = 0; i < 10; ++i) p = Platform::SmoothDamp(p, glm::vec2(100, 100), v, 0.1f, 5, 0.1f);
     EXPECT_LE(glm::length(p), 5.0f + 1e-3f) << "at most 5 units a second for one second";
     EXPECT_NEAR(p.x, p.y, 1e-4) << "straight toward the target";
-}
-
-TEST(AppFocusTest, ChangesAreAnnouncedOnce) {
-    int calls = 0;
-    bool last = true;
-    auto id = Platform::AppFocus::Changed().Add([&](bool f) {
-        ++calls;
-        last = f;
-    });
-    Platform::AppFocus::Set(false);
-    Platform::AppFocus::Set(false);
-    EXPECT_FALSE(Platform::AppFocus::HasFocus());
-    Platform::AppFocus::Set(true);
-    EXPECT_EQ(calls, 2);
-    EXPECT_TRUE(last);
-    Platform::AppFocus::Changed().Remove(id);
 }
 
 }  // namespace

@@ -1,1 +1,46 @@
-int main() { return 0; }
+// The game's entry point: reads the command line and starts the right run.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/bagwright/app_options.h"
+#include "app/bagwright/engine_demo.h"
+#include "game/content/check_content.h"
+#include "platform/preferences.h"
+#include "platform/random.h"
+#include "platform/services/local_game_services.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    App::ParseResult parsed = App::ParseArguments(args);
+    if (!parsed.errors.empty()) {
+        for (const std::string& e : parsed.errors) std::cerr << "bagwright: " << e << "\n";
+        std::cerr << App::Usage();
+        return 2;
+    }
+    const App::AppOptions& options = parsed.options;
+    if (options.help) {
+        std::cout << App::Usage();
+        return 0;
+    }
+    if (options.checkContent) {
+        int code = Bagwright::CheckContent(options.contentDir, std::cerr);
+        if (code == 0) std::cout << "bagwright: the content in " << options.contentDir << " is good\n";
+        return code;
+    }
+    if (options.seed) Platform::Random::Seed(*options.seed);
+    const std::filesystem::path dataDir = options.dataDir.empty() ? Platform::Preferences::DefaultDataDir()
+                                                                  : std::filesystem::path(options.dataDir);
+    Platform::Preferences::Open(dataDir);
+    Platform::GameServices::Install(std::make_unique<Platform::LocalGameServices>(dataDir));
+    // The game refuses to start on broken content rather than run with part of it.
+    std::unique_ptr<Bagwright::ContentSet> content;
+    if (std::filesystem::exists(options.contentDir)) {
+        content = Bagwright::LoadContentOrReport(options.contentDir, std::cerr);
+        if (!content) return 1;
+        std::cout << "Loaded " << content->Count() << " content records from " << options.contentDir << ".\n";
+    } else {
+        std::cout << "No content folder at " << options.contentDir << " yet.\n";
+    }
+    return App::RunEngineDemo(options.frames > 0 ? options.frames : 120, std::cout);
+}

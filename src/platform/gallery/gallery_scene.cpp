@@ -232,13 +232,13 @@ void BuildStatus(GameObject& panel, GalleryStatus& status) {
     status.label = &label;
     auto& flash = row.GetGameObject().AddComponent<AnimationController>();
     flash.AddState({"Idle", AnimationClip{"Idle", 1, true, {}}, "", 1});
-    flash.AddState(
-        {"Flash",
-         AnimationClip{"Flash",
-                       0.4f,
-                       false,
-                       {AnimationTrack{"", AnimatedProperty::ColorA, {{0, 0.2f}, {0.4f, 1}}}}},
-         "Idle", 1});
+    flash.AddState({"Flash",
+                    AnimationClip{"Flash",
+                                  0.4f,
+                                  false,
+                                  {AnimationTrack::Linear("", AnimatedProperty::ColorA,
+                                                          {{0, 0.2f}, {0.4f, 1}})}},
+                    "Idle", 1});
     flash.AddTransition({"", "flash", "Flash"});
     status.flash = &flash;
     status.Refresh();
@@ -275,8 +275,8 @@ void BuildGalleryScene(Scene& scene) {
         "Breathe",
         2,
         true,
-        {AnimationTrack{"", AnimatedProperty::ScaleX, {{0, 1}, {1, 1.04f}, {2, 1}}, true},
-         AnimationTrack{"", AnimatedProperty::ScaleY, {{0, 1}, {1, 1.04f}, {2, 1}}, true}}};
+        {AnimationTrack::Smooth("", AnimatedProperty::ScaleX, {{0, 1}, {1, 1.04f}, {2, 1}}),
+         AnimationTrack::Smooth("", AnimatedProperty::ScaleY, {{0, 1}, {1, 1.04f}, {2, 1}})}};
     pulse.AddState({"Breathe", breathe, "", 1});
 
     BuildButtons(panel, status);

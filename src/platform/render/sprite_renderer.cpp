@@ -37,8 +37,8 @@ Bounds SpriteRenderer::GetBounds() const {
     auto corners = WorldCorners();
     Bounds b{corners[0], corners[0]};
     for (const glm::vec3& c : corners) {
-        b.min = glm::min(b.min, c);
-        b.max = glm::max(b.max, c);
+        b.Min = glm::min(b.Min, c);
+        b.Max = glm::max(b.Max, c);
     }
     return b;
 }

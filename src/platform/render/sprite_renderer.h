@@ -8,18 +8,11 @@
 #include <glm/vec3.hpp>
 
 #include "platform/component.h"
+#include "platform/physics2d/bounds.h"
 #include "platform/render/color.h"
 #include "platform/render/sprite.h"
 
 namespace Platform {
-
-/// An axis-aligned box in world space.
-struct Bounds {
-    glm::vec3 min{0};
-    glm::vec3 max{0};
-    glm::vec3 Center() const { return (min + max) * 0.5f; }
-    glm::vec3 Size() const { return max - min; }
-};
 
 class SpriteRenderer : public Component {
 public:

@@ -81,17 +81,28 @@ void SetProperty(GameObject& o, AnimatedProperty property, float v) {
 
 }  // namespace
 
-float AnimationTrack::Evaluate(float t) const {
-    if (keys.empty()) return 0;
-    if (t <= keys.front().time) return keys.front().value;
-    if (t >= keys.back().time) return keys.back().value;
-    auto next = std::upper_bound(keys.begin(), keys.end(), t,
-                                 [](float x, const Keyframe& k) { return x < k.time; });
-    const Keyframe& b = *next;
-    const Keyframe& a = *(next - 1);
-    float f = b.time > a.time ? (t - a.time) / (b.time - a.time) : 1;
-    if (smooth) f = f * f * (3 - 2 * f);
-    return a.value + (b.value - a.value) * f;
+AnimationTrack AnimationTrack::Linear(std::string target, AnimatedProperty property,
+                                      std::initializer_list<std::pair<float, float>> points) {
+    // Each key's tangents are the slopes of its two segments, so every segment is straight.
+    std::vector<std::pair<float, float>> p(points);
+    std::vector<Keyframe> keys;
+    for (size_t i = 0; i < p.size(); ++i) {
+        auto slope = [&](size_t a, size_t b) {
+            return p[b].first > p[a].first ? (p[b].second - p[a].second) / (p[b].first - p[a].first)
+                                           : 0.0f;
+        };
+        const float in = i > 0 ? slope(i - 1, i) : 0;
+        const float out = i + 1 < p.size() ? slope(i, i + 1) : 0;
+        keys.push_back({p[i].first, p[i].second, in, out});
+    }
+    return {std::move(target), property, AnimationCurve(std::move(keys))};
+}
+
+AnimationTrack AnimationTrack::Smooth(std::string target, AnimatedProperty property,
+                                      std::initializer_list<std::pair<float, float>> points) {
+    std::vector<Keyframe> keys;
+    for (const auto& [time, value] : points) keys.push_back({time, value, 0, 0});
+    return {std::move(target), property, AnimationCurve(std::move(keys))};
 }
 
 void AnimationController::AddState(AnimationState state) {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/application.h"
 #include "platform/backend/render/media_services.h"
-#include "platform/input/app_focus.h"
 #include "platform/input/input.h"
 #include "platform/input/input_collector.h"
 #include "platform/log.h"
@@ -61,7 +61,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, Media
         ddpi > 0)
         w->dpi = ddpi;
     w->UpdateView();
-    AppFocus::Set((SDL_GetWindowFlags(w->window) & SDL_WINDOW_INPUT_FOCUS) != 0);
+    Application::SetFocus((SDL_GetWindowFlags(w->window) & SDL_WINDOW_INPUT_FOCUS) != 0);
     return w;
 }
 
@@ -118,10 +118,10 @@ bool SdlWindow::PumpEvents(InputCollector& input) {
                         UpdateView();
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        AppFocus::Set(true);
+                        Application::SetFocus(true);
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
-                        AppFocus::Set(false);
+                        Application::SetFocus(false);
                         input.CancelAllFingers();
                         break;
                     case SDL_WINDOWEVENT_LEAVE:

@@ -1,6 +1,6 @@
 // The SDL window: resizable, portrait by default, high-DPI aware, the game view letterboxed
 // to a portrait shape inside it; SDL events become input (mouse and real touch), focus changes
-// reach AppFocus, and frames are drawn with SDL_Renderer.
+// reach Application, and frames are drawn with SDL_Renderer.
 #pragma once
 
 #include <memory>

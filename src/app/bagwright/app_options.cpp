@@ -1,0 +1,80 @@
+#include "app/bagwright/app_options.h"
+
+#include <charconv>
+
+namespace App {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, error] = std::from_chars(text.data(), end, out);
+    return error == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+ParseResult ParseArguments(const std::vector<std::string>& args) {
+    ParseResult result;
+    AppOptions& o = result.options;
+    auto valueOf = [&](size_t& i, const std::string& flag) -> const std::string* {
+        if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+            result.errors.push_back(flag + ": expected a value after it");
+            return nullptr;
+        }
+        return &args[++i];
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--gallery") {
+            o.gallery = true;
+        } else if (a == "--check-content") {
+            o.checkContent = true;
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.contentDir = args[++i];
+        } else if (a == "--frames") {
+            if (const std::string* v = valueOf(i, a)) {
+                if (!ParseNumber(*v, o.frames) || o.frames < 1)
+                    result.errors.push_back("--frames: expected a whole number of at least 1, found \"" + *v + "\"");
+            }
+        } else if (a == "--seed") {
+            if (const std::string* v = valueOf(i, a)) {
+                uint64_t seed = 0;
+                if (ParseNumber(*v, seed)) {
+                    o.seed = seed;
+                } else {
+                    result.errors.push_back("--seed: expected a non-negative whole number, found \"" + *v + "\"");
+                }
+            }
+        } else if (a == "--screenshot") {
+            if (const std::string* v = valueOf(i, a)) o.screenshot = *v;
+        } else if (a == "--content") {
+            if (const std::string* v = valueOf(i, a)) o.contentDir = *v;
+        } else if (a == "--data-dir") {
+            if (const std::string* v = valueOf(i, a)) o.dataDir = *v;
+        } else {
+            result.errors.push_back("unknown argument \"" + a + "\"");
+        }
+    }
+    if (!o.screenshot.empty() && !o.headless)
+        result.errors.push_back("--screenshot: only with --headless (the picture is drawn offscreen)");
+    return result;
+}
+
+std::string Usage() {
+    return "usage: bagwright [options]\n"
+           "  --headless            run without a window\n"
+           "  --frames N            run N frames, then exit\n"
+           "  --screenshot FILE     with --headless: write the last frame as a PNG\n"
+           "  --gallery             show the gallery of UI controls\n"
+           "  --seed N              seed the random generator (reproducible games)\n"
+           "  --content DIR         read the game's content from DIR (default: content)\n"
+           "  --data-dir DIR        keep preferences and progress in DIR\n"
+           "  --check-content [DIR] check the content files and exit (non-zero when broken)\n"
+           "  --help                show this text\n";
+}
+
+}  // namespace App

@@ -1,0 +1,32 @@
+// The command line of the game.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace App {
+
+struct AppOptions {
+    bool help = false;
+    bool headless = false;
+    bool gallery = false;
+    int frames = 0;  // 0: run until quit (windowed) or the default headless count
+    std::string screenshot;
+    std::optional<uint64_t> seed;
+    std::string contentDir = "content";
+    std::string dataDir;  // empty: the user's data directory
+    bool checkContent = false;
+};
+
+struct ParseResult {
+    AppOptions options;
+    std::vector<std::string> errors;
+};
+
+ParseResult ParseArguments(const std::vector<std::string>& args);
+
+std::string Usage();
+
+}  // namespace App

@@ -1,0 +1,25 @@
+// The command-line side of content: checking a folder for `--check-content`, and loading it at
+// start-up with every mistake printed.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+
+#include "game/content/content_loader.h"
+
+namespace Bagwright {
+
+/// The folder the game reads when none is given.
+inline constexpr const char* DefaultContentDir = "content";
+
+/// Loads `dir` and prints every mistake, one per line, to `errors`. Returns the process exit
+/// code: 0 when the content is sound, 1 when it is not.
+int CheckContent(const std::filesystem::path& dir, std::ostream& errors);
+
+/// Loads `dir` for the game. On any mistake prints them all to `errors` (as CheckContent does)
+/// and returns null: the game must then stop with a non-zero exit rather than run on part of
+/// its content.
+std::unique_ptr<ContentSet> LoadContentOrReport(const std::filesystem::path& dir, std::ostream& errors);
+
+}  // namespace Bagwright

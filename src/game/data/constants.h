@@ -1,0 +1,140 @@
+// The game's vocabulary: rule numbers, format strings and the enumerations that rules, tableau
+// and screens share. Enumeration numbers are stored in preferences and content, so they never
+// change.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "framework/core/player_pref.h"
+#include "platform/enum_names.h"
+
+namespace Bagwright::Constants {
+
+/// Cap on open-ended clean-up loops.
+inline constexpr int LOOP_MAX = 10000;
+/// Signed scores: "+3", "-1", "0".
+inline constexpr std::string_view PlusMinusSignFormat = "+#;-#;0";
+
+namespace Rules {
+/// Loot piles; pile 0 is the left one, pile 1 the right one.
+inline constexpr int MaxActiveLoot = 2;
+inline constexpr int DefaultWinScore = 25;
+/// Cards each player places before the first story.
+inline constexpr int StartingCards = 2;
+}  // namespace Rules
+
+namespace Audio {
+/// Mixer level in decibels that means silent.
+inline constexpr float MutedVolume = -80.0f;
+
+namespace MainMixer {
+inline constexpr std::string_view MasterVolume = "master_volume";
+inline constexpr std::string_view MusicVolume = "music_volume";
+}  // namespace MainMixer
+
+namespace Prefs {
+inline constexpr std::string_view mutedSuffix = "_muted";
+/// The mute switches; their keys are the mixer parameter names followed by mutedSuffix.
+inline const PlayerPref<bool> MasterMuted{std::string(MainMixer::MasterVolume) + std::string(mutedSuffix), false};
+inline const PlayerPref<bool> MusicMuted{std::string(MainMixer::MusicVolume) + std::string(mutedSuffix), false};
+}  // namespace Prefs
+}  // namespace Audio
+
+enum class Set : int32_t { BagwrightBase = 0, Glimmerfall = 1 };
+/// Quarter turns; the angle in degrees is the value times 90.
+enum class ItemOrientation : int32_t { Zero = 0, Ninety = 1, OneEighty = 2, TwoSeventy = 3 };
+enum class ItemType : int32_t {
+    None = -1,
+    Weapon = 0,
+    Armour = 1,
+    Magic = 2,
+    Valuable = 3,
+    Junk = 4,
+    Potion = 5,
+    Rune = 6,
+};
+enum class StoryType : int32_t { Quest = 0, Encounter = 1, Dungeon = 2 };
+enum class AdjacentRule : int32_t { Identical = 0, AnyMatching = 1, Type = 2 };
+/// The member names are also the option labels of the story screen ("Use: 2").
+enum class RequirementType : int32_t { Use = 0, Have = 1 };
+/// A larger value is a better medal.
+enum class Medal : int32_t { None = 0, Bronze = 1, Silver = 2, Gold = 3 };
+enum class SquireMode : int32_t { Single = 0, Stacked = 1 };
+enum class PointType : int32_t { Adjacent = 0, Junk = 1, Item = 2, Quest = 3 };
+enum class UnlockType : int32_t { Zizu = 0, Glimmerfall = 1 };
+
+}  // namespace Bagwright::Constants
+
+namespace Platform {
+
+template <>
+struct EnumTable<Bagwright::Constants::Set> {
+    using E = Bagwright::Constants::Set;
+    static constexpr std::pair<E, std::string_view> entries[] = {
+        {E::BagwrightBase, "BagwrightBase"}, {E::Glimmerfall, "Glimmerfall"}};
+};
+
+template <>
+struct EnumTable<Bagwright::Constants::ItemOrientation> {
+    using E = Bagwright::Constants::ItemOrientation;
+    static constexpr std::pair<E, std::string_view> entries[] = {
+        {E::Zero, "Zero"}, {E::Ninety, "Ninety"}, {E::OneEighty, "OneEighty"}, {E::TwoSeventy, "TwoSeventy"}};
+};
+
+template <>
+struct EnumTable<Bagwright::Constants::ItemType> {
+    using E = Bagwright::Constants::ItemType;
+    static constexpr std::pair<E, std::string_view> entries[] = {
+        {E::None, "None"},         {E::Weapon, "Weapon"}, {E::Armour, "Armour"}, {E::Magic, "Magic"},
+        {E::Valuable, "Valuable"}, {E::Junk, "Junk"},     {E::Potion, "Potion"}, {E::Rune, "Rune"}};
+};
+
+template <>
+struct EnumTable<Bagwright::Constants::StoryType> {
+    using E = Bagwright::Constants::StoryType;
+    static constexpr std::pair<E, std::string_view> entries[] = {
+        {E::Quest, "Quest"}, {E::Encounter, "Encounter"}, {E::Dungeon, "Dungeon"}};
+};
+
+template <>
+struct EnumTable<Bagwright::Constants::AdjacentRule> {
+    using E = Bagwright::Constants::AdjacentRule;
+    static constexpr std::pair<E, std::string_view> entries[] = {
+        {E::Identical, "Identical"}, {E::AnyMatching, "AnyMatching"}, {E::Type, "Type"}};
+};
+
+template <>
+struct EnumTable<Bagwright::Constants::RequirementType> {
+    using E = Bagwright::Constants::RequirementType;
+    static constexpr std::pair<E, std::string_view> entries[] = {{E::Use, "Use"}, {E::Have, "Have"}};
+};
+
+template <>
+struct EnumTable<Bagwright::Constants::Medal> {
+    using E = Bagwright::Constants::Medal;
+    static constexpr std::pair<E, std::string_view> entries[] = {
+        {E::None, "None"}, {E::Bronze, "Bronze"}, {E::Silver, "Silver"}, {E::Gold, "Gold"}};
+};
+
+template <>
+struct EnumTable<Bagwright::Constants::SquireMode> {
+    using E = Bagwright::Constants::SquireMode;
+    static constexpr std::pair<E, std::string_view> entries[] = {{E::Single, "Single"}, {E::Stacked, "Stacked"}};
+};
+
+template <>
+struct EnumTable<Bagwright::Constants::PointType> {
+    using E = Bagwright::Constants::PointType;
+    static constexpr std::pair<E, std::string_view> entries[] = {
+        {E::Adjacent, "Adjacent"}, {E::Junk, "Junk"}, {E::Item, "Item"}, {E::Quest, "Quest"}};
+};
+
+template <>
+struct EnumTable<Bagwright::Constants::UnlockType> {
+    using E = Bagwright::Constants::UnlockType;
+    static constexpr std::pair<E, std::string_view> entries[] = {{E::Zizu, "Zizu"}, {E::Glimmerfall, "Glimmerfall"}};
+};
+
+}  // namespace Platform

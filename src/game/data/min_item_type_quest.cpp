@@ -1,0 +1,33 @@
+// The item-count quest's medal and best attempt.
+#include "game/data/min_item_type_quest.h"
+
+#include "game/data/player.h"
+
+namespace Bagwright::Data {
+
+const PlayerPref<int>& MinItemTypeQuest::BestAttemptItemsPref() const {
+    if (!bestAttemptItemsPref) bestAttemptItemsPref.emplace(BestAttemptKey("items_"), 0);
+    return *bestAttemptItemsPref;
+}
+
+int MinItemTypeQuest::BestAttemptItems() const { return PlayerPrefHelper::GetValue(BestAttemptItemsPref()); }
+
+void MinItemTypeQuest::SetBestAttemptItems(int value) const {
+    PlayerPrefHelper::SetValue(BestAttemptItemsPref(), value);
+}
+
+Constants::Medal MinItemTypeQuest::GetMedal(const Player& player, int totalScore) const {
+    int matching = 0;
+    for (const auto& entry : player.Items()) {
+        const IInventoryItem* item = entry.Get();
+        if (item && item->Data().Type() == fields.Type) ++matching;
+    }
+    if (totalScore >= BestAttemptScore()) {
+        SetBestAttemptScore(totalScore);
+        SetBestAttemptItems(matching);
+    }
+    const bool won = totalScore >= fields.PointsToWin && matching >= fields.MinCount;
+    return won ? Constants::Medal::Gold : Constants::Medal::None;
+}
+
+}  // namespace Bagwright::Data

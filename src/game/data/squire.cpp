@@ -1,0 +1,29 @@
+// The hired flag and the hired achievement.
+#include "game/data/squire.h"
+
+#include "game/data/asset_pref_key.h"
+#include "game/flow/achievements.h"
+#include "platform/log.h"
+#include "platform/services/game_services.h"
+
+namespace Bagwright::Data {
+
+const PlayerPref<bool>& Squire::HiredPref() const {
+    if (!hiredPref) hiredPref.emplace(AssetPrefKey(fields.HiredPrefPrefix, GetName()), false);
+    return *hiredPref;
+}
+
+bool Squire::Hired() const { return PlayerPrefHelper::GetValue(HiredPref()); }
+
+void Squire::SetHired(bool hired) const { PlayerPrefHelper::SetValue(HiredPref(), hired); }
+
+void Squire::UnlockHiredAchievement() const {
+    Platform::Log::Message("Unlocking hired achievement for " + fields.SquireName);
+    Platform::GameServices::Current().Unlock(fields.HiredAchievementID);
+}
+
+void Squire::CheckHiredAchievement(const std::function<void(bool)>& callback) const {
+    Achievements::QueryAchievementCompleted(fields.HiredAchievementID, callback);
+}
+
+}  // namespace Bagwright::Data

@@ -1,0 +1,31 @@
+// Files that survive crashes: whole-file reads, atomic replacement (temporary file, fsync,
+// rename, fsync of the directory) and free names for keeping a damaged file aside.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace Platform::DurableFile {
+
+std::string ErrnoText(int err);
+
+std::filesystem::path TempPathFor(const std::filesystem::path& target);
+std::filesystem::path DirectoryOf(const std::filesystem::path& file);
+
+/// Flushes a directory, so a rename inside it reaches the disk.
+bool SyncDirectory(const std::filesystem::path& dir, std::string& error);
+
+/// Replaces `target` with `bytes` so that any reader, even after a crash, sees either the old
+/// content or the new one. On failure `error` says what went wrong and names the path.
+bool WriteAtomically(const std::filesystem::path& target, std::string_view bytes, std::string& error);
+
+enum class ReadResult { Read, Missing, Failed };
+
+/// Reads a regular file whole; `reason` says why not on failure.
+ReadResult ReadFile(const std::filesystem::path& path, std::string& bytes, std::string& reason);
+
+/// "<file>.damaged-<UTC time>", numbered if an earlier copy has that name.
+std::filesystem::path FreeDamagedPath(const std::filesystem::path& file);
+
+}  // namespace Platform::DurableFile

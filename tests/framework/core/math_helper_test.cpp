@@ -1,0 +1,61 @@
+// Numeric helpers: rounding with exact halves to even (in single precision), and the odd but
+// intended Fact, which sums instead of multiplying.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "framework/core/math_helper.h"
+#include "support/log_capture.h"
+
+namespace {
+
+using Pellmont::MathHelper;
+
+TEST(MathHelperTest, RoundTiesToEvenAndReportsBadDecimalPlaces) {
+    struct Case {
+        float value;
+        int places;
+        float expected;
+    };
+    const Case cases[] = {
+        {2.5f, 0, 2.0f},   {13.5f, 0, 14.0f},  {-1.5f, 0, -2.0f},      {-2.5f, 0, -2.0f},
+        {3.5f, 0, 4.0f},   {2.4f, 0, 2.0f},    {2.6f, 0, 3.0f},        {-2.6f, 0, -3.0f},
+        {-2.4f, 0, -2.0f}, {0.125f, 2, 0.12f}, {0.375f, 2, 0.38f},     {-0.125f, 2, -0.12f},
+        {1.25f, 1, 1.2f},  {1.26f, 1, 1.3f},   {1234.0f, -2, 1200.0f}, {0.0f, 3, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Round(" << c.value << ", " << c.places << ")");
+        TestSupport::LogCapture log;
+        EXPECT_FLOAT_EQ(MathHelper::Round(c.value, c.places), c.expected);
+        const size_t errors =
+            log.Count(Platform::LogLevel::Error,
+                      "[MathHelper](Round) Invalid number of decimal places! (decimalPlaces <= 0)");
+        EXPECT_EQ(errors, c.places <= 0 ? 1u : 0u) << log.Dump();
+    }
+}
+
+TEST(MathHelperTest, FactSumsAndLoopRadSubtractsOnce) {
+    EXPECT_EQ(MathHelper::Fact(4), 10);
+    EXPECT_EQ(MathHelper::Fact(1), 1);
+    EXPECT_EQ(MathHelper::Fact(0), 0);
+    EXPECT_EQ(MathHelper::Fact(-3), -3);
+    EXPECT_EQ(MathHelper::Fact(65535), 2147450880);
+
+    EXPECT_EQ(MathHelper::Rad, 6.2831855f);
+    EXPECT_FLOAT_EQ(MathHelper::LoopRad(MathHelper::Rad + 1.0f), 1.0f);
+    EXPECT_FLOAT_EQ(MathHelper::LoopRad(3 * MathHelper::Rad), 2 * MathHelper::Rad)
+        << "only one turn comes off";
+    EXPECT_EQ(MathHelper::LoopRad(-1.0f), -1.0f);
+}
+
+TEST(MathHelperTest, AsinhAndClampComponents) {
+    for (float x : {-2.0f, -0.5f, 0.0f, 0.5f, 3.0f})
+        EXPECT_NEAR(MathHelper::Asinh(x), std::asinh(x), 1e-6f) << x;
+    EXPECT_EQ(MathHelper::ClampComponents(glm::vec2(-5, 5), glm::vec2(0, 0), glm::vec2(1, 2)),
+              glm::vec2(0, 2));
+    EXPECT_EQ(
+        MathHelper::ClampComponents(glm::vec3(0.5f, -1, 9), glm::vec3(0, 0, 0), glm::vec3(1, 1, 3)),
+        glm::vec3(0.5f, 0, 3));
+}
+
+}  // namespace

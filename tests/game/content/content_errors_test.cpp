@@ -1,0 +1,247 @@
+// Every kind of content mistake: its message names the file, the record and the field, says
+// what was expected and what was found, all mistakes of a load come together, and nothing of
+// the content is handed out.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "game/content/check_content.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace Bagwright;
+namespace fs = std::filesystem;
+
+const fs::path Fixtures = fs::path(PM_SOURCE_DIR) / "tests/game/content/fixtures";
+
+const std::string Types = "one of None, Weapon, Armour, Magic, Valuable, Junk, Potion or Rune (or its number)";
+const std::string Files =
+    "items.json, bags.json, stories.json, cards.json, decks.json, junk_rules.json, squires.json, quests.json, "
+    "infos.json, shared_audio_clips.json or shared_floats.json";
+const std::string Rect =
+    "a cell rectangle [x, y, width, height] with x and y from 0 to 15 and width and height from 1 to 16";
+
+/// The test content copied into a temporary folder, with files added or replaced.
+class BrokenContent {
+public:
+    BrokenContent() { fs::copy(Fixtures, dir.Path() / "content", fs::copy_options::recursive); }
+
+    void Write(const std::string& relative, const std::string& text) {
+        fs::create_directories((Root() / relative).parent_path());
+        std::ofstream(Root() / relative, std::ios::binary) << text;
+    }
+    fs::path Root() const { return dir.Path() / "content"; }
+
+private:
+    TestSupport::TempDir dir;
+};
+
+struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> files;
+    /// Each "{dir}" stands for the content folder.
+    std::vector<std::string> errors;
+    /// Loaded instead of the content folder, relative to it.
+    std::string load = "";
+};
+
+std::string Item(const std::string& name, const std::string& extra = "") {
+    return "\"" + name + "\": { \"type\": \"Junk\", \"bounds\": [[0, 0, 1, 1]]" + extra + " }";
+}
+
+std::string CardWithContents(const std::string& contents, const std::string& bagExtra = "") {
+    return R"({ "Bad Card": { "story": { "type": "Quest" }, "bag": { )" + bagExtra + R"("contents": [)" + contents +
+           "] } } }";
+}
+
+const Case Cases[] = {
+    {"a missing folder", {}, {"{dir}/nowhere: expected a content folder, found nothing"}, "nowhere"},
+    {"a file for a folder", {}, {"{dir}/infos.json: expected a content folder, found a file"}, "infos.json"},
+    {"a folder without content", {}, {"{dir}/art: expected content files (" + Files + "), found none"}, "art"},
+    {"an unknown content file",
+     {{"extra/notes.json", "{}"}},
+     {"{dir}/extra/notes.json: expected a content file named " + Files + ", found \"notes.json\""}},
+    {"a file that is not JSON",
+     {{"extra/items.json", R"({ "A": { "type": "Weapon", } })"}},
+     {"{dir}/extra/items.json: expected JSON, found parse error at line 1, column 28: syntax error while parsing "
+      "object key - unexpected '}'; expected string literal"}},
+    {"a list of records",
+     {{"extra/items.json", "[1, 2]"}},
+     {"{dir}/extra/items.json: expected an object of records keyed by name, found a list of 2 entries"}},
+    {"nesting without end",
+     {{"extra/items.json", "{ \"A\": " + std::string(100000, '[') + std::string(100000, ']') + " }"}},
+     {"{dir}/extra/items.json: expected lists and objects nested at most 20 deep, found deeper nesting"}},
+    {"a file far too large",
+     {{"extra/items.json", std::string(8 * 1024 * 1024, ' ') + "{}"}},
+     {"{dir}/extra/items.json: expected a content file of at most 8388608 bytes, found 8388610 bytes"}},
+    {"a record or a field given twice",
+     {{"extra/items.json", "{ " + Item("A") + ", " + Item("A") + R"(, "B": { "type": "Junk", "type": "Rune" } })"}},
+     {"{dir}/extra/items.json: A: expected each record name once in a file, found it again",
+      "{dir}/extra/items.json: B.type: expected each field once, found it again"}},
+    {"a name used by another file",
+     {{"extra/items.json", "{ " + Item("Short Sword") + " }"}},
+     {"{dir}/extra/items.json: Short Sword: expected a name no other record of items.json uses, found one already "
+      "defined in {dir}/base/items.json"}},
+    {"a name that copies would lose",
+     {{"extra/items.json", "{ " + Item("Sword(Clone)") + ", " + Item(" Padded") + " }"}},
+     {"{dir}/extra/items.json: expected a record name of 1 to 100 characters, without \"(Clone)\", \"/\" or blanks "
+      "at either end, found \"Sword(Clone)\"",
+      "{dir}/extra/items.json: expected a record name of 1 to 100 characters, without \"(Clone)\", \"/\" or blanks "
+      "at either end, found \" Padded\""}},
+    {"a record that is no object",
+     {{"extra/items.json", R"({ "A": 3 })"}},
+     {"{dir}/extra/items.json: A: expected an object of fields, found 3"}},
+    {"missing, mistyped, negative and unknown fields",
+     {{"extra/items.json",
+       R"({ "A": { "bounds": [[0, 0, 1, 1]], "tileCount": "two" },
+            "B": { "type": "Junk", "bounds": [[0, 0, 1, 1]], "tileCount": -2, "tielCount": 1 },
+            "C": { "type": "Junk", "bounds": [], "mayBeCovered": 1 } })"}},
+     {"{dir}/extra/items.json: A.type: expected " + Types + ", found nothing",
+      "{dir}/extra/items.json: A.tileCount: expected an integer from 0 to 100, found \"two\"",
+      "{dir}/extra/items.json: B.tileCount: expected an integer from 0 to 100, found -2",
+      "{dir}/extra/items.json: B.tielCount: expected one of the fields displayName, type, bounds, image, tileCount or "
+      "mayBeCovered, found a field of no such name",
+      "{dir}/extra/items.json: C.bounds: expected a list of 1 to 64 entries, each " + Rect + ", found a list of 0 entries",
+      "{dir}/extra/items.json: C.mayBeCovered: expected true or false, found 1"}},
+    {"unknown enumeration names and numbers",
+     {{"extra/items.json", "{ \"A\": { \"type\": \"Wepon\", \"bounds\": [[0, 0, 1, 1]] }, \"B\": { \"type\": 9, "
+                           "\"bounds\": [[0, 0, 1, 1], [0, -1, 1, 1]] } }"}},
+     {"{dir}/extra/items.json: A.type: expected " + Types + ", found \"Wepon\"",
+      "{dir}/extra/items.json: B.type: expected " + Types + ", found 9",
+      "{dir}/extra/items.json: B.bounds[1]: expected " + Rect + ", found [0,-1,1,1]"}},
+    {"pictures that are not there or outside the content",
+     {{"extra/items.json", "{ " + Item("A", ", \"image\": \"art/axe.svg\"") + ", " +
+                               Item("B", ", \"image\": \"../secret.svg\"") + " }"}},
+     {"{dir}/extra/items.json: A.image: expected the path of a file inside the content folder, found \"art/axe.svg\", "
+      "which does not exist",
+      "{dir}/extra/items.json: B.image: expected the path of a file inside the content folder, found "
+      "\"../secret.svg\", which leads outside it"}},
+    {"a reference to an item that does not exist",
+     {{"extra/cards.json", CardWithContents(R"({ "item": "Sworf", "position": [0, 0] })")}},
+     {"{dir}/extra/cards.json: Bad Card.bag.contents[0].item: expected the name of an item, found \"Sworf\", which "
+      "names no item"}},
+    {"a reference to a broken item reports only the item",
+     {{"extra/items.json", R"({ "Bad": { "type": "Junk" } })"},
+      {"extra/cards.json", CardWithContents(R"({ "item": "Bad", "position": [0, 0] })")}},
+     {"{dir}/extra/items.json: Bad.bounds: expected a list of 1 to 64 entries, each " + Rect + ", found nothing"}},
+    {"items outside the grid, on a cell of their own and on a taken cell",
+     {{"extra/cards.json", CardWithContents(R"({ "item": "Short Sword", "position": [0, 3] },
+                                              { "item": "Round Shield", "position": [1, 0], "orientation": "TwoSeventy" },
+                                              { "item": "Gold Coin", "position": [2, 2] },
+                                              { "item": "Rusty Nail", "position": [2, 2] },
+                                              { "item": "Spell Book", "position": [3, 0] },
+                                              { "item": "Old Boot", "position": [1, 1] })")}},
+     {"{dir}/extra/cards.json: Bad Card.bag.contents[4].position: expected a cell [x, y] with x from 0 to 2 and y "
+      "from 0 to 3, found [3,0]",
+      "{dir}/extra/cards.json: Bad Card.bag.contents[0].position: expected the item to lie inside the 3 x 4 grid, "
+      "found \"Short Sword\" turned Zero reaching cell [0, 4]",
+      "{dir}/extra/cards.json: Bad Card.bag.contents[1].position: expected the item to lie inside the 3 x 4 grid, "
+      "found \"Round Shield\" turned TwoSeventy reaching cell [1, -1]",
+      "{dir}/extra/cards.json: Bad Card.bag.contents[3].position: expected cells no other item of the bag takes, "
+      "found cell [2, 2], taken by contents[2] (\"Gold Coin\")"}},
+    {"a grid of ten thousand by ten thousand cells",
+     {{"extra/cards.json", CardWithContents("", R"("size": [10000, 10000], )")}},
+     {"{dir}/extra/cards.json: Bad Card.bag.size: expected a grid size [columns, rows] with columns from 1 to 16 and "
+      "rows from 1 to 16, found [10000,10000]"}},
+    {"a story with a third option and a bad requirement",
+     {{"extra/stories.json", R"({ "Long Tale": { "type": "Quest", "requirements": [
+          { "type": "Have", "amount": 1 }, { "type": "Have", "amount": 1 }, { "type": "Have", "amount": 1 } ] },
+        "Odd Tale": { "type": "Quest", "requirements": [
+          { "type": "Take", "amount": -1, "including": ["Weapon"], "excluding": ["Junk"] } ] } })"}},
+     {"{dir}/extra/stories.json: Long Tale.requirements: expected a list of at most 2 entries, each a requirement "
+      "{type, amount, including, excluding, excludingItems}, found a list of 3 entries",
+      "{dir}/extra/stories.json: Odd Tale.requirements[0].type: expected one of Use or Have (or its number), found "
+      "\"Take\"",
+      "{dir}/extra/stories.json: Odd Tale.requirements[0].amount: expected an integer from 0 to 1000, found -1",
+      "{dir}/extra/stories.json: Odd Tale.requirements[0].excluding: expected nothing while including is given (it "
+      "is then never consulted), found a list of 1 entry"}},
+    {"a card with neither story nor bag",
+     {{"extra/cards.json", R"({ "Empty Card": { "story": 12 } })"}},
+     {"{dir}/extra/cards.json: Empty Card.story: expected the name of a story or a story written out in place, found 12",
+      "{dir}/extra/cards.json: Empty Card.bag: expected the name of a bag or a bag written out in place, found nothing"}},
+    {"junk rules with a count below 1 and a needless neighbour type",
+     {{"extra/junk_rules.json", R"({ "Zero Sets": { "kind": "Identical", "count": 0, "value": 1 },
+        "Odd Polish": { "kind": "Adjacent", "matchingItems": ["Old Boot"], "value": 1, "rule": "Identical", "adjacentType": "Weapon" },
+        "Vague": { "kind": "Sometimes", "value": 1 } })"}},
+     {"{dir}/extra/junk_rules.json: Zero Sets.count: expected an integer from 1 to 100, found 0",
+      "{dir}/extra/junk_rules.json: Odd Polish.adjacentType: expected nothing unless rule is Type (it is consulted "
+      "only then), found \"Weapon\"",
+      "{dir}/extra/junk_rules.json: Vague.kind: expected one of Single, Identical or Adjacent, found \"Sometimes\""}},
+    {"a squire bonus side with both an item and a type",
+     {{"extra/squires.json", R"({ "Odd": { "squireName": "Odd", "hiredAchievementID": "Hired: Odd",
+          "lootBonus": { "type": "Magic", "bonus": 1 },
+          "adjacentBonuses": [{ "item1": "Spell Book", "type1": "Rune", "type2": "Rune", "bonus": 1 }],
+          "junkRules": ["Nobody's Rule"] } })"}},
+     {"{dir}/extra/squires.json: Odd.junkRules[0]: expected the name of a junk rule, found \"Nobody's Rule\", which "
+      "names no junk rule",
+      "{dir}/extra/squires.json: Odd.adjacentBonuses[0].type1: expected nothing while item1 is given (its type is "
+      "then ignored), found \"Rune\""}},
+    {"quests without decks, with medals out of order, and an achievement for no medal",
+     {{"extra/quests.json", R"({ "No Decks": { "kind": "TurnCount", "displayName": "No Decks", "decks": [] },
+        "Backwards": { "kind": "TurnCount", "displayName": "Backwards", "decks": ["Base Deck"],
+          "requirements": [{ "medal": "Gold", "turns": 7 }, { "medal": "Bronze", "turns": 10 }],
+          "medalAchievements": [{ "medal": "None", "text": "Participation" }] },
+        "Loose": { "kind": "MinItemType", "displayName": "Loose" } })"}},
+     {"{dir}/extra/quests.json: No Decks.decks: expected a list of 1 to 64 entries, each the name of a deck, found a "
+      "list of 0 entries",
+      "{dir}/extra/quests.json: Backwards.medalAchievements[0].medal: expected one of Bronze, Silver or Gold (or its "
+      "number), found \"None\"",
+      "{dir}/extra/quests.json: Backwards.requirements[1]: expected a better medal than the entry before, for no more "
+      "turns, found Bronze for 10 turns after Gold for 7",
+      "{dir}/extra/quests.json: Loose.decks: expected a list of 1 to 64 entries, each the name of a deck, found "
+      "nothing"}},
+    {"mistakes in several files come together",
+     {{"extra/infos.json", R"({ "Blank": { "text": "" } })"},
+      {"extra/shared_floats.json", R"({ "Huge": { "value": 1e30 } })"},
+      {"extra/shared_audio_clips.json", R"({ "Silence": { } })"}},
+     {"{dir}/extra/infos.json: Blank.text: expected a non-empty text of at most 100000 characters, found \"\"",
+      "{dir}/extra/shared_audio_clips.json: Silence.clip: expected the path of a file inside the content folder, "
+      "found nothing",
+      "{dir}/extra/shared_floats.json: Huge.value: expected a number from -1000000 to 1000000, found 1e+30"}},
+};
+
+std::string Replace(std::string text, const std::string& dir) {
+    for (size_t at; (at = text.find("{dir}")) != std::string::npos;) text.replace(at, 5, dir);
+    return text;
+}
+
+TEST(ContentErrorsTest, EveryMistakeIsReportedAndNothingIsLoaded) {
+    for (const Case& c : Cases) {
+        BrokenContent content;
+        for (const auto& [file, text] : c.files) content.Write(file, text);
+        const std::string dir = content.Root().generic_string();
+
+        const ContentLoadResult result = LoadContent(c.load.empty() ? content.Root() : content.Root() / c.load);
+
+        EXPECT_FALSE(result.Ok()) << c.what;
+        EXPECT_EQ(result.Content, nullptr) << c.what;
+        std::vector<std::string> found, expected;
+        for (const auto& e : result.Errors) found.push_back(e.ToString());
+        for (const auto& e : c.errors) expected.push_back(Replace(e, dir));
+        EXPECT_EQ(found, expected) << c.what;
+    }
+}
+
+TEST(ContentErrorsTest, CheckContentPrintsEveryMistakeAndFailsOnlyOnBrokenContent) {
+    std::ostringstream quiet;
+    EXPECT_EQ(CheckContent(Fixtures, quiet), 0);
+    EXPECT_EQ(quiet.str(), "");
+
+    BrokenContent content;
+    content.Write("extra/items.json", R"({ "A": { "type": "Wepon", "bounds": [[0, 0, 1, 1]] }, "B": 1 })");
+    const std::string dir = content.Root().generic_string();
+    std::ostringstream errors;
+    EXPECT_EQ(CheckContent(content.Root(), errors), 1);
+    EXPECT_EQ(errors.str(), dir + "/extra/items.json: A.type: expected " + Types + ", found \"Wepon\"\n" + dir +
+                                "/extra/items.json: B: expected an object of fields, found 1\n" + dir +
+                                ": 2 mistakes in the content; nothing was loaded\n");
+
+    std::ostringstream startup;
+    EXPECT_EQ(LoadContentOrReport(content.Root(), startup), nullptr);
+    EXPECT_EQ(startup.str(), errors.str());
+    EXPECT_NE(LoadContentOrReport(Fixtures, startup), nullptr);
+}
+
+}  // namespace
