@@ -1,0 +1,162 @@
+// bagwright-sim: plays seeded games headless through the game scene with the headless player
+// and prints what they add up to. The balance tool for content and a soak of the rules.
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/bagwright_sim/sim_options.h"
+#include "framework/core/logger.h"
+#include "game/content/check_content.h"
+#include "game/data/quest.h"
+#include "game/flow/score_manager.h"
+#include "game/scene/game_scene.h"
+#include "game/sim/sim_game.h"
+#include "game/sim/sim_report.h"
+#include "game/flow/board_wizard.h"
+#include "platform/backend/render/media_services.h"
+#include "platform/frame_loop.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/services/local_game_services.h"
+
+namespace {
+
+using namespace Bagwright;
+
+// Without --verbose the run keeps quiet: messages and warnings of the flow are dropped, errors
+// are counted and the first few shown.
+class QuietLog {
+public:
+    explicit QuietLog(bool verbose) : verbose(verbose) {
+        if (verbose) return;
+        previous = Platform::Log::SetSink([this](const Platform::LogEntry& e) { Take(e); });
+    }
+    ~QuietLog() {
+        if (!verbose) Platform::Log::SetSink(previous);
+    }
+    QuietLog(const QuietLog&) = delete;
+    QuietLog& operator=(const QuietLog&) = delete;
+
+    int Errors() const { return errors; }
+
+private:
+    void Take(const Platform::LogEntry& e) {
+        if (e.level != Platform::LogLevel::Error) return;
+        if (++errors <= 10) std::cerr << "bagwright-sim: error: " << e.text << "\n";
+    }
+
+    bool verbose;
+    int errors = 0;
+    Platform::Log::Sink previous;
+};
+
+std::string Title(const SimApp::SimOptions& o) {
+    std::string title = std::to_string(o.players) + (o.players == 1 ? " player" : " players") + ", bot " +
+                        SimApp::BotName(o.bot) + ", seeds " + std::to_string(o.seed) + " to " +
+                        std::to_string(o.seed + static_cast<uint64_t>(o.games) - 1);
+    if (o.boundsWidth > 0) {
+        char bounds[64];
+        std::snprintf(bounds, sizeof bounds, ", cards within %gx%g", o.boundsWidth, o.boundsHeight);
+        title += bounds;
+    }
+    if (!o.quest.empty()) return title + ", quest " + o.quest;
+    return title + ", decks " + SimApp::DeckName(o.decks) + (o.stacking ? ", stacking" : ", single squire");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const SimApp::ParseResult parsed = SimApp::ParseArguments(args);
+    if (!parsed.errors.empty()) {
+        for (const std::string& e : parsed.errors) std::cerr << "bagwright-sim: " << e << "\n";
+        std::cerr << SimApp::Usage();
+        return 2;
+    }
+    const SimApp::SimOptions& o = parsed.options;
+    if (o.help) {
+        std::cout << SimApp::Usage();
+        return 0;
+    }
+
+    QuietLog log(o.verbose);
+    // Component loggers write every score update in logging builds; a balance run has no use
+    // for them unless asked.
+    Pellmont::Logger::ScopedSwitch loggers(o.verbose && Pellmont::Logger::LoggingEnabled());
+    if (o.dataDir.empty()) {
+        Platform::Preferences::OpenInMemory();
+    } else {
+        Platform::Preferences::Open(o.dataDir);
+    }
+    Platform::GameServices::Install(std::make_unique<Platform::LocalGameServices>(o.dataDir));
+
+    const std::unique_ptr<ContentSet> content = LoadContentOrReport(o.contentDir, std::cerr);
+    if (!content) return 1;
+    std::vector<std::string> missing;
+    const GameSceneContent sceneContent = ResolveGameScene(*content, GameSceneNames{}, missing);
+    if (!missing.empty()) {
+        for (const std::string& m : missing) std::cerr << "bagwright-sim: " << m << "\n";
+        return 1;
+    }
+
+    // The screens size their pictures and lay out their texts as in any headless run.
+    Platform::MediaServices media(o.contentDir);
+
+    HeadlessPlayerSettings settings = PlayerSettingsFor(sceneContent);
+    settings.policy = o.bot;
+    settings.players = o.players;
+    settings.decks = o.decks;
+    settings.stacking = o.stacking;
+    settings.scoredCandidates = o.candidates;
+    if (!o.quest.empty()) {
+        const Data::Quest* quest = content->Find<Data::Quest>(o.quest);
+        if (!quest) {
+            std::cerr << "bagwright-sim: --quest: no quest named \"" << o.quest << "\" in " << o.contentDir
+                      << "; the quests are:";
+            for (const Data::Quest* q : content->All<Data::Quest>()) std::cerr << " " << q->GetName();
+            std::cerr << "\n" << SimApp::Usage();
+            return 2;
+        }
+        settings.quest = quest;
+    }
+    if (o.decks != BoardWizard::DeckSelection::Bagwright && !sceneContent.expansionDeck) {
+        std::cerr << "bagwright-sim: --decks " << SimApp::DeckName(o.decks) << ": the content in " << o.contentDir
+                  << " has no expansion deck\n";
+        return 2;
+    }
+
+    SimReport report;
+    SimReportSettings reportSettings;
+    reportSettings.title = Title(o);
+    if (o.decks == BoardWizard::DeckSelection::Both) reportSettings.thresholds = {26, 29, 31, 55, 57, 60};
+
+    const auto start = std::chrono::steady_clock::now();
+    {
+    Platform::Scene scene;
+    Platform::FrameLoop loop(scene);
+    RegisterGameScene(scene, sceneContent);
+    for (int g = 0; g < o.games; ++g) {
+        const uint64_t seed = o.seed + static_cast<uint64_t>(g);
+        Platform::Random::Seed(seed);
+        SimGameSetup setup;
+        setup.player = settings;
+        setup.cardBounds = {o.boundsWidth, o.boundsHeight};
+        SimGameResult result = PlayGame(scene, loop, setup);
+        if (!result.finished) result.unfinished = "seed " + std::to_string(seed) + ": " + result.unfinished;
+        report.Add(result);
+        if (const ScoreManager* scores = ScoreManager::Instance()) reportSettings.winScore = scores->WinScore();
+    }
+    }
+    // The last game's setup goes with its scene, before the run's statics are torn down.
+    BoardWizard::Reset();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    report.Print(std::cout, reportSettings, seconds);
+    if (log.Errors() > 0) std::cout << "log: " << log.Errors() << " errors (the first are on stderr)\n";
+    return report.Unfinished() > 0 ? 3 : 0;
+}

@@ -1,0 +1,141 @@
+#include "app/bagwright_sim/sim_options.h"
+
+#include <charconv>
+
+namespace SimApp {
+
+namespace {
+
+using Selection = Bagwright::BoardWizard::DeckSelection;
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, error] = std::from_chars(text.data(), end, out);
+    return error == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string DeckName(Selection decks) {
+    switch (decks) {
+        case Selection::Bagwright: return "base";
+        case Selection::Glimmerfall: return "expansion";
+        case Selection::Both: return "both";
+    }
+    return "?";
+}
+
+std::string BotName(Bagwright::BotPolicy bot) { return bot == Bagwright::BotPolicy::Greedy ? "greedy" : "random"; }
+
+ParseResult ParseArguments(const std::vector<std::string>& args) {
+    ParseResult result;
+    SimOptions& o = result.options;
+    auto valueOf = [&](size_t& i, const std::string& flag) -> const std::string* {
+        if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+            result.errors.push_back(flag + ": expected a value after it");
+            return nullptr;
+        }
+        return &args[++i];
+    };
+    auto count = [&](size_t& i, const std::string& flag, int& out, int min, int max) {
+        const std::string* v = valueOf(i, flag);
+        if (!v) return;
+        if (!ParseNumber(*v, out) || out < min || out > max)
+            result.errors.push_back(flag + ": expected a whole number from " + std::to_string(min) + " to " +
+                                    std::to_string(max) + ", found \"" + *v + "\"");
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--games") {
+            count(i, a, o.games, 1, 10000000);
+        } else if (a == "--players") {
+            count(i, a, o.players, 1, 8);
+        } else if (a == "--candidates") {
+            count(i, a, o.candidates, 1, 1000);
+        } else if (a == "--bounds") {
+            if (const std::string* v = valueOf(i, a)) {
+                const size_t comma = v->find(',');
+                const std::string w = v->substr(0, comma);
+                const std::string h = comma == std::string::npos ? w : v->substr(comma + 1);
+                if (!ParseNumber(w, o.boundsWidth) || !ParseNumber(h, o.boundsHeight) || !(o.boundsWidth > 0) ||
+                    !(o.boundsHeight > 0) || o.boundsWidth > 1000 || o.boundsHeight > 1000) {
+                    result.errors.push_back("--bounds: expected W or W,H with sizes above 0 and up to 1000, found \"" +
+                                            *v + "\"");
+                    o.boundsWidth = o.boundsHeight = 0;
+                }
+            }
+        } else if (a == "--seed") {
+            if (const std::string* v = valueOf(i, a); v && !ParseNumber(*v, o.seed))
+                result.errors.push_back("--seed: expected a non-negative whole number, found \"" + *v + "\"");
+        } else if (a == "--bot") {
+            if (const std::string* v = valueOf(i, a)) {
+                if (*v == "greedy") {
+                    o.bot = Bagwright::BotPolicy::Greedy;
+                } else if (*v == "random") {
+                    o.bot = Bagwright::BotPolicy::Random;
+                } else {
+                    result.errors.push_back("--bot: expected greedy or random, found \"" + *v + "\"");
+                }
+            }
+        } else if (a == "--decks") {
+            if (const std::string* v = valueOf(i, a)) {
+                o.decksGiven = true;
+                if (*v == "base") {
+                    o.decks = Selection::Bagwright;
+                } else if (*v == "expansion") {
+                    o.decks = Selection::Glimmerfall;
+                } else if (*v == "both") {
+                    o.decks = Selection::Both;
+                } else {
+                    result.errors.push_back("--decks: expected base, expansion or both, found \"" + *v + "\"");
+                }
+            }
+        } else if (a == "--quest") {
+            if (const std::string* v = valueOf(i, a)) o.quest = *v;
+        } else if (a == "--stacking") {
+            o.stacking = true;
+        } else if (a == "--content") {
+            if (const std::string* v = valueOf(i, a)) o.contentDir = *v;
+        } else if (a == "--data-dir") {
+            if (const std::string* v = valueOf(i, a)) o.dataDir = *v;
+        } else if (a == "--verbose") {
+            o.verbose = true;
+        } else {
+            result.errors.push_back("unknown argument \"" + a + "\"");
+        }
+    }
+    // A quest is the campaign's solo game with its own deck and the single squire.
+    if (!o.quest.empty()) {
+        if (o.players != 1) result.errors.push_back("--quest: quests are played solo; leave out --players or give 1");
+        if (o.decksGiven) result.errors.push_back("--quest: a quest plays its own deck; leave out --decks");
+        if (o.stacking) result.errors.push_back("--quest: a quest is played with a single squire; leave out --stacking");
+    }
+    return result;
+}
+
+std::string Usage() {
+    return "usage: bagwright-sim [options]\n"
+           "Plays complete games headless through the game's flow and rules with a seeded bot\n"
+           "and prints the spread of final scores.\n"
+           "  --games N             games to play (default 100)\n"
+           "  --players P           players per game, 1 to 8 (default 1)\n"
+           "  --seed S              game g of the run is played with seed S + g (default 1)\n"
+           "  --bot greedy|random   greedy: best total right after each placement (default);\n"
+           "                        random: any legal choice\n"
+           "  --quest NAME          play the campaign quest NAME (solo, its own deck)\n"
+           "  --decks base|expansion|both   the card sets of an ordinary game (default base)\n"
+           "  --stacking            the squire stacking variant (two squires each)\n"
+           "  --candidates K        placements the greedy bot counts exactly per pile (default 2)\n"
+           "  --bounds W[,H]        keep every card's centre within W by H units of the tableau's\n"
+           "                        origin (the game itself sets no bounds)\n"
+           "  --content DIR         read the game's content from DIR (default: content)\n"
+           "  --data-dir DIR        keep preferences and achievements in DIR (default: in memory)\n"
+           "  --verbose             pass every log line through (default: warnings and errors)\n"
+           "  --help                show this text\n"
+           "Exit codes: 0 done, 1 broken content, 2 bad flags, 3 a game did not finish.\n";
+}
+
+}  // namespace SimApp

@@ -1,0 +1,102 @@
+#include "game/sim/sim_game.h"
+
+#include "game/data/board.h"
+#include "game/data/squire.h"
+#include "game/flow/board_manager.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/score_manager.h"
+#include "game/tableau/card_factory.h"
+#include "game/tableau/clamp_position.h"
+#include "platform/game_object.h"
+
+namespace Bagwright {
+
+namespace {
+
+// Frames of a sixtieth of a second: the one-frame delays of the flow are all the game waits for.
+constexpr float FrameSeconds = 1.0f / 60.0f;
+
+void ReadResults(SimGameResult& result) {
+    BoardManager* boards = BoardManager::Instance();
+    ScoreManager* scores = ScoreManager::Instance();
+    const Data::Board* board = boards ? boards->Board() : nullptr;
+    if (!board || !board->Players || !scores) return;
+    for (const auto& player : *board->Players) {
+        SimPlayerResult& p = result.players.emplace_back();
+        p.score = scores->GetPlayerScore(*player).Total();
+        for (const auto& squire : player->Squires) {
+            if (squire) p.squires.push_back(squire->GetName());
+        }
+        p.cardsPlaced = static_cast<int>(player->CardsInBag().size());
+    }
+    if (board->Players->size() == 1) result.soloWon = scores->CheckPlayerWon(*board->Players->front());
+    if (board->Quest) {
+        result.quest = true;
+        Data::Player& first = *board->Players->front();
+        result.medal = board->Quest->GetMedal(first, scores->GetPlayerScore(first).Total());
+    }
+}
+
+// Adds a ClampPosition to the world card the scene's factory builds.
+void BoundCards(glm::vec2 size) {
+    CardFactory* factory = CardFactory::Instance();
+    if (!factory || !factory->cardTemplate) return;
+    auto build = factory->cardTemplate.build;
+    factory->cardTemplate.build = [build, size](Platform::GameObject& root) {
+        build(root);
+        root.AddComponent<ClampPosition>().boundsSize = size;
+    };
+}
+
+}  // namespace
+
+HeadlessPlayerSettings PlayerSettingsFor(const GameSceneContent& content) {
+    HeadlessPlayerSettings settings;
+    settings.baseDeck = content.baseDeck;
+    settings.expansionDeck = content.expansionDeck;
+    settings.zizu = content.zizu;
+    if (content.content) {
+        for (const Data::Squire* squire : content.content->All<Data::Squire>()) {
+            (squire->Set() == Constants::Set::Glimmerfall ? settings.expansionSquires : settings.baseSquires)
+                .emplace_back(squire);
+        }
+    }
+    return settings;
+}
+
+SimGameResult PlayGame(Platform::Scene& scene, Platform::FrameLoop& loop, const SimGameSetup& setup) {
+    SimGameResult result;
+    if (!scene.LoadNow(GameSceneName)) {
+        result.unfinished = "the game scene is not registered";
+        return result;
+    }
+    if (setup.cardBounds != glm::vec2(0)) BoundCards(setup.cardBounds);
+    Platform::Ref<HeadlessPlayer> player;
+    {
+        Platform::Scene::ConstructionScope construction(scene);
+        HeadlessPlayer& bot = scene.CreateObject("HeadlessPlayer").AddComponent<HeadlessPlayer>();
+        bot.settings = setup.player;
+        player = &bot;
+    }
+    if (setup.prepare) setup.prepare(*player);
+
+    for (; result.frames < setup.maxFrames; ++result.frames) {
+        const GameManager* game = GameManager::Instance();
+        if (game && game->State() == GameState::GameOver) {
+            result.finished = true;
+            break;
+        }
+        if (player && !player->Stats().stuck.empty()) break;
+        loop.RunFrame(FrameSeconds);
+    }
+    if (const HeadlessPlayer* bot = player.Get()) result.bot = bot->Stats();
+    if (!result.finished) {
+        result.unfinished = !result.bot.stuck.empty()
+                                ? result.bot.stuck
+                                : "no game over after " + std::to_string(setup.maxFrames) + " frames";
+    }
+    ReadResults(result);
+    return result;
+}
+
+}  // namespace Bagwright

@@ -1,0 +1,60 @@
+// One whole game played headless: a fresh load of the game scene, a HeadlessPlayer added to
+// it, frames run until the game is over, and the results read from the managers.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "game/data/constants.h"
+#include "game/scene/game_scene.h"
+#include "game/sim/headless_player.h"
+#include "platform/frame_loop.h"
+#include "platform/scene.h"
+
+namespace Bagwright {
+
+struct SimPlayerResult {
+    int score = 0;
+    /// Asset names; the first is the primary squire.
+    std::vector<std::string> squires;
+    int cardsPlaced = 0;
+};
+
+struct SimGameResult {
+    bool finished = false;
+    /// Why the game did not reach GameOver, when it did not.
+    std::string unfinished;
+    int frames = 0;
+    std::vector<SimPlayerResult> players;
+    /// One player (ordinary game or quest) whose total reached the score manager's win score.
+    bool soloWon = false;
+    bool quest = false;
+    Constants::Medal medal = Constants::Medal::None;
+    HeadlessPlayerStats bot;
+};
+
+struct SimGameSetup {
+    HeadlessPlayerSettings player;
+    /// Frames after which a game that has not ended counts as stuck.
+    int maxFrames = 20000;
+    /// When not zero: every world card gets a ClampPosition of this size around the tableau's
+    /// origin, so no card's centre can be dragged outside it. The game's card template has
+    /// none, which leaves the tableau without bounds; this measures a bounded one.
+    glm::vec2 cardBounds{0};
+    /// Called once the player is in the scene, before the first frame (tests hook in here).
+    std::function<void(HeadlessPlayer&)> prepare;
+};
+
+/// The decks, squires of each set and Zizu of `content`, as the setup and squire screens offer
+/// them; policy, players and the rest keep their defaults.
+HeadlessPlayerSettings PlayerSettingsFor(const GameSceneContent& content);
+
+/// Plays one game in `scene`, which must have the game scene registered (RegisterGameScene):
+/// loads it afresh, so everything of an earlier game is gone, and runs `loop` until GameOver,
+/// a stuck player or `maxFrames`. The random generator is left as the caller seeded it.
+SimGameResult PlayGame(Platform::Scene& scene, Platform::FrameLoop& loop, const SimGameSetup& setup);
+
+}  // namespace Bagwright

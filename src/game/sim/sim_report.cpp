@@ -1,0 +1,113 @@
+#include "game/sim/sim_report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numeric>
+
+#include "platform/enum_names.h"
+
+namespace Bagwright {
+
+namespace {
+
+std::string Fixed(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+std::string Share(int part, int whole) {
+    return whole > 0 ? Fixed(100.0 * part / whole, 1) + "%" : std::string("n/a");
+}
+
+}  // namespace
+
+ScoreSummary Summarize(std::vector<int> scores) {
+    ScoreSummary s;
+    s.count = static_cast<int>(scores.size());
+    if (scores.empty()) return s;
+    std::sort(scores.begin(), scores.end());
+    const size_t n = scores.size();
+    s.min = scores.front();
+    s.max = scores.back();
+    s.median = n % 2 ? scores[n / 2] : (scores[n / 2 - 1] + scores[n / 2]) / 2.0;
+    s.mean = std::accumulate(scores.begin(), scores.end(), 0.0) / static_cast<double>(n);
+    double squares = 0;
+    for (int v : scores) squares += (v - s.mean) * (v - s.mean);
+    s.deviation = std::sqrt(squares / static_cast<double>(n));
+    return s;
+}
+
+void SimReport::Add(const SimGameResult& game) {
+    ++games;
+    if (!game.finished) {
+        unfinished.push_back(game.unfinished);
+        return;
+    }
+    for (const SimPlayerResult& p : game.players) {
+        scores.push_back(p.score);
+        bySquire[p.squires.empty() ? std::string("(none)") : p.squires.front()].push_back(p.score);
+        cardsPlaced += p.cardsPlaced;
+        ++players;
+    }
+    if (game.players.size() == 1) {
+        ++soloGames;
+        if (game.soloWon) ++soloWins;
+    }
+    if (game.quest) {
+        ++questGames;
+        ++medals[game.medal];
+    }
+    lootTaken += game.bot.lootTaken;
+    passes += game.bot.passes;
+}
+
+void SimReport::Print(std::ostream& out, const SimReportSettings& settings, double seconds) const {
+    const int finished = games - Unfinished();
+    out << "games played: " << games;
+    if (!settings.title.empty()) out << " (" << settings.title << ")";
+    out << "\n";
+    if (!unfinished.empty()) {
+        out << "games not finished: " << unfinished.size() << "\n";
+        for (size_t i = 0; i < unfinished.size() && i < 5; ++i) out << "  " << unfinished[i] << "\n";
+    }
+    const ScoreSummary all = Summarize(scores);
+    out << "final scores (" << all.count << "): mean " << Fixed(all.mean, 2) << ", median " << Fixed(all.median, 1)
+        << ", min " << all.min << ", max " << all.max << ", standard deviation " << Fixed(all.deviation, 2) << "\n";
+    if (soloGames > 0) {
+        out << "solo games won (total >= " << settings.winScore << "): " << Share(soloWins, soloGames) << " ("
+            << soloWins << " of " << soloGames << ")\n";
+    }
+    out << "scores at or above:";
+    for (int threshold : settings.thresholds) {
+        const int above =
+            static_cast<int>(std::count_if(scores.begin(), scores.end(), [&](int s) { return s >= threshold; }));
+        out << " " << threshold << ": " << Share(above, all.count) << ";";
+    }
+    out << "\n";
+    out << "by primary squire:\n";
+    for (const auto& [name, list] : bySquire) {
+        const ScoreSummary s = Summarize(list);
+        out << "  " << name << ": " << s.count << " games, mean " << Fixed(s.mean, 2) << ", median "
+            << Fixed(s.median, 1) << "\n";
+    }
+    if (questGames > 0) {
+        out << "quest medals (" << questGames << " games):";
+        for (Constants::Medal medal : {Constants::Medal::None, Constants::Medal::Bronze, Constants::Medal::Silver,
+                                       Constants::Medal::Gold}) {
+            const int n = medals.count(medal) ? medals.at(medal) : 0;
+            out << " " << Platform::EnumName(medal) << " " << n << " (" << Share(n, questGames) << ");";
+        }
+        out << "\n";
+    }
+    if (finished > 0 && players > 0) {
+        out << "per game: loot taken " << Fixed(static_cast<double>(lootTaken) / finished, 2) << ", stories passed "
+            << Fixed(static_cast<double>(passes) / finished, 2) << ", cards per player "
+            << Fixed(static_cast<double>(cardsPlaced) / static_cast<double>(players), 2) << "\n";
+    }
+    out << "games per second: " << (seconds > 0 ? Fixed(games / seconds, 1) : std::string("n/a")) << " ("
+        << Fixed(seconds, 2) << " s)\n";
+}
+
+}  // namespace Bagwright
