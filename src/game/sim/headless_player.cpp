@@ -237,8 +237,9 @@ void HeadlessPlayer::FaceStory() {
                 // cannot be put back.
                 PlacementSearch search(*trial, *player);
                 if (settings.verifySearch) Verify(search, choices);
-                std::vector<PlacementCandidate> candidates = search.Enumerate(choices);
-                if (settings.policy == BotPolicy::Greedy) {
+                const bool greedy = settings.policy == BotPolicy::Greedy;
+                std::vector<PlacementCandidate> candidates = search.Enumerate(choices, greedy);
+                if (greedy) {
                     PlacementCandidate chosen;
                     int choice = 0;
                     int score = 0;
@@ -420,7 +421,8 @@ bool HeadlessPlayer::LayAndLock(Card& card) {
     }
     if (!laid) {
         if (settings.verifySearch) Verify(search, choices);
-        std::vector<PlacementCandidate> candidates = search.Enumerate(choices);
+        std::vector<PlacementCandidate> candidates =
+            search.Enumerate(choices, settings.policy == BotPolicy::Greedy);
         PlacementCandidate chosen;
         int choice = 0;
         int score = 0;

@@ -396,7 +396,8 @@ std::vector<Pose> PlacementSearch::Poses(bool layers) {
     return poses;
 }
 
-std::vector<PlacementCandidate> PlacementSearch::Enumerate(const std::vector<PlacementChoice>& choices) {
+std::vector<PlacementCandidate> PlacementSearch::Enumerate(const std::vector<PlacementChoice>& choices,
+                                                          bool estimate) {
     std::vector<PlacementCandidate> found;
     const size_t choiceCount = std::min(choices.size(), MaxChoices);
     const bool anyLayers = std::any_of(choices.begin(), choices.begin() + static_cast<long>(choiceCount),
@@ -417,7 +418,7 @@ std::vector<PlacementCandidate> PlacementSearch::Enumerate(const std::vector<Pla
         const Shape& shape = shapes[pose.turns];
         for (int i : verdict.ownHidden) c.ownHidden.push_back(shape.items[static_cast<size_t>(i)].item);
         for (int i : verdict.buried) c.buried.push_back(items[static_cast<size_t>(i)].item);
-        c.estimate = Estimate(shape, Shift(pose), verdict);
+        if (estimate) c.estimate = Estimate(shape, Shift(pose), verdict);
     }
     return found;
 }

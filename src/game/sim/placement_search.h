@@ -68,8 +68,8 @@ public:
     /// be dragged only within its rectangle, so lattice points outside it are left out.
     std::vector<Pose> Poses(bool layers);
     /// Every pose of Poses that is legal under at least one of `choices`; bottom poses only for
-    /// choices that offer the layer buttons.
-    std::vector<PlacementCandidate> Enumerate(const std::vector<PlacementChoice>& choices);
+    /// choices that offer the layer buttons. The estimates are left at 0 unless `estimate`.
+    std::vector<PlacementCandidate> Enumerate(const std::vector<PlacementChoice>& choices, bool estimate = true);
     /// The first rule that refuses `pose` under `choice` on the snapshot, in CardPlacement's
     /// order; None when legal.
     PlacementRule Judge(const Pose& pose, const PlacementChoice& choice);

@@ -29,7 +29,7 @@ struct SimGameResult {
     std::string unfinished;
     int frames = 0;
     std::vector<SimPlayerResult> players;
-    /// One player (ordinary game or quest) whose total reached the score manager's win score.
+    /// One player whose total reached the score manager's win score (quests are won by medals).
     bool soloWon = false;
     bool quest = false;
     Constants::Medal medal = Constants::Medal::None;

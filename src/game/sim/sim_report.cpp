@@ -51,7 +51,8 @@ void SimReport::Add(const SimGameResult& game) {
         cardsPlaced += p.cardsPlaced;
         ++players;
     }
-    if (game.players.size() == 1) {
+    // A quest is won by its medal, not by the win score.
+    if (game.players.size() == 1 && !game.quest) {
         ++soloGames;
         if (game.soloWon) ++soloWins;
     }

@@ -46,6 +46,7 @@ public:
     const std::map<std::string, std::vector<int>>& BySquire() const { return bySquire; }
     /// Quest games only: medals earned, by medal.
     const std::map<Constants::Medal, int>& Medals() const { return medals; }
+    /// Solo games other than quests, and how many reached the win score.
     int SoloGames() const { return soloGames; }
     int SoloWins() const { return soloWins; }
 

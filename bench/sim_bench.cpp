@@ -1,0 +1,102 @@
+// Whole games on the shipped content: one seeded solo game from Setup to GameOver through the
+// game scene, played by the headless player, as bagwright-sim plays them. The greedy player
+// against the random one shows what its exact counts cost; the game as built (a tableau without
+// bounds) against cards kept within 5 by 5 units shows what the tableau's spread costs.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include "framework/core/logger.h"
+#include "game/content/content_loader.h"
+#include "game/flow/board_wizard.h"
+#include "game/scene/game_scene.h"
+#include "game/sim/sim_game.h"
+#include "platform/backend/render/media_services.h"
+#include "platform/frame_loop.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+
+namespace {
+
+using namespace Bagwright;
+
+const std::filesystem::path ContentDir = std::filesystem::path(PM_SOURCE_DIR) / "content";
+
+// The shipped content and the game scene, loaded once for every benchmark of this file.
+class SimBench {
+public:
+    SimBench() : media(ContentDir) {
+        ContentLoadResult loaded = LoadContent(ContentDir);
+        if (!loaded.Ok()) throw std::runtime_error("the shipped content does not load: " + loaded.Errors.front().ToString());
+        content = std::move(loaded.Content);
+        std::vector<std::string> missing;
+        scene = ResolveGameScene(*content, GameSceneNames{}, missing);
+        if (!missing.empty()) throw std::runtime_error(missing.front());
+        RegisterGameScene(world, scene);
+    }
+    ~SimBench() { BoardWizard::Reset(); }
+
+    SimGameResult Play(BotPolicy policy, glm::vec2 bounds) {
+        // Fresh preferences each time, so an unlock earned by one game cannot change the next.
+        Platform::Preferences::OpenInMemory();
+        Platform::Random::Seed(1);
+        SimGameSetup setup;
+        setup.player = PlayerSettingsFor(scene);
+        setup.player.policy = policy;
+        setup.cardBounds = bounds;
+        return PlayGame(world, loop, setup);
+    }
+
+private:
+    Platform::MediaServices media;
+    std::unique_ptr<ContentSet> content;
+    GameSceneContent scene;
+    Platform::Scene world;
+    Platform::FrameLoop loop{world};
+};
+
+SimBench& Bench() {
+    static SimBench bench;
+    return bench;
+}
+
+void BM_SoloGame(benchmark::State& state) {
+    const BotPolicy policy = state.range(0) == 0 ? BotPolicy::Greedy : BotPolicy::Random;
+    const glm::vec2 bounds(static_cast<float>(state.range(1)));
+    Pellmont::Logger::ScopedSwitch quiet(false);
+    Platform::Log::Sink previous = Platform::Log::SetSink([](const Platform::LogEntry&) {});
+    SimGameResult last;
+    for (auto _ : state) {
+        last = Bench().Play(policy, bounds);
+        if (!last.finished) {
+            state.SkipWithError(last.unfinished.c_str());
+            break;
+        }
+    }
+    Platform::Log::SetSink(previous);
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel(std::string(policy == BotPolicy::Greedy ? "greedy" : "random") +
+                   (bounds.x > 0 ? ", cards within 5x5" : ", tableau as built"));
+    if (!last.players.empty()) {
+        state.counters["score"] = last.players.front().score;
+        state.counters["cards"] = last.players.front().cardsPlaced;
+    }
+    state.counters["passes"] = last.bot.passes;
+    state.counters["exact_counts"] = last.bot.exactCounts;
+    state.counters["frames"] = last.frames;
+}
+
+BENCHMARK(BM_SoloGame)
+    ->ArgNames({"random", "bounds"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 5})
+    ->Args({1, 5})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
+
+}  // namespace
