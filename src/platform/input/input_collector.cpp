@@ -34,10 +34,11 @@ void InputCollector::FingerDown(int64_t deviceId, glm::vec2 position) {
     for (size_t i = 0; i < fingers.size(); ++i) {
         Finger& f = fingers[i];
         if (f.used) continue;
+        const int id = FreeId();
         f = Finger{};
         f.used = true;
         f.deviceId = deviceId;
-        f.id = FreeId();
+        f.id = id;
         f.position = position;
         f.published = position;
         order[static_cast<size_t>(orderCount++)] = static_cast<int>(i);
@@ -89,9 +90,13 @@ void InputCollector::MouseButtonEvent(MouseButton button, bool down, glm::vec2 p
     }
 }
 
-void InputCollector::MouseWheel(glm::vec2 delta) { wheel += delta; }
+void InputCollector::MouseWheel(glm::vec2 delta) {
+    wheel += delta;
+}
 
-void InputCollector::MouseLeft() { snapshot.mousePresent = false; }
+void InputCollector::MouseLeft() {
+    snapshot.mousePresent = false;
+}
 
 void InputCollector::Publish() {
     InputSnapshot& s = snapshot;

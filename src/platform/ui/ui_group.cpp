@@ -1,6 +1,6 @@
 #include "platform/ui/ui_group.h"
 
-#include "platform/game_object.h"
+#include "platform/component.h"
 
 namespace Platform {
 namespace {

@@ -44,7 +44,9 @@ private:
         friend bool operator==(TextKey, TextKey) = default;
     };
     struct TextKeyHash {
-        size_t operator()(TextKey k) const { return std::hash<uint64_t>{}(k.run * 1315423911u + uint64_t(k.pixelSize)); }
+        size_t operator()(TextKey k) const {
+            return std::hash<uint64_t>{}(k.run * 1315423911u + uint64_t(k.pixelSize));
+        }
     };
     struct NameHash {
         using is_transparent = void;
@@ -55,6 +57,9 @@ private:
     const Texture* TextTexture(const DrawCommand& command);
     void Flush();
     void SetClip(const DrawCommand& command);
+    /// Draws an upright, evenly coloured quad with a rectangle fill or copy (much faster than
+    /// geometry in the software renderer); false when the quad is rotated, skewed or shaded.
+    bool DrawUpright(const DrawCommand& command, SDL_Texture* texture, const SDL_Rect* source);
 
     SDL_Renderer* renderer;
     ImageCatalog& images;

@@ -2,10 +2,10 @@
 // writes them as PNG: the headless backend's eyes, for screenshots and tests.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
-#include "platform/backend/render/draw_list_renderer.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/draw_list_builder.h"
 
@@ -14,6 +14,7 @@ struct SDL_Surface;
 
 namespace Platform {
 
+class DrawListRenderer;
 class MediaServices;
 class Scene;
 
@@ -36,7 +37,8 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     const DrawList& LastDrawList() const { return list; }
-    const DrawListRenderer& Drawer() const { return *drawer; }
+    /// Text runs rendered so far (a steady frame renders none).
+    uint64_t TextRenders() const;
 
 private:
     int width;

@@ -1,0 +1,58 @@
+// The SDL window: resizable, portrait by default, high-DPI aware, the game view letterboxed
+// to a portrait shape inside it; SDL events become input (mouse and real touch), focus changes
+// reach Application, and frames are drawn with SDL_Renderer.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "platform/backend/render/draw_list_renderer.h"
+#include "platform/backend/sdl/window_runner.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/draw_list_builder.h"
+
+namespace Platform {
+
+class InputCollector;
+class MediaServices;
+class Scene;
+
+class SdlWindow {
+public:
+    /// Opens the window, or returns null with `error` saying why (no display, SDL failing).
+    static std::unique_ptr<SdlWindow> Open(const WindowSettings& settings, MediaServices& media,
+                                           std::string& error);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    /// Moves pending SDL events into `input`; false once the window has been closed.
+    bool PumpEvents(InputCollector& input);
+    /// Draws the scene into the game view and shows it.
+    void Present(Scene& scene);
+    /// The game view in drawable pixels, from the window's top left.
+    SDL_Rect View() const { return view; }
+
+private:
+    SdlWindow() = default;
+    void UpdateView();
+    glm::vec2 ToScreen(float windowX, float windowY) const;
+    glm::vec2 FingerToScreen(float x, float y) const;
+
+    WindowSettings settings;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<DrawListRenderer> drawer;
+    DrawListBuilder builder;
+    DrawList list;
+    SDL_Rect view{0, 0, 1, 1};
+    glm::vec2 pixelsPerPoint{1};
+    int drawableWidth = 1;
+    int drawableHeight = 1;
+    float dpi = 160;
+    bool sdlStarted = false;
+};
+
+}  // namespace Platform
