@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/flow/player_score.h"
+#include "game/flow/tableau_neighbours.h"
 #include "game/tableau/item.h"
 #include "platform/log.h"
 
@@ -19,35 +20,38 @@ bool Lists(const std::vector<Platform::Ref<const Data::Item>>& items, const Data
     return std::any_of(items.begin(), items.end(), [&record](const auto& listed) { return listed.Get() == &record; });
 }
 
-std::vector<Item*> Inventory(const PlayerScore& playerScore) {
-    std::vector<Item*> items;
-    if (const Data::Player* player = playerScore.Player()) PlayerScore::InventoryItems(*player, items);
-    return items;
-}
-
 }  // namespace
 
 void ScoreFor(const Data::JunkRule& rule, PlayerScore& playerScore) {
-    if (const auto* single = dynamic_cast<const Data::SingleJunkRule*>(&rule)) return ScoreFor(*single, playerScore);
+    const Data::Player* player = playerScore.Player();
+    if (!player) return;
+    TableauNeighbours tableau;
+    tableau.Read(*player);
+    ScoreFor(rule, playerScore, tableau);
+}
+
+void ScoreFor(const Data::JunkRule& rule, PlayerScore& playerScore, const TableauNeighbours& tableau) {
+    if (const auto* single = dynamic_cast<const Data::SingleJunkRule*>(&rule))
+        return ScoreFor(*single, playerScore, tableau);
     if (const auto* identical = dynamic_cast<const Data::IdenticalJunkRule*>(&rule))
-        return ScoreFor(*identical, playerScore);
+        return ScoreFor(*identical, playerScore, tableau);
     if (const auto* adjacent = dynamic_cast<const Data::AdjacentJunkRule*>(&rule))
-        return ScoreFor(*adjacent, playerScore);
+        return ScoreFor(*adjacent, playerScore, tableau);
     Platform::Log::Error("Junk rule " + rule.GetName() + " is of a kind scoring does not know; it scores nothing.");
 }
 
-void ScoreFor(const Data::SingleJunkRule& rule, PlayerScore& playerScore) {
-    for (Item* item : Inventory(playerScore)) {
+void ScoreFor(const Data::SingleJunkRule& rule, PlayerScore& playerScore, const TableauNeighbours& tableau) {
+    for (Item* item : tableau.Items()) {
         if (item->Data().Type() != ItemType::Junk) continue;
         if (Lists(rule.MatchingItems(), item->Data())) playerScore.ScoreItem(*item, rule.Value(), PointType::Junk, false);
     }
 }
 
-void ScoreFor(const Data::IdenticalJunkRule& rule, PlayerScore& playerScore) {
+void ScoreFor(const Data::IdenticalJunkRule& rule, PlayerScore& playerScore, const TableauNeighbours& tableau) {
     // One group per record, in order of first sight.
     std::vector<std::pair<const Data::Item*, std::vector<Item*>>> groups;
     const size_t count = static_cast<size_t>(std::max(1, rule.Count()));
-    for (Item* item : Inventory(playerScore)) {
+    for (Item* item : tableau.Items()) {
         if (item->Data().Type() != ItemType::Junk) continue;
         auto it = std::find_if(groups.begin(), groups.end(),
                                [item](const auto& group) { return group.first == &item->Data(); });
@@ -68,11 +72,12 @@ void ScoreFor(const Data::IdenticalJunkRule& rule, PlayerScore& playerScore) {
     }
 }
 
-void ScoreFor(const Data::AdjacentJunkRule& rule, PlayerScore& playerScore) {
-    for (Item* junk : Inventory(playerScore)) {
+void ScoreFor(const Data::AdjacentJunkRule& rule, PlayerScore& playerScore, const TableauNeighbours& tableau) {
+    for (size_t i = 0; i < tableau.Items().size(); ++i) {
+        Item* junk = tableau.Items()[i];
         const Data::Item& record = junk->Data();
         if (!Lists(rule.MatchingItems(), record)) continue;
-        for (const Item* neighbour : junk->GetAdjacentItems()) {
+        for (const Item* neighbour : tableau.Of(i)) {
             const Data::Item& other = neighbour->Data();
             bool qualifies = false;
             switch (rule.Rule()) {

@@ -8,13 +8,16 @@
 namespace Bagwright {
 
 class PlayerScore;
+class TableauNeighbours;
 
 /// Applies `rule` to the inventory of the record's player, through ScoreItem and
 /// ScoreIdentical, so applying it twice changes nothing more.
 void ScoreFor(const Data::JunkRule& rule, PlayerScore& playerScore);
+/// The same, with the inventory and its neighbours already read for this update.
+void ScoreFor(const Data::JunkRule& rule, PlayerScore& playerScore, const TableauNeighbours& tableau);
 
-void ScoreFor(const Data::SingleJunkRule& rule, PlayerScore& playerScore);
-void ScoreFor(const Data::IdenticalJunkRule& rule, PlayerScore& playerScore);
-void ScoreFor(const Data::AdjacentJunkRule& rule, PlayerScore& playerScore);
+void ScoreFor(const Data::SingleJunkRule& rule, PlayerScore& playerScore, const TableauNeighbours& tableau);
+void ScoreFor(const Data::IdenticalJunkRule& rule, PlayerScore& playerScore, const TableauNeighbours& tableau);
+void ScoreFor(const Data::AdjacentJunkRule& rule, PlayerScore& playerScore, const TableauNeighbours& tableau);
 
 }  // namespace Bagwright

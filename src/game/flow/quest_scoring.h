@@ -7,8 +7,10 @@
 namespace Bagwright {
 
 class PlayerScore;
+class TableauNeighbours;
 
-/// Called at the end of every score update of a game that has a quest.
-void GetScore(const Data::Quest& quest, PlayerScore& playerScore);
+/// Called at the end of every score update of a game that has a quest, with the inventory as
+/// read for that update.
+void GetScore(const Data::Quest& quest, PlayerScore& playerScore, const TableauNeighbours& tableau);
 
 }  // namespace Bagwright

@@ -54,20 +54,20 @@ bool ScoreManager::CheckPlayerWon(Data::Player& player) { return GetPlayerScore(
 void ScoreManager::UpdatePlayerScore(Data::Player& player) {
     PlayerScore& record = GetPlayerScore(player);
     record.Scores.clear();
-    PlayerScore::InventoryItems(player, inventory);
+    tableau.Read(player);
 
     ScoreItems(record);
     ScoreAdjacentPairs(record, player);
     ScoreJunk(record, player);
     const BoardManager* boards = BoardManager::Instance();
     if (const Data::Board* board = boards ? boards->Board() : nullptr) {
-        if (board->Quest) GetScore(*board->Quest, record);
+        if (board->Quest) GetScore(*board->Quest, record, tableau);
     }
     DumpPlayerScores();
 }
 
 void ScoreManager::ScoreItems(PlayerScore& record) {
-    for (Item* item : inventory) {
+    for (Item* item : tableau.Items()) {
         if (item->Data().Type() != ItemType::Junk) record.ScoreItem(*item, 1, PointType::Item, false);
     }
 }
@@ -80,6 +80,7 @@ bool ScoreManager::IsFinished(const Item* item, size_t position) const {
 void ScoreManager::ScoreAdjacentPairs(PlayerScore& record, const Data::Player& player) {
     // Each unordered pair counts once, from whichever of the two comes first in the inventory:
     // a neighbour already visited as x is finished. Neighbours outside the inventory count too.
+    const std::vector<Item*>& inventory = tableau.Items();
     positions.clear();
     for (size_t i = 0; i < inventory.size(); ++i) positions.emplace_back(inventory[i], i);
     std::sort(positions.begin(), positions.end());
@@ -87,7 +88,7 @@ void ScoreManager::ScoreAdjacentPairs(PlayerScore& record, const Data::Player& p
     for (size_t i = 0; i < inventory.size(); ++i) {
         Item& x = *inventory[i];
         const Data::Item& xData = x.Data();
-        for (Item* y : x.GetAdjacentItems()) {
+        for (Item* y : tableau.Of(i)) {
             if (IsFinished(y, i)) continue;
             const Data::Item& yData = y->Data();
             int points = SquireBonus(player, xData, yData);
@@ -103,6 +104,7 @@ void ScoreManager::ScoreAdjacentPairs(PlayerScore& record, const Data::Player& p
 
 void ScoreManager::ScoreJunk(PlayerScore& record, const Data::Player& player) {
     const Data::Item* rune = voidRune.Get();
+    const std::vector<Item*>& inventory = tableau.Items();
     bool voidRuneSeen = false;
     for (Item* item : inventory) {
         if (item->Data().Type() == ItemType::Junk) {
@@ -114,14 +116,14 @@ void ScoreManager::ScoreJunk(PlayerScore& record, const Data::Player& player) {
     // Only the primary squire's junk rules apply.
     if (const Data::Squire* primary = player.PrimarySquire()) {
         for (const auto& rule : primary->JunkRules()) {
-            if (rule) ScoreFor(*rule, record);
+            if (rule) ScoreFor(*rule, record, tableau);
         }
     }
     if (!voidRuneSeen) return;
     // Last, so junk beside the void rune is worth 0 whatever the rules gave it.
-    for (Item* item : inventory) {
-        if (&item->Data() != rune) continue;
-        for (Item* neighbour : item->GetAdjacentItems()) {
+    for (size_t i = 0; i < inventory.size(); ++i) {
+        if (&inventory[i]->Data() != rune) continue;
+        for (Item* neighbour : tableau.Of(i)) {
             if (neighbour->Data().Type() == ItemType::Junk) record.ScoreItem(*neighbour, 0, PointType::Junk, false);
         }
     }

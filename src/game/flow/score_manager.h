@@ -12,6 +12,7 @@
 #include "game/data/item.h"
 #include "game/data/player.h"
 #include "game/flow/player_score.h"
+#include "game/flow/tableau_neighbours.h"
 #include "platform/ref.h"
 
 namespace Bagwright {
@@ -52,8 +53,8 @@ private:
     bool IsFinished(const Item* item, size_t position) const;
 
     std::vector<std::unique_ptr<PlayerScore>> scores;
-    // Scratch lists kept between updates so a steady game allocates nothing for them.
-    std::vector<Item*> inventory;
+    // Kept between updates so their storage is reused.
+    TableauNeighbours tableau;
     std::vector<std::pair<const Item*, size_t>> positions;
 };
 
