@@ -61,11 +61,16 @@ void RunGalleryFrames(benchmark::State& state, bool draw) {
         times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
     state.counters["median_ms"] = Median(times);
-    state.counters["allocs_per_frame"] = double(allocations) / double(std::max<size_t>(1, times.size()));
+    state.counters["allocs_per_frame"] =
+        double(allocations) / double(std::max<size_t>(1, times.size()));
     state.counters["text_renders"] = double(backend.Renderer()->TextRenders() - rendersBefore);
 }
-void GallerySteadyFrame(benchmark::State& state) { RunGalleryFrames(state, true); }
-void GallerySteadyFrameWithoutDrawing(benchmark::State& state) { RunGalleryFrames(state, false); }
+void GallerySteadyFrame(benchmark::State& state) {
+    RunGalleryFrames(state, true);
+}
+void GallerySteadyFrameWithoutDrawing(benchmark::State& state) {
+    RunGalleryFrames(state, false);
+}
 BENCHMARK(GallerySteadyFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(GallerySteadyFrameWithoutDrawing)->Unit(benchmark::kMicrosecond);
 
@@ -79,8 +84,9 @@ bool HaveDisplay() {
 double BareSdlFirstFrame() {
     const auto start = std::chrono::steady_clock::now();
     SDL_InitSubSystem(SDL_INIT_VIDEO);
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);

@@ -47,7 +47,9 @@ public:
         Entry e;
         e.id = ++lastId;
         R* target = &receiver;
-        e.function = [target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); };
+        e.function = [target, method](Args... args) {
+            (target->*method)(std::forward<Args>(args)...);
+        };
         e.receiverAddress = static_cast<const void*>(&receiver);
         if constexpr (std::is_base_of_v<Object, R>) e.receiverHandle = receiver.GetHandle();
         StoreMethod(e, method);
@@ -69,7 +71,8 @@ public:
         Entry probe;
         StoreMethod(probe, method);
         auto matches = [&](const Entry& e) {
-            return e.receiverAddress == static_cast<const void*>(&receiver) && e.methodSize == probe.methodSize &&
+            return e.receiverAddress == static_cast<const void*>(&receiver) &&
+                   e.methodSize == probe.methodSize &&
                    std::memcmp(e.method, probe.method, probe.methodSize) == 0;
         };
         for (Entry& e : entries) {
@@ -85,7 +88,8 @@ public:
         StoreMethod(probe, method);
         auto matches = [&](const Entry& e) {
             return !e.removed && e.receiverAddress == static_cast<const void*>(&receiver) &&
-                   e.methodSize == probe.methodSize && std::memcmp(e.method, probe.method, probe.methodSize) == 0;
+                   e.methodSize == probe.methodSize &&
+                   std::memcmp(e.method, probe.method, probe.methodSize) == 0;
         };
         for (const Entry& e : entries) {
             if (matches(e)) return true;

@@ -34,20 +34,21 @@ V Damp(V current, V target, V& velocity, float smoothTime, float maxSpeed, float
 
 }  // namespace
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float dt) {
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                 float dt) {
     glm::vec1 v(velocity);
     glm::vec1 r = Damp(glm::vec1(current), glm::vec1(target), v, smoothTime, maxSpeed, dt);
     velocity = v.x;
     return r.x;
 }
 
-glm::vec2 SmoothDamp(glm::vec2 current, glm::vec2 target, glm::vec2& velocity, float smoothTime, float maxSpeed,
-                     float dt) {
+glm::vec2 SmoothDamp(glm::vec2 current, glm::vec2 target, glm::vec2& velocity, float smoothTime,
+                     float maxSpeed, float dt) {
     return Damp(current, target, velocity, smoothTime, maxSpeed, dt);
 }
 
-glm::vec3 SmoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, float smoothTime, float maxSpeed,
-                     float dt) {
+glm::vec3 SmoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, float smoothTime,
+                     float maxSpeed, float dt) {
     return Damp(current, target, velocity, smoothTime, maxSpeed, dt);
 }
 

@@ -8,7 +8,9 @@
 
 namespace TestSupport {
 
-inline std::filesystem::path ContentFolder() { return std::filesystem::path(PM_SOURCE_DIR) / "content"; }
+inline std::filesystem::path ContentFolder() {
+    return std::filesystem::path(PM_SOURCE_DIR) / "content";
+}
 
 inline Platform::MediaServices& Media() {
     static Platform::MediaServices media(ContentFolder());

@@ -27,7 +27,8 @@ protected:
     Platform::Scene& Scene() { return test.Scene(); }
     /// A screen canvas at scale 1 (the reference resolution is the screen's).
     Platform::Canvas& MakeCanvas(const char* name = "Canvas", int order = 0) {
-        Platform::Canvas& c = Platform::Ui::CreateCanvas(Scene(), name, Platform::CanvasMode::ScreenSpace, order);
+        Platform::Canvas& c =
+            Platform::Ui::CreateCanvas(Scene(), name, Platform::CanvasMode::ScreenSpace, order);
         c.UpdateLayout();
         return c;
     }

@@ -45,11 +45,13 @@ glm::vec2 UiRobot::CenterOf(std::string_view path) const {
     }
     const Platform::Camera* camera = Platform::Camera::Main();
     if (!camera) {
-        ADD_FAILURE() << "robot: \"" << path << "\" is a world object and the scene has no main camera";
+        ADD_FAILURE() << "robot: \"" << path
+                      << "\" is a world object and the scene has no main camera";
         return glm::vec2(0);
     }
     glm::vec3 world = o->GetTransform().Position();
-    if (auto* sprite = o->GetComponent<Platform::SpriteRenderer>()) world = sprite->GetBounds().Center();
+    if (auto* sprite = o->GetComponent<Platform::SpriteRenderer>())
+        world = sprite->GetBounds().Center();
     return glm::vec2(camera->WorldToScreenPoint(world));
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/bagwright/app_options.h"
-#include "app/bagwright/engine_demo.h"
+#include "app/bagwright/window_app.h"
 #include "game/content/check_content.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
@@ -34,13 +34,8 @@ int main(int argc, char** argv) {
     Platform::Preferences::Open(dataDir);
     Platform::GameServices::Install(std::make_unique<Platform::LocalGameServices>(dataDir));
     // The game refuses to start on broken content rather than run with part of it.
-    std::unique_ptr<Bagwright::ContentSet> content;
-    if (std::filesystem::exists(options.contentDir)) {
-        content = Bagwright::LoadContentOrReport(options.contentDir, std::cerr);
-        if (!content) return 1;
-        std::cout << "Loaded " << content->Count() << " content records from " << options.contentDir << ".\n";
-    } else {
-        std::cout << "No content folder at " << options.contentDir << " yet.\n";
-    }
-    return App::RunEngineDemo(options.frames > 0 ? options.frames : 120, std::cout);
+    std::unique_ptr<Bagwright::ContentSet> content = Bagwright::LoadContentOrReport(options.contentDir, std::cerr);
+    if (!content) return 1;
+    // Until the game's screens exist, the window shows the gallery of controls.
+    return options.headless ? App::RunHeadless(options, App::LoadGallery) : App::RunWindowed(options, App::LoadGallery);
 }

@@ -1,6 +1,7 @@
 #include "app/bagwright/window_app.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "platform/backend/headless/headless_backend.h"
@@ -10,55 +11,61 @@
 #include "platform/gallery/gallery_scene.h"
 #include "platform/scene.h"
 
-namespace Bagwright::App {
+namespace App {
 namespace {
 
-bool StartMedia(const Platform::MediaServices& media, const DisplayOptions& options) {
+constexpr int kHeadlessFrames = 60;  // a second of game time: fades and glides have settled
+
+bool StartMedia(const Platform::MediaServices& media, const AppOptions& options) {
     if (media.IsReady()) return true;
-    std::fprintf(stderr, "bagwright: no usable fonts in \"%s\" (expected .ttf files there); use --content DIR\n",
-                 (options.contentFolder / "fonts").string().c_str());
+    std::fprintf(
+        stderr,
+        "bagwright: no usable fonts in \"%s\" (expected .ttf files there); use --content DIR\n",
+        (std::filesystem::path(options.contentDir) / "fonts").string().c_str());
     return false;
 }
 
 }  // namespace
 
-int RunWindowed(const DisplayOptions& options, const SceneSetup& setup) {
-    Platform::MediaServices media(options.contentFolder);
+int RunWindowed(const AppOptions& options, const SceneSetup& setup) {
+    Platform::MediaServices media(options.contentDir);
     if (!StartMedia(media, options)) return 1;
     Platform::Scene scene;
     Platform::FrameLoop loop(scene);
     Platform::WindowSettings settings;
-    settings.width = options.width;
-    settings.height = options.height;
+    settings.maxFrames = options.frames;
     std::string error;
-    switch (Platform::RunInWindow(settings, media, loop, [&] { return setup(scene); }, error)) {
-        case Platform::WindowRun::Closed: return 0;
-        case Platform::WindowRun::StartFailed: return 1;
+    switch (Platform::RunInWindow(
+        settings, media, loop, [&] { return setup(scene); }, error)) {
+        case Platform::WindowRun::Closed:
+            return 0;
+        case Platform::WindowRun::StartFailed:
+            return 1;
         case Platform::WindowRun::NoWindow:
-            std::fprintf(stderr,
-                         "bagwright: cannot open a window: %s. Run with --headless to play without one "
-                         "(for example: bagwright --headless --frames 60 --screenshot shot.png)\n",
-                         error.c_str());
+            std::fprintf(
+                stderr,
+                "bagwright: cannot open a window: %s. Run with --headless to play without one "
+                "(for example: bagwright --headless --frames 60 --screenshot shot.png)\n",
+                error.c_str());
             return 1;
     }
     return 1;
 }
 
-int RunHeadless(const DisplayOptions& options, const SceneSetup& setup) {
-    Platform::MediaServices media(options.contentFolder);
+int RunHeadless(const AppOptions& options, const SceneSetup& setup) {
+    Platform::MediaServices media(options.contentDir);
     if (!StartMedia(media, options)) return 1;
     Platform::HeadlessSettings settings;
-    settings.width = options.width;
-    settings.height = options.height;
-    settings.frames = options.frames > 0 ? options.frames : 1;
+    settings.frames = options.frames > 0 ? options.frames : kHeadlessFrames;
     settings.screenshot = options.screenshot;
     Platform::HeadlessBackend backend(media, settings);
     Platform::Scene scene;
     Platform::FrameLoop loop(scene);
     if (!setup(scene)) return 1;
     if (!backend.Run(loop)) {
-        std::fprintf(stderr, "bagwright: the screenshot \"%s\" could not be written (see the error above)\n",
-                     options.screenshot.string().c_str());
+        std::fprintf(
+            stderr, "bagwright: the screenshot \"%s\" could not be written (see the error above)\n",
+            options.screenshot.c_str());
         return 1;
     }
     return 0;
@@ -69,4 +76,4 @@ bool LoadGallery(Platform::Scene& scene) {
     return scene.LoadNow(Platform::kGallerySceneName);
 }
 
-}  // namespace Bagwright::App
+}  // namespace App

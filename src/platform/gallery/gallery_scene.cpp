@@ -49,7 +49,8 @@ public:
         TextLabel* l = label.Get();
         if (!l) return;
         auto state = [](const Ref<Toggle>& t) { return t && t->IsOn() ? "on" : "off"; };
-        l->SetText("Clicks: " + std::to_string(clicks) + "   First: " + state(first) + "   Second: " + state(second));
+        l->SetText("Clicks: " + std::to_string(clicks) + "   First: " + state(first) +
+                   "   Second: " + state(second));
     }
 };
 
@@ -95,7 +96,8 @@ void BuildWorld(Scene& scene) {
     for (int i = 0; i < 2; ++i) {
         GameObject& shield = scene.CreateObject(i == 0 ? "Shield" : "Shield Flipped");
         shield.GetTransform().SetPosition({1.0f + 1.1f * float(i), -4.2f, 0});
-        auto& r = shield.AddComponent<SpriteRenderer>(Sprite::FromTexture("art/gallery/shield.svg", 120));
+        auto& r =
+            shield.AddComponent<SpriteRenderer>(Sprite::FromTexture("art/gallery/shield.svg", 120));
         r.SetSortingLayer("Cards");
         r.SetFlipX(i == 1);
     }
@@ -145,7 +147,8 @@ void BuildPictures(GameObject& panel) {
     picture.SetPreserveAspect(true);
     picture.SetRaycastTarget(false);
 
-    Image& faded = Ui::CreateImage(row.GetGameObject(), "FadedGroup", Color::FromBytes(200, 210, 240));
+    Image& faded =
+        Ui::CreateImage(row.GetGameObject(), "FadedGroup", Color::FromBytes(200, 210, 240));
     faded.GetGameObject().AddComponent<UiGroup>().SetAlpha(0.4f);
     auto inner = Ui::CreateButton(faded.GetGameObject(), "Faded", "Faded 40%");
     Ui::Place(*inner.background.Rect(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-32, -48});
@@ -159,7 +162,8 @@ void BuildBoxes(GameObject& panel) {
     layout.SetForceExpand(false, true);
     const float flex[5] = {1, 2, 3, 2, 1};
     for (int i = 0; i < 5; ++i) {
-        Image& b = Ui::CreateImage(row.GetGameObject(), "Box" + std::to_string(i + 1), kBoxColors[i]);
+        Image& b =
+            Ui::CreateImage(row.GetGameObject(), "Box" + std::to_string(i + 1), kBoxColors[i]);
         b.GetGameObject().AddComponent<LayoutItem>().SetFlexibleSize(flex[i], -1);
     }
 }
@@ -174,13 +178,15 @@ void BuildList(GameObject& panel) {
     column.SetPadding({8, 8, 6, 6});
     column.SetSpacing(4);
     column.SetForceExpand(true, false);
-    parts.content.GetGameObject().AddComponent<SizeFitter>(FitMode::Unconstrained, FitMode::PreferredSize);
+    parts.content.GetGameObject().AddComponent<SizeFitter>(FitMode::Unconstrained,
+                                                           FitMode::PreferredSize);
     for (int i = 1; i <= 20; ++i) {
-        Image& r = Ui::CreateImage(parts.content.GetGameObject(), "Row " + std::to_string(i),
-                                   i % 2 ? Color::FromBytes(70, 78, 108) : Color::FromBytes(62, 69, 96));
+        Image& r =
+            Ui::CreateImage(parts.content.GetGameObject(), "Row " + std::to_string(i),
+                            i % 2 ? Color::FromBytes(70, 78, 108) : Color::FromBytes(62, 69, 96));
         r.GetGameObject().AddComponent<LayoutItem>().SetPreferredSize(-1, 32);
-        TextLabel& label = Ui::CreateLabel(r.GetGameObject(), "Label", "List row " + std::to_string(i), 18,
-                                           TextAlign::MiddleLeft);
+        TextLabel& label = Ui::CreateLabel(
+            r.GetGameObject(), "Label", "List row " + std::to_string(i), 18, TextAlign::MiddleLeft);
         Ui::Fill(*label.Rect(), 8);
         label.SetColor(kText);
     }
@@ -199,11 +205,13 @@ void BuildCarousel(GameObject& panel, Canvas& canvas) {
     line.SetPadding({10, 10, 5, 5});
     line.SetControlChildSize(false, false);
     line.SetAlignment(ChildAlignment::MiddleLeft);
-    parts.content.GetGameObject().AddComponent<SizeFitter>(FitMode::PreferredSize, FitMode::Unconstrained);
+    parts.content.GetGameObject().AddComponent<SizeFitter>(FitMode::PreferredSize,
+                                                           FitMode::Unconstrained);
     std::vector<GameObject*> portraits;
     for (int i = 0; i < 8; ++i) {
-        Image& p = Ui::CreateImage(parts.content.GetGameObject(), "Portrait " + std::to_string(i + 1),
-                                   kBoxColors[i % 5], {86, 86});
+        Image& p =
+            Ui::CreateImage(parts.content.GetGameObject(), "Portrait " + std::to_string(i + 1),
+                            kBoxColors[i % 5], {86, 86});
         TextLabel& n = Ui::CreateLabel(p.GetGameObject(), "Number", std::to_string(i + 1), 34);
         Ui::Fill(*n.Rect());
         n.SetBold(true);
@@ -224,8 +232,12 @@ void BuildStatus(GameObject& panel, GalleryStatus& status) {
     status.label = &label;
     auto& flash = row.GetGameObject().AddComponent<AnimationController>();
     flash.AddState({"Idle", AnimationClip{"Idle", 1, true, {}}, "", 1});
-    flash.AddState({"Flash", AnimationClip{"Flash", 0.4f, false,
-                                           {AnimationTrack{"", AnimatedProperty::ColorA, {{0, 0.2f}, {0.4f, 1}}}}},
+    flash.AddState({"Flash",
+                    AnimationClip{"Flash",
+                                  0.4f,
+                                  false,
+                                  {AnimationTrack::Linear("", AnimatedProperty::ColorA,
+                                                          {{0, 0.2f}, {0.4f, 1}})}},
                     "Idle", 1});
     flash.AddTransition({"", "flash", "Flash"});
     status.flash = &flash;
@@ -251,15 +263,20 @@ void BuildGalleryScene(Scene& scene) {
     column.SetForceExpand(true, false);
 
     UiRect& title = Row(panel, "Title", 48);
-    RichTextLabel& heading = title.GetGameObject().AddComponent<RichTextLabel>("<b>Bagwright</b> <i>controls</i>");
+    RichTextLabel& heading =
+        title.GetGameObject().AddComponent<RichTextLabel>("<b>Bagwright</b> <i>controls</i>");
     heading.SetFontSize(36);
     heading.SetAlignment(TextAlign::MiddleCenter);
-    heading.SetGradient(GradientColors::Vertical(Color::FromBytes(255, 226, 120), Color::FromBytes(240, 130, 50)));
+    heading.SetGradient(
+        GradientColors::Vertical(Color::FromBytes(255, 226, 120), Color::FromBytes(240, 130, 50)));
     heading.SetRaycastTarget(false);
     auto& pulse = title.GetGameObject().AddComponent<AnimationController>();
-    AnimationClip breathe{"Breathe", 2, true,
-                          {AnimationTrack{"", AnimatedProperty::ScaleX, {{0, 1}, {1, 1.04f}, {2, 1}}, true},
-                           AnimationTrack{"", AnimatedProperty::ScaleY, {{0, 1}, {1, 1.04f}, {2, 1}}, true}}};
+    AnimationClip breathe{
+        "Breathe",
+        2,
+        true,
+        {AnimationTrack::Smooth("", AnimatedProperty::ScaleX, {{0, 1}, {1, 1.04f}, {2, 1}}),
+         AnimationTrack::Smooth("", AnimatedProperty::ScaleY, {{0, 1}, {1, 1.04f}, {2, 1}})}};
     pulse.AddState({"Breathe", breathe, "", 1});
 
     BuildButtons(panel, status);
@@ -267,7 +284,8 @@ void BuildGalleryScene(Scene& scene) {
 
     UiRect& rich = Ui::CreateElement(panel, "RichText");
     RichTextLabel& paragraph = rich.GetGameObject().AddComponent<RichTextLabel>(
-        "Rich text: <b>bold</b>, <i>italic</i>, <color=#ff7060>coloured</color> and <size=140%>larger</size> "
+        "Rich text: <b>bold</b>, <i>italic</i>, <color=#ff7060>coloured</color> and "
+        "<size=140%>larger</size> "
         "words, wrapped inside the panel's width with numbers like 12,345.");
     paragraph.SetFontSize(20);
     paragraph.SetColor(kText);
@@ -281,6 +299,8 @@ void BuildGalleryScene(Scene& scene) {
     canvas.UpdateLayout();
 }
 
-void RegisterGalleryScene(Scene& scene) { scene.Register(std::string(kGallerySceneName), BuildGalleryScene); }
+void RegisterGalleryScene(Scene& scene) {
+    scene.Register(std::string(kGallerySceneName), BuildGalleryScene);
+}
 
 }  // namespace Platform

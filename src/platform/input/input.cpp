@@ -19,13 +19,21 @@ ScreenState& TheScreen() {
     return state;
 }
 
-int Index(MouseButton b) { return static_cast<int>(b); }
+int Index(MouseButton b) {
+    return static_cast<int>(b);
+}
 
 }  // namespace
 
-const InputSnapshot& Input::Current() { return Snapshot(); }
-int Input::TouchCount() { return Snapshot().touchCount; }
-const TouchPoint& Input::GetTouch(int index) { return Snapshot().touches[static_cast<size_t>(index)]; }
+const InputSnapshot& Input::Current() {
+    return Snapshot();
+}
+int Input::TouchCount() {
+    return Snapshot().touchCount;
+}
+const TouchPoint& Input::GetTouch(int index) {
+    return Snapshot().touches[static_cast<size_t>(index)];
+}
 
 const TouchPoint* Input::FindTouch(int fingerId) {
     const InputSnapshot& s = Snapshot();
@@ -35,19 +43,41 @@ const TouchPoint* Input::FindTouch(int fingerId) {
     return nullptr;
 }
 
-bool Input::MousePresent() { return Snapshot().mousePresent; }
-glm::vec2 Input::MousePosition() { return Snapshot().mousePosition; }
-bool Input::GetMouseButton(MouseButton b) { return Snapshot().buttonHeld[Index(b)]; }
-bool Input::GetMouseButtonDown(MouseButton b) { return Snapshot().buttonPressed[Index(b)]; }
-bool Input::GetMouseButtonUp(MouseButton b) { return Snapshot().buttonReleased[Index(b)]; }
-glm::vec2 Input::MouseScrollDelta() { return Snapshot().wheel; }
+bool Input::MousePresent() {
+    return Snapshot().mousePresent;
+}
+glm::vec2 Input::MousePosition() {
+    return Snapshot().mousePosition;
+}
+bool Input::GetMouseButton(MouseButton b) {
+    return Snapshot().buttonHeld[Index(b)];
+}
+bool Input::GetMouseButtonDown(MouseButton b) {
+    return Snapshot().buttonPressed[Index(b)];
+}
+bool Input::GetMouseButtonUp(MouseButton b) {
+    return Snapshot().buttonReleased[Index(b)];
+}
+glm::vec2 Input::MouseScrollDelta() {
+    return Snapshot().wheel;
+}
 
-void Input::Publish(const InputSnapshot& snapshot) { Snapshot() = snapshot; }
-void Input::Reset() { Snapshot() = InputSnapshot{}; }
+void Input::Publish(const InputSnapshot& snapshot) {
+    Snapshot() = snapshot;
+}
+void Input::Reset() {
+    Snapshot() = InputSnapshot{};
+}
 
-int Screen::Width() { return TheScreen().width; }
-int Screen::Height() { return TheScreen().height; }
-float Screen::Dpi() { return TheScreen().dpi; }
+int Screen::Width() {
+    return TheScreen().width;
+}
+int Screen::Height() {
+    return TheScreen().height;
+}
+float Screen::Dpi() {
+    return TheScreen().dpi;
+}
 
 void Screen::Set(int width, int height, float dpi) {
     ScreenState& s = TheScreen();
@@ -56,6 +86,8 @@ void Screen::Set(int width, int height, float dpi) {
     s.dpi = dpi > 0 ? dpi : 160;
 }
 
-void Screen::Reset() { TheScreen() = ScreenState{}; }
+void Screen::Reset() {
+    TheScreen() = ScreenState{};
+}
 
 }  // namespace Platform

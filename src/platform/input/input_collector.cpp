@@ -90,9 +90,13 @@ void InputCollector::MouseButtonEvent(MouseButton button, bool down, glm::vec2 p
     }
 }
 
-void InputCollector::MouseWheel(glm::vec2 delta) { wheel += delta; }
+void InputCollector::MouseWheel(glm::vec2 delta) {
+    wheel += delta;
+}
 
-void InputCollector::MouseLeft() { snapshot.mousePresent = false; }
+void InputCollector::MouseLeft() {
+    snapshot.mousePresent = false;
+}
 
 void InputCollector::Publish() {
     InputSnapshot& s = snapshot;

@@ -46,9 +46,12 @@ std::optional<Color> Color::Parse(std::string_view text) {
     switch (hex.size()) {
         case 3:
             return FromBytes(HexDigit(hex[0]) * 17, HexDigit(hex[1]) * 17, HexDigit(hex[2]) * 17);
-        case 6: return FromBytes(pair(0), pair(2), pair(4));
-        case 8: return FromBytes(pair(0), pair(2), pair(4), pair(6));
-        default: return std::nullopt;
+        case 6:
+            return FromBytes(pair(0), pair(2), pair(4));
+        case 8:
+            return FromBytes(pair(0), pair(2), pair(4), pair(6));
+        default:
+            return std::nullopt;
     }
 }
 

@@ -22,14 +22,16 @@ struct Color {
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 
-    friend constexpr Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
+    friend constexpr Color operator*(Color x, Color y) {
+        return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+    }
     friend constexpr bool operator==(Color, Color) = default;
 
     /// Straight interpolation of all four channels, t clamped to 0..1.
     static Color Lerp(Color from, Color to, float t) {
         t = std::clamp(t, 0.0f, 1.0f);
-        return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
-                from.a + (to.a - from.a) * t};
+        return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
+                from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t};
     }
 
     /// "#RGB", "#RRGGBB", "#RRGGBBAA" or a colour name (black, white, red, green, blue, yellow,

@@ -63,15 +63,18 @@ void DrawListBuilder::Build(Scene& scene, DrawList& out) {
                 }
             } else if (auto* canvas = dynamic_cast<Canvas*>(component)) {
                 if (!canvas->IsRoot()) continue;
-                (canvas->Mode() == CanvasMode::WorldSpace ? worldCanvases : screenCanvases).push_back(canvas);
+                (canvas->Mode() == CanvasMode::WorldSpace ? worldCanvases : screenCanvases)
+                    .push_back(canvas);
             }
         }
     }
-    std::sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    std::sort(cameras.begin(), cameras.end(),
+              [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     for (const Camera* camera : cameras) DrawCamera(*camera);
 
     std::sort(screenCanvases.begin(), screenCanvases.end(), [](const Canvas* a, const Canvas* b) {
-        return a->SortOrder() != b->SortOrder() ? a->SortOrder() < b->SortOrder() : a->Sequence() < b->Sequence();
+        return a->SortOrder() != b->SortOrder() ? a->SortOrder() < b->SortOrder()
+                                                : a->Sequence() < b->Sequence();
     });
     for (Canvas* canvas : screenCanvases) EmitTree(canvas->GetGameObject(), UiDrawContext{});
     list = nullptr;
@@ -84,21 +87,22 @@ void DrawListBuilder::DrawCamera(const Camera& camera) {
     clear.source = DrawSource::Solid;
     const Color bg = camera.BackgroundColor();
     const glm::vec2 lo = pixels.Min(), hi = pixels.Max();
-    clear.quad = {DrawVertex{lo, {0, 1}, bg}, DrawVertex{{hi.x, lo.y}, {1, 1}, bg}, DrawVertex{hi, {1, 0}, bg},
-                  DrawVertex{{lo.x, hi.y}, {0, 0}, bg}};
+    clear.quad = {DrawVertex{lo, {0, 1}, bg}, DrawVertex{{hi.x, lo.y}, {1, 1}, bg},
+                  DrawVertex{hi, {1, 0}, bg}, DrawVertex{{lo.x, hi.y}, {0, 0}, bg}};
 
     worldItems.clear();
     for (size_t i = 0; i < sprites.size(); ++i) {
         const SpriteRenderer* s = sprites[i];
         float distance = camera.WorldToViewportPoint(s->GetTransform().Position()).z;
         if (distance < camera.NearClip() || distance > camera.FarClip()) continue;
-        worldItems.push_back({s->SortingLayerOrder(), s->SortOrder(), distance, spriteSequence[i], s, nullptr});
+        worldItems.push_back(
+            {s->SortingLayerOrder(), s->SortOrder(), distance, spriteSequence[i], s, nullptr});
     }
     for (Canvas* canvas : worldCanvases) {
         float distance = camera.WorldToViewportPoint(canvas->GetTransform().Position()).z;
         if (distance < camera.NearClip() || distance > camera.FarClip()) continue;
-        worldItems.push_back({SortingLayers::OrderOf(canvas->SortingLayer()), canvas->SortOrder(), distance,
-                              canvas->Sequence(), nullptr, canvas});
+        worldItems.push_back({SortingLayers::OrderOf(canvas->SortingLayer()), canvas->SortOrder(),
+                              distance, canvas->Sequence(), nullptr, canvas});
     }
     // Lower layers and orders first; at equal order the farther item first; then creation.
     std::sort(worldItems.begin(), worldItems.end(), [](const WorldItem& a, const WorldItem& b) {
@@ -144,7 +148,8 @@ void DrawListBuilder::EmitTree(GameObject& object, UiDrawContext context) {
             continue;
         }
         if (auto* group = dynamic_cast<UiGroup*>(component)) {
-            context.alpha = group->IgnoreParentGroups() ? group->Alpha() : context.alpha * group->Alpha();
+            context.alpha =
+                group->IgnoreParentGroups() ? group->Alpha() : context.alpha * group->Alpha();
         } else if (dynamic_cast<UiMask*>(component)) {
             if (UiRect* rect = object.GetComponent<UiRect>()) {
                 Rect bounds = ScreenBounds(*rect, context.camera);
@@ -157,14 +162,17 @@ void DrawListBuilder::EmitTree(GameObject& object, UiDrawContext context) {
     if (context.alpha > 0) {
         for (const auto& c : object.Components()) {
             auto* graphic = dynamic_cast<Graphic*>(c.get());
-            if (graphic && graphic->Enabled() && !graphic->IsDestroyPending()) graphic->Emit(*this, context);
+            if (graphic && graphic->Enabled() && !graphic->IsDestroyPending())
+                graphic->Emit(*this, context);
         }
     }
     for (GameObject* child : object.GetChildren()) EmitTree(*child, context);
 }
 
-DrawCommand* DrawListBuilder::Quad(const Transform& transform, const std::array<glm::vec2, 4>& corners,
-                                   const std::array<Color, 4>& colors, const UiDrawContext& context) {
+DrawCommand* DrawListBuilder::Quad(const Transform& transform,
+                                   const std::array<glm::vec2, 4>& corners,
+                                   const std::array<Color, 4>& colors,
+                                   const UiDrawContext& context) {
     bool visible = false;
     for (const Color& c : colors) visible |= c.a * context.alpha > 0;
     if (!visible) return nullptr;
@@ -184,12 +192,13 @@ DrawCommand* DrawListBuilder::Quad(const Transform& transform, const std::array<
 
 void DrawListBuilder::AddSolid(const Transform& transform, const std::array<glm::vec2, 4>& corners,
                                const std::array<Color, 4>& colors, const UiDrawContext& context) {
-    if (DrawCommand* cmd = Quad(transform, corners, colors, context)) cmd->source = DrawSource::Solid;
+    if (DrawCommand* cmd = Quad(transform, corners, colors, context))
+        cmd->source = DrawSource::Solid;
 }
 
 void DrawListBuilder::AddSprite(const Transform& transform, const std::array<glm::vec2, 4>& corners,
-                                const Sprite& sprite, bool flipX, bool flipY, const std::array<Color, 4>& colors,
-                                const UiDrawContext& context) {
+                                const Sprite& sprite, bool flipX, bool flipY,
+                                const std::array<Color, 4>& colors, const UiDrawContext& context) {
     DrawCommand* cmd = Quad(transform, corners, colors, context);
     if (!cmd) return;
     cmd->source = DrawSource::Texture;
@@ -202,8 +211,8 @@ void DrawListBuilder::AddSprite(const Transform& transform, const std::array<glm
 }
 
 void DrawListBuilder::AddText(const Transform& transform, const std::array<glm::vec2, 4>& corners,
-                              const TextRun& run, std::string_view family, const std::array<Color, 4>& colors,
-                              const UiDrawContext& context) {
+                              const TextRun& run, std::string_view family,
+                              const std::array<Color, 4>& colors, const UiDrawContext& context) {
     DrawCommand* cmd = Quad(transform, corners, colors, context);
     if (!cmd) return;
     cmd->source = DrawSource::Text;

@@ -26,7 +26,7 @@ struct UiDrawContext {
     const Camera* camera = nullptr;  // world canvases: the camera drawing them
     float alpha = 1;                 // combined opacity of the UI groups above
     bool clipped = false;
-    Rect clip;                       // screen pixels
+    Rect clip;  // screen pixels
 };
 
 class DrawListBuilder {
@@ -39,10 +39,12 @@ public:
     // bottom left, bottom right, top right, top left.
     void AddSolid(const Transform& transform, const std::array<glm::vec2, 4>& corners,
                   const std::array<Color, 4>& colors, const UiDrawContext& context);
-    void AddSprite(const Transform& transform, const std::array<glm::vec2, 4>& corners, const Sprite& sprite,
-                   bool flipX, bool flipY, const std::array<Color, 4>& colors, const UiDrawContext& context);
-    void AddText(const Transform& transform, const std::array<glm::vec2, 4>& corners, const TextRun& run,
-                 std::string_view family, const std::array<Color, 4>& colors, const UiDrawContext& context);
+    void AddSprite(const Transform& transform, const std::array<glm::vec2, 4>& corners,
+                   const Sprite& sprite, bool flipX, bool flipY, const std::array<Color, 4>& colors,
+                   const UiDrawContext& context);
+    void AddText(const Transform& transform, const std::array<glm::vec2, 4>& corners,
+                 const TextRun& run, std::string_view family, const std::array<Color, 4>& colors,
+                 const UiDrawContext& context);
 
 private:
     struct WorldItem {

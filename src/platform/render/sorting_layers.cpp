@@ -53,7 +53,9 @@ int SortingLayers::OrderOf(std::string_view name) {
     return 0;
 }
 
-uint32_t SortingLayers::Version() { return TheRegistry().version; }
+uint32_t SortingLayers::Version() {
+    return TheRegistry().version;
+}
 
 void SortingLayers::Reset() {
     uint32_t version = TheRegistry().version;

@@ -24,7 +24,8 @@ struct Sprite {
 
     /// A sprite over all of the texture, sized through the installed texture catalog. A
     /// texture that cannot be read is reported and gives an empty sprite.
-    static Sprite FromTexture(std::string texture, float pixelsPerUnit = 100, glm::vec2 pivot = {0.5f, 0.5f});
+    static Sprite FromTexture(std::string texture, float pixelsPerUnit = 100,
+                              glm::vec2 pivot = {0.5f, 0.5f});
     /// A plain rectangle of the given pixel size, drawn in the renderer's colour.
     static Sprite Solid(glm::vec2 pixelSize, float pixelsPerUnit = 100);
 

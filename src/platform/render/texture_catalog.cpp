@@ -10,7 +10,11 @@ TextureCatalog*& Slot() {
 
 }  // namespace
 
-TextureCatalog* TextureCatalog::Installed() { return Slot(); }
-void TextureCatalog::Install(TextureCatalog* catalog) { Slot() = catalog; }
+TextureCatalog* TextureCatalog::Installed() {
+    return Slot();
+}
+void TextureCatalog::Install(TextureCatalog* catalog) {
+    Slot() = catalog;
+}
 
 }  // namespace Platform

@@ -28,7 +28,9 @@ struct GradientColors {
 class ColorGradient : public DataAssetOf<ColorGradient> {
 public:
     ColorGradient() = default;
-    ColorGradient(std::string name, GradientColors colors) : colors(colors) { SetName(std::move(name)); }
+    ColorGradient(std::string name, GradientColors colors) : colors(colors) {
+        SetName(std::move(name));
+    }
 
     GradientColors colors;
 };

@@ -88,7 +88,8 @@ void ParseRichText(std::string_view source, bool rich, std::vector<TextSpan>& ou
         }
         size_t close = source.find('>', i + 1);
         size_t nextOpen = source.find('<', i + 1);
-        if (close == std::string_view::npos || (nextOpen != std::string_view::npos && nextOpen < close)) {
+        if (close == std::string_view::npos ||
+            (nextOpen != std::string_view::npos && nextOpen < close)) {
             ++i;  // a lone '<' is text
             continue;
         }

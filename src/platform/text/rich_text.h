@@ -25,7 +25,9 @@ struct TextSpan {
         return bold == o.bold && italic == o.italic && color == o.color && size == o.size &&
                sizeIsPercent == o.sizeIsPercent;
     }
-    float ResolveSize(float baseSize) const { return sizeIsPercent ? baseSize * size / 100.0f : size; }
+    float ResolveSize(float baseSize) const {
+        return sizeIsPercent ? baseSize * size / 100.0f : size;
+    }
 };
 
 /// Splits `source` into styled spans. Without `rich`, the whole text is one plain span.

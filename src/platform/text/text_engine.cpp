@@ -10,7 +10,11 @@ TextEngine*& Slot() {
 
 }  // namespace
 
-TextEngine* TextEngine::Installed() { return Slot(); }
-void TextEngine::Install(TextEngine* engine) { Slot() = engine; }
+TextEngine* TextEngine::Installed() {
+    return Slot();
+}
+void TextEngine::Install(TextEngine* engine) {
+    Slot() = engine;
+}
 
 }  // namespace Platform

@@ -18,7 +18,8 @@ TextEngine* Engine() {
     static bool reported = false;
     if (!engine && !reported) {
         reported = true;
-        Log::Error("Text cannot be laid out: no text engine is installed (the backend installs one)");
+        Log::Error(
+            "Text cannot be laid out: no text engine is installed (the backend installs one)");
     }
     return engine;
 }
@@ -81,7 +82,8 @@ float TextLayout::MeasureUnwrapped(const std::vector<TextSpan>& spans, const Tex
         size_t start = 0;
         while (true) {
             size_t nl = t.find('\n', start);
-            std::string_view part = t.substr(start, nl == std::string_view::npos ? t.npos : nl - start);
+            std::string_view part =
+                t.substr(start, nl == std::string_view::npos ? t.npos : nl - start);
             if (!part.empty()) line += engine->Measure(part, font);
             if (nl == std::string_view::npos) break;
             widest = std::max(widest, line);
@@ -92,7 +94,8 @@ float TextLayout::MeasureUnwrapped(const std::vector<TextSpan>& spans, const Tex
     return std::max(widest, line);
 }
 
-void TextLayout::Build(const std::vector<TextSpan>& spans, const TextStyle& style, float wrapWidth) {
+void TextLayout::Build(const std::vector<TextSpan>& spans, const TextStyle& style,
+                       float wrapWidth) {
     runs.clear();
     lines.clear();
     size = glm::vec2(0);

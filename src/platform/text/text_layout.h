@@ -31,7 +31,7 @@ struct TextRun {
     bool bold = false;
     bool italic = false;
     std::optional<Color> color;
-    float x = 0;       // from the start of its line
+    float x = 0;  // from the start of its line
     float width = 0;
     float ascent = 0;
     float height = 0;  // ascent plus descent

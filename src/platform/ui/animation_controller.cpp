@@ -68,29 +68,46 @@ void SetProperty(GameObject& o, AnimatedProperty property, float v) {
             if (Graphic* gr = o.GetComponent<Graphic>()) {
                 Color c = gr->GetColor();
                 float* channel[4] = {&c.r, &c.g, &c.b, &c.a};
-                *channel[static_cast<int>(property) - static_cast<int>(AnimatedProperty::ColorR)] = v;
+                *channel[static_cast<int>(property) - static_cast<int>(AnimatedProperty::ColorR)] =
+                    v;
                 gr->SetColor(c);
             }
             break;
-        case AnimatedProperty::Active: o.SetActive(v >= 0.5f); break;
+        case AnimatedProperty::Active:
+            o.SetActive(v >= 0.5f);
+            break;
     }
 }
 
 }  // namespace
 
-float AnimationTrack::Evaluate(float t) const {
-    if (keys.empty()) return 0;
-    if (t <= keys.front().time) return keys.front().value;
-    if (t >= keys.back().time) return keys.back().value;
-    auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
-    const Keyframe& b = *next;
-    const Keyframe& a = *(next - 1);
-    float f = b.time > a.time ? (t - a.time) / (b.time - a.time) : 1;
-    if (smooth) f = f * f * (3 - 2 * f);
-    return a.value + (b.value - a.value) * f;
+AnimationTrack AnimationTrack::Linear(std::string target, AnimatedProperty property,
+                                      std::initializer_list<std::pair<float, float>> points) {
+    // Each key's tangents are the slopes of its two segments, so every segment is straight.
+    std::vector<std::pair<float, float>> p(points);
+    std::vector<Keyframe> keys;
+    for (size_t i = 0; i < p.size(); ++i) {
+        auto slope = [&](size_t a, size_t b) {
+            return p[b].first > p[a].first ? (p[b].second - p[a].second) / (p[b].first - p[a].first)
+                                           : 0.0f;
+        };
+        const float in = i > 0 ? slope(i - 1, i) : 0;
+        const float out = i + 1 < p.size() ? slope(i, i + 1) : 0;
+        keys.push_back({p[i].first, p[i].second, in, out});
+    }
+    return {std::move(target), property, AnimationCurve(std::move(keys))};
 }
 
-void AnimationController::AddState(AnimationState state) { states.push_back(std::move(state)); }
+AnimationTrack AnimationTrack::Smooth(std::string target, AnimatedProperty property,
+                                      std::initializer_list<std::pair<float, float>> points) {
+    std::vector<Keyframe> keys;
+    for (const auto& [time, value] : points) keys.push_back({time, value, 0, 0});
+    return {std::move(target), property, AnimationCurve(std::move(keys))};
+}
+
+void AnimationController::AddState(AnimationState state) {
+    states.push_back(std::move(state));
+}
 
 void AnimationController::AddTransition(AnimationTransition transition) {
     transitions.push_back(std::move(transition));
@@ -136,10 +153,11 @@ void AnimationController::Enter(int index) {
     endReported = false;
     targets.clear();
     for (const AnimationTrack& track : states[size_t(index)].clip.tracks) {
-        GameObject* target = track.target.empty() ? &GetGameObject() : GetGameObject().Find(track.target);
+        GameObject* target =
+            track.target.empty() ? &GetGameObject() : GetGameObject().Find(track.target);
         if (!target) {
-            Log::Error("Animation \"" + states[size_t(index)].clip.name + "\": no object \"" + track.target +
-                           "\" below \"" + GetGameObject().GetName() + "\"",
+            Log::Error("Animation \"" + states[size_t(index)].clip.name + "\": no object \"" +
+                           track.target + "\" below \"" + GetGameObject().GetName() + "\"",
                        this);
         }
         targets.emplace_back(target);
@@ -150,7 +168,8 @@ void AnimationController::ApplyPose() {
     if (current < 0) return;
     const AnimationClip& clip = states[size_t(current)].clip;
     for (size_t i = 0; i < clip.tracks.size() && i < targets.size(); ++i) {
-        if (GameObject* target = targets[i].Get()) SetProperty(*target, clip.tracks[i].property, clip.tracks[i].Evaluate(time));
+        if (GameObject* target = targets[i].Get())
+            SetProperty(*target, clip.tracks[i].property, clip.tracks[i].Evaluate(time));
     }
 }
 
@@ -158,7 +177,8 @@ void AnimationController::OnEnable() {
     if (current >= 0 || states.empty()) return;
     int index = defaultState.empty() ? 0 : IndexOf(defaultState);
     if (index < 0) {
-        Log::Error("Animation controller: default state \"" + defaultState + "\" does not exist", this);
+        Log::Error("Animation controller: default state \"" + defaultState + "\" does not exist",
+                   this);
         index = 0;
     }
     Enter(index);
@@ -172,7 +192,8 @@ void AnimationController::OnFrame() {
         int to = IndexOf(t.to);
         ResetTrigger(t.trigger);
         if (to < 0) {
-            Log::Error("Animation controller: trigger \"" + t.trigger + "\" leads to unknown state \"" + t.to + "\"",
+            Log::Error("Animation controller: trigger \"" + t.trigger +
+                           "\" leads to unknown state \"" + t.to + "\"",
                        this);
             continue;
         }
@@ -200,7 +221,8 @@ void AnimationController::OnFrame() {
                     if (index >= 0) {
                         Enter(index);
                     } else {
-                        Log::Error("Animation controller: state \"" + name + "\" leads to unknown state \"" + next + "\"",
+                        Log::Error("Animation controller: state \"" + name +
+                                       "\" leads to unknown state \"" + next + "\"",
                                    this);
                     }
                 }

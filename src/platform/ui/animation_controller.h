@@ -3,10 +3,13 @@
 // triggers, with a callback when a clip reaches its end.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "platform/animation_curve.h"
 #include "platform/component.h"
 #include "platform/ref.h"
 #include "platform/signal.h"
@@ -16,30 +19,36 @@ namespace Platform {
 class GameObject;
 
 enum class AnimatedProperty {
-    PositionX, PositionY,  // anchored position on UI elements, local position elsewhere
-    SizeX, SizeY,          // size difference of a UI rectangle
-    ScaleX, ScaleY, ScaleZ,
-    RotationZ,             // degrees
-    Alpha,                 // a UI group's opacity, or else the graphic's
-    ColorR, ColorG, ColorB, ColorA,
-    Active,                // the object is active while the value is at least 0.5
-};
-
-struct Keyframe {
-    float time = 0;
-    float value = 0;
+    PositionX,
+    PositionY,  // anchored position on UI elements, local position elsewhere
+    SizeX,
+    SizeY,  // size difference of a UI rectangle
+    ScaleX,
+    ScaleY,
+    ScaleZ,
+    RotationZ,  // degrees
+    Alpha,      // a UI group's opacity, or else the graphic's
+    ColorR,
+    ColorG,
+    ColorB,
+    ColorA,
+    Active,  // the object is active while the value is at least 0.5
 };
 
 struct AnimationTrack {
     /// Path of the animated object below the controller's object; empty for the object itself.
     std::string target;
     AnimatedProperty property = AnimatedProperty::Alpha;
-    /// In ascending time.
-    std::vector<Keyframe> keys;
-    /// Eases in and out between keys instead of moving at an even pace.
-    bool smooth = false;
+    AnimationCurve curve;
 
-    float Evaluate(float time) const;
+    float Evaluate(float time) const { return curve.Evaluate(time); }
+
+    /// A track moving at an even pace between (time, value) points.
+    static AnimationTrack Linear(std::string target, AnimatedProperty property,
+                                 std::initializer_list<std::pair<float, float>> points);
+    /// A track that eases in and out of every (time, value) point.
+    static AnimationTrack Smooth(std::string target, AnimatedProperty property,
+                                 std::initializer_list<std::pair<float, float>> points);
 };
 
 struct AnimationClip {

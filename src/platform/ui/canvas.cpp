@@ -66,9 +66,15 @@ void Canvas::UpdateAllLayouts(Scene& scene) {
         if (o->IsDestroyPending() || !o->ActiveInHierarchy()) continue;
         for (const auto& c : o->Components()) {
             auto* canvas = dynamic_cast<Canvas*>(c.get());
-            if (canvas && canvas->Enabled() && !canvas->IsDestroyPending() && canvas->IsRoot()) canvas->UpdateLayout();
+            if (canvas && canvas->Enabled() && !canvas->IsDestroyPending() && canvas->IsRoot())
+                canvas->UpdateLayout();
         }
     }
+}
+
+void Canvas::OnEnable() {
+    // A canvas shown again lays out at once: it was skipped while hidden.
+    if (IsRoot()) UpdateLayout();
 }
 
 void Canvas::OnAfterFrame() {

@@ -62,6 +62,7 @@ public:
     uint64_t Sequence() const { return sequence; }
 
 protected:
+    void OnEnable() override;
     void OnAfterFrame() override;
 
 private:

@@ -8,14 +8,24 @@ namespace Platform {
 Color ControlTints::For(ControlState s) const {
     Color c = normal;
     switch (s) {
-        case ControlState::Normal: c = normal; break;
-        case ControlState::Highlighted: c = highlighted; break;
-        case ControlState::Pressed: c = pressed; break;
-        case ControlState::Selected: c = selected; break;
-        case ControlState::Disabled: c = disabled; break;
+        case ControlState::Normal:
+            c = normal;
+            break;
+        case ControlState::Highlighted:
+            c = highlighted;
+            break;
+        case ControlState::Pressed:
+            c = pressed;
+            break;
+        case ControlState::Selected:
+            c = selected;
+            break;
+        case ControlState::Disabled:
+            c = disabled;
+            break;
     }
-    return {std::min(1.0f, c.r * multiplier), std::min(1.0f, c.g * multiplier), std::min(1.0f, c.b * multiplier),
-            std::min(1.0f, c.a * multiplier)};
+    return {std::min(1.0f, c.r * multiplier), std::min(1.0f, c.g * multiplier),
+            std::min(1.0f, c.b * multiplier), std::min(1.0f, c.a * multiplier)};
 }
 
 void Control::SetInteractable(bool value) {
@@ -24,7 +34,9 @@ void Control::SetInteractable(bool value) {
     RefreshState(false);
 }
 
-bool Control::IsInteractable() const { return interactable && UiGroup::AllowsInteraction(GetGameObject()); }
+bool Control::IsInteractable() const {
+    return interactable && UiGroup::AllowsInteraction(GetGameObject());
+}
 
 void Control::SetTargetGraphic(Graphic* graphic) {
     targetChosen = true;
@@ -41,7 +53,8 @@ void Control::SetTints(const ControlTints& value) {
 }
 
 void Control::ApplyStateTint(ControlState newState, bool instant) {
-    if (Graphic* g = targetGraphic.Get()) g->CrossFadeColor(tints.For(newState), instant ? 0 : tints.fadeDuration, true);
+    if (Graphic* g = targetGraphic.Get())
+        g->CrossFadeColor(tints.For(newState), instant ? 0 : tints.fadeDuration, true);
 }
 
 void Control::RefreshState(bool instant) {
@@ -98,13 +111,17 @@ void Control::OnCreate() {
     if (!targetChosen) targetGraphic = GetComponent<Graphic>();
 }
 
-void Control::OnEnable() { RefreshState(true); }
+void Control::OnEnable() {
+    RefreshState(true);
+}
 
 void Control::OnDisable() {
     presses.fill(Press{});
     hovered = false;
 }
 
-void Control::OnAfterFrame() { RefreshState(false); }
+void Control::OnAfterFrame() {
+    RefreshState(false);
+}
 
 }  // namespace Platform

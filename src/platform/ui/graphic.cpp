@@ -31,6 +31,8 @@ void Graphic::OnFrame() {
     if (t >= 1) fadeDuration = 0;
 }
 
-LayoutSizes Graphic::MeasureLayout(RectAxis) const { return {}; }
+LayoutSizes Graphic::MeasureLayout(RectAxis) const {
+    return {};
+}
 
 }  // namespace Platform

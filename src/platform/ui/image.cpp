@@ -25,7 +25,8 @@ void Image::Emit(DrawListBuilder& builder, const UiDrawContext& context) const {
     const Color c = DrawColor();
     const std::array<Color, 4> colors{c, c, c, c};
     const std::array<glm::vec2, 4> corners{glm::vec2(r.x, r.y), glm::vec2(r.x + r.width, r.y),
-                                           glm::vec2(r.x + r.width, r.y + r.height), glm::vec2(r.x, r.y + r.height)};
+                                           glm::vec2(r.x + r.width, r.y + r.height),
+                                           glm::vec2(r.x, r.y + r.height)};
     if (sprite.texture.empty() || sprite.IsEmpty()) {
         builder.AddSolid(GetTransform(), corners, colors, context);
     } else {

@@ -21,7 +21,9 @@ public:
     Platform::Rect DrawnRect() const;
 
     void Emit(DrawListBuilder& builder, const UiDrawContext& context) const override;
-    bool ProvidesLayoutSize() const override { return !sprite.IsEmpty() && !sprite.texture.empty(); }
+    bool ProvidesLayoutSize() const override {
+        return !sprite.IsEmpty() && !sprite.texture.empty();
+    }
     LayoutSizes MeasureLayout(RectAxis axis) const override;
 
 private:

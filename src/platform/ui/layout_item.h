@@ -20,9 +20,18 @@ public:
     float PreferredHeight() const { return preferredSize[1]; }
     float FlexibleWidth() const { return flexibleSize[0]; }
     float FlexibleHeight() const { return flexibleSize[1]; }
-    void SetMinSize(float width, float height) { minSize[0] = width, minSize[1] = height; }
-    void SetPreferredSize(float width, float height) { preferredSize[0] = width, preferredSize[1] = height; }
-    void SetFlexibleSize(float width, float height) { flexibleSize[0] = width, flexibleSize[1] = height; }
+    void SetMinSize(float width, float height) {
+        minSize[0] = width;
+        minSize[1] = height;
+    }
+    void SetPreferredSize(float width, float height) {
+        preferredSize[0] = width;
+        preferredSize[1] = height;
+    }
+    void SetFlexibleSize(float width, float height) {
+        flexibleSize[0] = width;
+        flexibleSize[1] = height;
+    }
 
     /// Replaces what is set here.
     void Override(RectAxis axis, LayoutSizes& sizes) const;

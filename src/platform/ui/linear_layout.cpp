@@ -43,7 +43,8 @@ LayoutSizes LinearLayout::ChildSizes(UiRect& child, RectAxis axis) const {
 
 LayoutSizes LinearLayout::Measure(RectAxis axis) const {
     const bool along = axis == direction;
-    const float pad = axis == RectAxis::Horizontal ? padding.left + padding.right : padding.top + padding.bottom;
+    const float pad =
+        axis == RectAxis::Horizontal ? padding.left + padding.right : padding.top + padding.bottom;
     LayoutSizes total;
     int count = 0;
     ForEachChild([&](UiRect& child) {
@@ -68,7 +69,8 @@ void LinearLayout::Arrange(UiRect& self, RectAxis axis) const {
     const int a = static_cast<int>(axis);
     const bool horizontal = axis == RectAxis::Horizontal;
     const float start = horizontal ? padding.left : padding.top;
-    const float available = self.Size()[a] - (horizontal ? padding.left + padding.right : padding.top + padding.bottom);
+    const float available =
+        self.Size()[a] - (horizontal ? padding.left + padding.right : padding.top + padding.bottom);
     const int column = static_cast<int>(alignment) % 3;
     const int row = static_cast<int>(alignment) / 3;
     const float alignFraction = (horizontal ? column : row) * 0.5f;  // from the left / the top
@@ -91,8 +93,9 @@ void LinearLayout::Arrange(UiRect& self, RectAxis axis) const {
             LayoutSizes s = ChildSizes(child, axis);
             float size = child.Size()[a];
             if (controlSize[a]) {
-                size = (forceExpand[a] || s.flexible > 0) ? std::max(s.min, available)
-                                                           : std::clamp(s.preferred, s.min, std::max(s.min, available));
+                size = (forceExpand[a] || s.flexible > 0)
+                           ? std::max(s.min, available)
+                           : std::clamp(s.preferred, s.min, std::max(s.min, available));
             }
             place(child, start + (available - size) * alignFraction, size);
         });
@@ -113,7 +116,9 @@ void LinearLayout::Arrange(UiRect& self, RectAxis axis) const {
     const float room = available - gaps;
     // Below the preferred total, sizes shrink from preferred toward minimum; above it, the
     // spare room goes to flexible children in proportion.
-    const float shrink = room >= prefSum || prefSum <= minSum ? 1.0f : std::clamp((room - minSum) / (prefSum - minSum), 0.0f, 1.0f);
+    const float shrink = room >= prefSum || prefSum <= minSum
+                             ? 1.0f
+                             : std::clamp((room - minSum) / (prefSum - minSum), 0.0f, 1.0f);
     const float spare = std::max(0.0f, room - prefSum);
     float used = 0;
     ForEachChild([&](UiRect& child) {

@@ -13,9 +13,15 @@ struct Padding {
 };
 
 enum class ChildAlignment {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 class LinearLayout : public Component {
@@ -33,11 +39,17 @@ public:
     /// off, each child keeps its own.
     bool ControlChildWidth() const { return controlSize[0]; }
     bool ControlChildHeight() const { return controlSize[1]; }
-    void SetControlChildSize(bool width, bool height) { controlSize[0] = width, controlSize[1] = height; }
+    void SetControlChildSize(bool width, bool height) {
+        controlSize[0] = width;
+        controlSize[1] = height;
+    }
     /// When on, every child counts as flexible along that axis, so spare room is shared.
     bool ForceExpandWidth() const { return forceExpand[0]; }
     bool ForceExpandHeight() const { return forceExpand[1]; }
-    void SetForceExpand(bool width, bool height) { forceExpand[0] = width, forceExpand[1] = height; }
+    void SetForceExpand(bool width, bool height) {
+        forceExpand[0] = width;
+        forceExpand[1] = height;
+    }
     /// Lays the children out last to first.
     bool Reverse() const { return reverse; }
     void SetReverse(bool value) { reverse = value; }

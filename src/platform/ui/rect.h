@@ -15,10 +15,14 @@ struct Rect {
     glm::vec2 Max() const { return {x + width, y + height}; }
     glm::vec2 Size() const { return {width, height}; }
     glm::vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
-    bool Contains(glm::vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+    bool Contains(glm::vec2 p) const {
+        return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
+    }
     bool IsEmpty() const { return width <= 0 || height <= 0; }
 
-    static Rect FromMinMax(glm::vec2 lo, glm::vec2 hi) { return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}; }
+    static Rect FromMinMax(glm::vec2 lo, glm::vec2 hi) {
+        return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
     /// The overlap of two rectangles (empty when they do not meet).
     static Rect Intersect(const Rect& a, const Rect& b) {
         glm::vec2 lo = glm::max(a.Min(), b.Min());

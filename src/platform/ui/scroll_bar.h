@@ -24,7 +24,8 @@ public:
     ScrollBarDirection Direction() const { return direction; }
     void SetDirection(ScrollBarDirection value) { direction = value; }
     bool IsHorizontal() const {
-        return direction == ScrollBarDirection::LeftToRight || direction == ScrollBarDirection::RightToLeft;
+        return direction == ScrollBarDirection::LeftToRight ||
+               direction == ScrollBarDirection::RightToLeft;
     }
     /// The handle; its parent's rectangle is the track it slides in.
     UiRect* HandleRect() const { return handle.Get(); }
@@ -44,7 +45,8 @@ private:
     void PlaceHandle();
     bool TrackFraction(const PointerEvent& event, float& fraction) const;
     bool Reversed() const {
-        return direction == ScrollBarDirection::RightToLeft || direction == ScrollBarDirection::TopToBottom;
+        return direction == ScrollBarDirection::RightToLeft ||
+               direction == ScrollBarDirection::TopToBottom;
     }
 
     float value = 0;

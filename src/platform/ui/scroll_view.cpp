@@ -33,14 +33,16 @@ UiRect* ScrollView::Viewport() const {
 }
 
 void ScrollView::SetHorizontalBar(ScrollBar* bar) {
-    if (ScrollBar* old = horizontalBar.Get()) old->ValueChanged().Remove(*this, &ScrollView::OnHorizontalBar);
+    if (ScrollBar* old = horizontalBar.Get())
+        old->ValueChanged().Remove(*this, &ScrollView::OnHorizontalBar);
     horizontalBar = bar;
     if (bar) bar->ValueChanged().Add(*this, &ScrollView::OnHorizontalBar);
     UpdateBars();
 }
 
 void ScrollView::SetVerticalBar(ScrollBar* bar) {
-    if (ScrollBar* old = verticalBar.Get()) old->ValueChanged().Remove(*this, &ScrollView::OnVerticalBar);
+    if (ScrollBar* old = verticalBar.Get())
+        old->ValueChanged().Remove(*this, &ScrollView::OnVerticalBar);
     verticalBar = bar;
     if (bar) bar->ValueChanged().Add(*this, &ScrollView::OnVerticalBar);
     UpdateBars();
@@ -129,8 +131,12 @@ void ScrollView::SetNormalizedPosition(glm::vec2 value) {
     SetAxisNormalized(1, value.y);
 }
 
-void ScrollView::SetHorizontalNormalizedPosition(float value) { SetAxisNormalized(0, value); }
-void ScrollView::SetVerticalNormalizedPosition(float value) { SetAxisNormalized(1, value); }
+void ScrollView::SetHorizontalNormalizedPosition(float value) {
+    SetAxisNormalized(0, value);
+}
+void ScrollView::SetVerticalNormalizedPosition(float value) {
+    SetAxisNormalized(1, value);
+}
 
 void ScrollView::SetContentPosition(glm::vec2 position) {
     UiRect* c = content.Get();
@@ -151,7 +157,9 @@ bool ScrollView::PointerInView(const PointerEvent& event, glm::vec2& local) cons
     return true;
 }
 
-void ScrollView::PointerPressed(const PointerEvent&) { StopMovement(); }
+void ScrollView::PointerPressed(const PointerEvent&) {
+    StopMovement();
+}
 
 void ScrollView::BeginDrag(const PointerEvent& event) {
     UiRect* c = content.Get();
@@ -171,7 +179,8 @@ void ScrollView::Drag(const PointerEvent& event) {
     const Box view = ViewBox();
     for (int a = 0; a < 2; ++a) {
         if (offset[a] == 0) continue;
-        if (movement == ScrollMovement::Elastic) target[a] += offset[a] - Rubber(offset[a], view.Size()[a]);
+        if (movement == ScrollMovement::Elastic)
+            target[a] += offset[a] - Rubber(offset[a], view.Size()[a]);
         if (movement == ScrollMovement::Clamped) target[a] += offset[a];
     }
     SetContentPosition(target);
@@ -192,7 +201,8 @@ void ScrollView::Wheel(glm::vec2 delta) {
     // A wheel turned away from the user shows what lies above (or, sideways only, to the left).
     glm::vec2 move = vertical ? glm::vec2(-step.x, -step.y) : glm::vec2(-step.y - step.x, 0);
     glm::vec2 target = c->AnchoredPosition() + move;
-    if (movement != ScrollMovement::Unrestricted) target += OffsetToBounds(target - c->AnchoredPosition());
+    if (movement != ScrollMovement::Unrestricted)
+        target += OffsetToBounds(target - c->AnchoredPosition());
     StopMovement();
     SetContentPosition(target);
     previousPosition = c->AnchoredPosition();
@@ -260,7 +270,8 @@ void ScrollView::UpdateBars() {
     for (int a = 0; a < 2; ++a) {
         if (!bars[a]) continue;
         const float contentSize = box.Size()[a];
-        bars[a]->SetHandleSize(contentSize > 0 ? std::clamp(view.Size()[a] / contentSize, 0.0f, 1.0f) : 1.0f);
+        bars[a]->SetHandleSize(
+            contentSize > 0 ? std::clamp(view.Size()[a] / contentSize, 0.0f, 1.0f) : 1.0f);
         bars[a]->SetValueSilently(std::clamp(n[a], 0.0f, 1.0f));
     }
 }

@@ -66,7 +66,9 @@ public:
     Signal<>& DragEnded() { return dragEnded; }
     bool IsDragging() const { return dragging; }
 
-    bool AcceptsDrag() const override { return IsActiveAndEnabled() && content && (horizontal || vertical); }
+    bool AcceptsDrag() const override {
+        return IsActiveAndEnabled() && content && (horizontal || vertical);
+    }
     void PointerPressed(const PointerEvent& event) override;
     void BeginDrag(const PointerEvent& event) override;
     void Drag(const PointerEvent& event) override;

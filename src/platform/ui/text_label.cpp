@@ -105,21 +105,25 @@ void TextLabel::Emit(DrawListBuilder& builder, const UiDrawContext& context) con
     const Color labelColor = GetColor();
     auto cornerColor = [&](Color base, float x, float y) {
         Color c = base;
-        if (gradient && r.width > 0 && r.height > 0) c = c * gradient->At((x - r.x) / r.width, (y - r.y) / r.height);
+        if (gradient && r.width > 0 && r.height > 0)
+            c = c * gradient->At((x - r.x) / r.width, (y - r.y) / r.height);
         return c * tintColor;
     };
     for (const TextRun& run : l.Runs()) {
         const TextLine& line = l.Lines()[size_t(run.line)];
-        const float lineOffset = column == 0 ? 0 : (r.width - line.width) * (column == 1 ? 0.5f : 1.0f);
+        const float lineOffset =
+            column == 0 ? 0 : (r.width - line.width) * (column == 1 ? 0.5f : 1.0f);
         const float left = r.x + lineOffset + run.x;
         const float right = left + run.width;
         const float top = r.y + r.height - blockOffset - line.top - (line.ascent - run.ascent);
         const float bottom = top - run.height;
-        const Color base = run.color ? run.color->WithAlpha(run.color->a * labelColor.a) : labelColor;
+        const Color base =
+            run.color ? run.color->WithAlpha(run.color->a * labelColor.a) : labelColor;
         const std::array<glm::vec2, 4> corners{glm::vec2(left, bottom), glm::vec2(right, bottom),
                                                glm::vec2(right, top), glm::vec2(left, top)};
-        const std::array<Color, 4> colors{cornerColor(base, left, bottom), cornerColor(base, right, bottom),
-                                          cornerColor(base, right, top), cornerColor(base, left, top)};
+        const std::array<Color, 4> colors{
+            cornerColor(base, left, bottom), cornerColor(base, right, bottom),
+            cornerColor(base, right, top), cornerColor(base, left, top)};
         builder.AddText(GetTransform(), corners, run, style.family, colors, context);
     }
 }

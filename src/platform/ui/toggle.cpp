@@ -31,7 +31,8 @@ void Toggle::OnEnable() {
 }
 
 void Toggle::ShowCheck(bool instant) {
-    if (Graphic* g = check.Get()) g->CrossFadeAlpha(on ? 1.0f : 0.0f, instant ? 0 : Tints().fadeDuration, true);
+    if (Graphic* g = check.Get())
+        g->CrossFadeAlpha(on ? 1.0f : 0.0f, instant ? 0 : Tints().fadeDuration, true);
 }
 
 }  // namespace Platform

@@ -25,8 +25,8 @@ UiRect& CreateElement(GameObject& parent, std::string name, glm::vec2 size) {
     return rect;
 }
 
-void Place(UiRect& rect, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 position,
-           glm::vec2 sizeDelta) {
+void Place(UiRect& rect, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
+           glm::vec2 position, glm::vec2 sizeDelta) {
     rect.SetAnchors(anchorMin, anchorMax);
     rect.SetPivot(pivot);
     rect.SetSizeDelta(sizeDelta);
@@ -37,15 +37,16 @@ void Fill(UiRect& rect, float inset) {
     Place(rect, glm::vec2(0), glm::vec2(1), glm::vec2(0.5f), glm::vec2(0), glm::vec2(-2 * inset));
 }
 
-Image& CreateImage(GameObject& parent, std::string name, Color color, glm::vec2 size, Sprite sprite) {
+Image& CreateImage(GameObject& parent, std::string name, Color color, glm::vec2 size,
+                   Sprite sprite) {
     UiRect& rect = CreateElement(parent, std::move(name), size);
     Image& image = rect.GetGameObject().AddComponent<Image>(std::move(sprite));
     image.SetColor(color);
     return image;
 }
 
-TextLabel& CreateLabel(GameObject& parent, std::string name, std::string text, float fontSize, TextAlign align,
-                       glm::vec2 size) {
+TextLabel& CreateLabel(GameObject& parent, std::string name, std::string text, float fontSize,
+                       TextAlign align, glm::vec2 size) {
     UiRect& rect = CreateElement(parent, std::move(name), size);
     TextLabel& label = rect.GetGameObject().AddComponent<TextLabel>(std::move(text));
     label.SetFontSize(fontSize);
@@ -73,7 +74,8 @@ ToggleParts CreateToggle(GameObject& parent, std::string name, std::string text,
     const float side = size.y;
     Image& box = CreateImage(o, "Box", Color::White(), {side, side});
     Place(*box.Rect(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {side, side});
-    Image& check = CreateImage(box.GetGameObject(), "Check", Color::FromBytes(40, 160, 70), {side, side});
+    Image& check =
+        CreateImage(box.GetGameObject(), "Check", Color::FromBytes(40, 160, 70), {side, side});
     Fill(*check.Rect(), side * 0.2f);
     check.SetRaycastTarget(false);
     TextLabel& label = CreateLabel(o, "Label", std::move(text), 24, TextAlign::MiddleLeft, size);
@@ -84,12 +86,14 @@ ToggleParts CreateToggle(GameObject& parent, std::string name, std::string text,
     return {toggle, box, check, label};
 }
 
-ScrollBarParts CreateScrollBar(GameObject& parent, std::string name, ScrollBarDirection direction, glm::vec2 size) {
+ScrollBarParts CreateScrollBar(GameObject& parent, std::string name, ScrollBarDirection direction,
+                               glm::vec2 size) {
     Image& track = CreateImage(parent, std::move(name), Color::FromBytes(0, 0, 0, 60), size);
     GameObject& o = track.GetGameObject();
     UiRect& area = CreateElement(o, "Sliding Area", size);
     Fill(area);
-    Image& handle = CreateImage(area.GetGameObject(), "Handle", Color::FromBytes(220, 220, 230), size);
+    Image& handle =
+        CreateImage(area.GetGameObject(), "Handle", Color::FromBytes(220, 220, 230), size);
     Place(*handle.Rect(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     ScrollBar& bar = o.AddComponent<ScrollBar>();
     bar.SetDirection(direction);
@@ -98,8 +102,8 @@ ScrollBarParts CreateScrollBar(GameObject& parent, std::string name, ScrollBarDi
     return {bar, track, handle};
 }
 
-ScrollViewParts CreateScrollView(GameObject& parent, std::string name, bool horizontal, bool vertical,
-                                 glm::vec2 size, float barWidth) {
+ScrollViewParts CreateScrollView(GameObject& parent, std::string name, bool horizontal,
+                                 bool vertical, glm::vec2 size, float barWidth) {
     Image& background = CreateImage(parent, std::move(name), Color::FromBytes(0, 0, 0, 40), size);
     GameObject& o = background.GetGameObject();
     UiRect& viewport = CreateElement(o, "Viewport", size);
@@ -119,15 +123,15 @@ ScrollViewParts CreateScrollView(GameObject& parent, std::string name, bool hori
     ScrollBar* hBar = nullptr;
     ScrollBar* vBar = nullptr;
     if (horizontal) {
-        ScrollBarParts bar = CreateScrollBar(o, "Scrollbar Horizontal", ScrollBarDirection::LeftToRight,
-                                             {size.x, barWidth});
+        ScrollBarParts bar = CreateScrollBar(o, "Scrollbar Horizontal",
+                                             ScrollBarDirection::LeftToRight, {size.x, barWidth});
         Place(*bar.track.Rect(), {0, 0}, {1, 0}, {0, 0}, {0, 0}, {-right, barWidth});
         hBar = &bar.bar;
         view.SetHorizontalBar(hBar);
     }
     if (vertical) {
-        ScrollBarParts bar = CreateScrollBar(o, "Scrollbar Vertical", ScrollBarDirection::BottomToTop,
-                                             {barWidth, size.y});
+        ScrollBarParts bar = CreateScrollBar(o, "Scrollbar Vertical",
+                                             ScrollBarDirection::BottomToTop, {barWidth, size.y});
         Place(*bar.track.Rect(), {1, 0}, {1, 1}, {1, 1}, {0, 0}, {barWidth, -bottom});
         vBar = &bar.bar;
         view.SetVerticalBar(vBar);

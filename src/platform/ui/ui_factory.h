@@ -25,15 +25,18 @@ class UiRect;
 namespace Ui {
 
 /// A root canvas with its rectangle.
-Canvas& CreateCanvas(Scene& scene, std::string name, CanvasMode mode = CanvasMode::ScreenSpace, int sortOrder = 0);
+Canvas& CreateCanvas(Scene& scene, std::string name, CanvasMode mode = CanvasMode::ScreenSpace,
+                     int sortOrder = 0);
 /// A UI element below `parent`, centred on it, of the given size.
 UiRect& CreateElement(GameObject& parent, std::string name, glm::vec2 size = {100, 100});
 /// Places a rectangle: anchors, pivot, anchored position and size difference in one call.
-void Place(UiRect& rect, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 position, glm::vec2 sizeDelta);
+void Place(UiRect& rect, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
+           glm::vec2 position, glm::vec2 sizeDelta);
 /// Stretches a rectangle over its parent, inset by `inset` on every side.
 void Fill(UiRect& rect, float inset = 0);
 
-Image& CreateImage(GameObject& parent, std::string name, Color color, glm::vec2 size = {100, 100}, Sprite sprite = {});
+Image& CreateImage(GameObject& parent, std::string name, Color color, glm::vec2 size = {100, 100},
+                   Sprite sprite = {});
 TextLabel& CreateLabel(GameObject& parent, std::string name, std::string text, float fontSize = 24,
                        TextAlign align = TextAlign::MiddleCenter, glm::vec2 size = {200, 40});
 
@@ -42,7 +45,8 @@ struct ButtonParts {
     Image& background;
     TextLabel& label;
 };
-ButtonParts CreateButton(GameObject& parent, std::string name, std::string text, glm::vec2 size = {200, 60});
+ButtonParts CreateButton(GameObject& parent, std::string name, std::string text,
+                         glm::vec2 size = {200, 60});
 
 struct ToggleParts {
     Toggle& toggle;
@@ -50,7 +54,8 @@ struct ToggleParts {
     Image& check;
     TextLabel& label;
 };
-ToggleParts CreateToggle(GameObject& parent, std::string name, std::string text, glm::vec2 size = {240, 50});
+ToggleParts CreateToggle(GameObject& parent, std::string name, std::string text,
+                         glm::vec2 size = {240, 50});
 
 struct ScrollBarParts {
     ScrollBar& bar;
@@ -70,8 +75,8 @@ struct ScrollViewParts {
 };
 /// A scroll view with a clipping viewport and a content rectangle anchored to the viewport's
 /// top left; bars along the axes it scrolls.
-ScrollViewParts CreateScrollView(GameObject& parent, std::string name, bool horizontal, bool vertical,
-                                 glm::vec2 size = {300, 300}, float barWidth = 16);
+ScrollViewParts CreateScrollView(GameObject& parent, std::string name, bool horizontal,
+                                 bool vertical, glm::vec2 size = {300, 300}, float barWidth = 16);
 
 }  // namespace Ui
 }  // namespace Platform

@@ -12,7 +12,8 @@
 namespace Platform {
 namespace {
 
-void Walk(GameObject& object, glm::vec2 point, const Camera* camera, bool touchable, Graphic*& best) {
+void Walk(GameObject& object, glm::vec2 point, const Camera* camera, bool touchable,
+          Graphic*& best) {
     if (!object.ActiveInHierarchy() || object.IsDestroyPending()) return;
     UiRect* rect = object.GetComponent<UiRect>();
     for (const auto& c : object.Components()) {
@@ -23,7 +24,8 @@ void Walk(GameObject& object, glm::vec2 point, const Camera* camera, bool toucha
             continue;
         }
         if (auto* group = dynamic_cast<UiGroup*>(component)) {
-            touchable = group->IgnoreParentGroups() ? group->BlocksTouches() : touchable && group->BlocksTouches();
+            touchable = group->IgnoreParentGroups() ? group->BlocksTouches()
+                                                    : touchable && group->BlocksTouches();
         } else if (dynamic_cast<UiMask*>(component)) {
             if (rect && !rect->ContainsScreenPoint(point, camera)) return;
         }
@@ -62,7 +64,7 @@ bool UiHit::IsOnOrBelow(const GameObject& object) const {
     return &g == &object || g.IsChildOf(object);
 }
 
-const Camera* UiHitTest::EventCamera(const GameObject& object) {
+Camera* UiHitTest::EventCamera(const GameObject& object) {
     const Canvas* root = nullptr;
     for (const GameObject* o = &object; o; o = o->GetParent()) {
         if (const Canvas* c = o->GetComponent<Canvas>()) root = c;

@@ -15,8 +15,8 @@ class Scene;
 
 struct UiHit {
     Graphic* graphic = nullptr;
-    Canvas* canvas = nullptr;         // the root canvas of the graphic
-    const Camera* camera = nullptr;   // world canvases: the camera that sees them
+    Canvas* canvas = nullptr;        // the root canvas of the graphic
+    const Camera* camera = nullptr;  // world canvases: the camera that sees them
     explicit operator bool() const { return graphic != nullptr; }
     /// Whether the hit graphic is `object` or below it.
     bool IsOnOrBelow(const GameObject& object) const;
@@ -26,7 +26,7 @@ class UiHitTest {
 public:
     static UiHit At(Scene& scene, glm::vec2 screen);
     /// The camera touches on `object`'s canvas go through: null for screen canvases.
-    static const Camera* EventCamera(const GameObject& object);
+    static Camera* EventCamera(const GameObject& object);
 };
 
 }  // namespace Platform

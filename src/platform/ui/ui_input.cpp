@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/scene.h"
 #include "platform/ui/control.h"
 #include "platform/ui/graphic.h"
@@ -43,7 +44,8 @@ bool UiInput::IsPointerOverUi(int fingerId) {
 
 bool UiInput::IsMouseOverUi() {
     Scene* scene = Scene::Active();
-    return scene && Input::MousePresent() && static_cast<bool>(UiHitTest::At(*scene, Input::MousePosition()));
+    return scene && Input::MousePresent() &&
+           static_cast<bool>(UiHitTest::At(*scene, Input::MousePosition()));
 }
 
 bool UiInput::PressBeganOnUi(int fingerId) {
@@ -55,7 +57,9 @@ bool UiInput::PressBeganOnUi(int fingerId) {
     return false;
 }
 
-float UiInput::DragThreshold() const { return dragThreshold * std::max(1.0f, Screen::Dpi() / 160.0f); }
+float UiInput::DragThreshold() const {
+    return dragThreshold * std::max(1.0f, Screen::Dpi() / 160.0f);
+}
 
 UiInput::Pointer* UiInput::Slot(int fingerId) {
     for (Pointer& p : pointers) {
@@ -65,7 +69,8 @@ UiInput::Pointer* UiInput::Slot(int fingerId) {
 }
 
 PointerEvent UiInput::EventFor(const Pointer& p, glm::vec2 position) const {
-    return PointerEvent{p.fingerId, position, p.pressPosition, position - p.lastPosition, p.camera};
+    return PointerEvent{p.fingerId, position, p.pressPosition, position - p.lastPosition,
+                        p.camera.Get()};
 }
 
 DragTarget* UiInput::LiveDrag(Pointer& p) const {
@@ -91,7 +96,8 @@ void UiInput::Press(Pointer& p, const TouchPoint& touch) {
         p.pressed = control;
         control->PointerDown(touch.fingerId);
     }
-    if (DragTarget* drag = Nearest<DragTarget>(object, [](DragTarget& d) { return d.AcceptsDrag(); })) {
+    if (DragTarget* drag =
+            Nearest<DragTarget>(object, [](DragTarget& d) { return d.AcceptsDrag(); })) {
         p.drag = drag;
         p.dragOwner = dynamic_cast<Component*>(drag);
         drag->PointerPressed(EventFor(p, touch.position));
@@ -119,7 +125,8 @@ void UiInput::Move(Pointer& p, const TouchPoint& touch) {
 }
 
 void UiInput::Release(Pointer& p, const TouchPoint& touch, bool canceled) {
-    if (DragTarget* drag = LiveDrag(p); drag && p.dragging) drag->EndDrag(EventFor(p, touch.position));
+    if (DragTarget* drag = LiveDrag(p); drag && p.dragging)
+        drag->EndDrag(EventFor(p, touch.position));
     if (Control* pressed = p.pressed.Get()) {
         const UiHit hit = UiHitTest::At(GetScene(), touch.position);
         const bool over = hit.IsOnOrBelow(pressed->GetGameObject());
@@ -174,7 +181,8 @@ void UiInput::OnFrame() {
 
 void UiInput::Hover() {
     Control* now = nullptr;
-    if (Input::MousePresent()) now = ControlUnder(UiHitTest::At(GetScene(), Input::MousePosition()));
+    if (Input::MousePresent())
+        now = ControlUnder(UiHitTest::At(GetScene(), Input::MousePosition()));
     Control* before = hovered.Get();
     if (now == before) return;
     if (before) before->SetHovered(false);

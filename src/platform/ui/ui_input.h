@@ -48,7 +48,7 @@ private:
         Ref<Control> pressed;
         Ref<Component> dragOwner;  // the component behind `drag`, for liveness
         DragTarget* drag = nullptr;
-        const Camera* camera = nullptr;
+        Ref<Camera> camera;  // world canvases: the camera the press goes through
     };
 
     static UiInput* Find();

@@ -64,8 +64,12 @@ void UiRect::ApplyChildren() {
     }
 }
 
-void UiRect::SetAnchorMin(glm::vec2 value) { SetAnchors(value, anchorMax); }
-void UiRect::SetAnchorMax(glm::vec2 value) { SetAnchors(anchorMin, value); }
+void UiRect::SetAnchorMin(glm::vec2 value) {
+    SetAnchors(value, anchorMax);
+}
+void UiRect::SetAnchorMax(glm::vec2 value) {
+    SetAnchors(anchorMin, value);
+}
 
 void UiRect::SetAnchors(glm::vec2 min, glm::vec2 max) {
     EnsureFresh();
@@ -116,8 +120,12 @@ void UiRect::SetSizeDelta(glm::vec2 value) {
     Apply();
 }
 
-glm::vec2 UiRect::OffsetMin() const { return AnchoredPosition() - sizeDelta * pivot; }
-glm::vec2 UiRect::OffsetMax() const { return AnchoredPosition() + sizeDelta * (glm::vec2(1) - pivot); }
+glm::vec2 UiRect::OffsetMin() const {
+    return AnchoredPosition() - sizeDelta * pivot;
+}
+glm::vec2 UiRect::OffsetMax() const {
+    return AnchoredPosition() + sizeDelta * (glm::vec2(1) - pivot);
+}
 
 void UiRect::SetOffsetMin(glm::vec2 value) {
     glm::vec2 keep = OffsetMax();
@@ -151,7 +159,8 @@ std::array<glm::vec3, 4> UiRect::WorldCorners() const {
     Rect r = GetRect();
     const Transform& t = GetTransform();
     return {t.TransformPoint({r.x, r.y, 0}), t.TransformPoint({r.x, r.y + r.height, 0}),
-            t.TransformPoint({r.x + r.width, r.y + r.height, 0}), t.TransformPoint({r.x + r.width, r.y, 0})};
+            t.TransformPoint({r.x + r.width, r.y + r.height, 0}),
+            t.TransformPoint({r.x + r.width, r.y, 0})};
 }
 
 bool UiRect::ScreenPointToLocal(glm::vec2 screen, const Camera* camera, glm::vec2& local) const {

@@ -69,8 +69,12 @@ void WrappingList::Subscribe(bool on) {
     subscribed = on;
 }
 
-void WrappingList::OnEnable() { Subscribe(true); }
-void WrappingList::OnDisable() { Subscribe(false); }
+void WrappingList::OnEnable() {
+    Subscribe(true);
+}
+void WrappingList::OnDisable() {
+    Subscribe(false);
+}
 
 void WrappingList::Wrap() {
     if (!IsActiveAndEnabled() || items.size() < 2 || step == 0) return;

@@ -36,7 +36,8 @@ TEST_F(CameraTest, ScreenAndWorldMeetAtTheCameraAndTheEdges) {
     camera->SetOrthographicSize(5);
     EXPECT_NEAR(camera->Aspect(), 0.75f, 1e-6);
     glm::vec3 centre = camera->ScreenToWorldPoint({300, 400, 10});
-    EXPECT_NEAR(glm::distance(centre, glm::vec3(2, 1, 0)), 0, 1e-5) << "the screen centre, 10 units ahead";
+    EXPECT_NEAR(glm::distance(centre, glm::vec3(2, 1, 0)), 0, 1e-5)
+        << "the screen centre, 10 units ahead";
     glm::vec3 topRight = camera->ScreenToWorldPoint({600, 800, 0});
     EXPECT_NEAR(topRight.x, 2 + 5 * 0.75f, 1e-5) << "half the width is size times aspect";
     EXPECT_NEAR(topRight.y, 1 + 5, 1e-5) << "size is half the height";
@@ -77,11 +78,14 @@ TEST_F(CameraTest, DrawOrderFollowsLayersOrdersDepthThenCanvases) {
     sprite("card low far", "Cards", 1, 5)->SetColor(Platform::Color(0.21f, 0.5f, 0, 1));
     sprite("card low near", "Cards", 1, -5);
     camera->SetBackgroundColor(Platform::Color(0, 0, 0, 1));
-    Platform::Canvas& hud = Platform::Ui::CreateCanvas(test.Scene(), "Hud", Platform::CanvasMode::ScreenSpace, 2);
-    Platform::Canvas& menu = Platform::Ui::CreateCanvas(test.Scene(), "Menu", Platform::CanvasMode::ScreenSpace, 1);
+    Platform::Canvas& hud =
+        Platform::Ui::CreateCanvas(test.Scene(), "Hud", Platform::CanvasMode::ScreenSpace, 2);
+    Platform::Canvas& menu =
+        Platform::Ui::CreateCanvas(test.Scene(), "Menu", Platform::CanvasMode::ScreenSpace, 1);
     Platform::Ui::CreateImage(hud.GetGameObject(), "HudImage", Platform::Color(0, 0, 0.9f, 1));
     Platform::Ui::CreateImage(menu.GetGameObject(), "MenuImage", Platform::Color(0, 0, 0.1f, 1));
-    auto& faded = Platform::Ui::CreateImage(menu.GetGameObject(), "Faded", Platform::Color(0, 0, 0.2f, 1));
+    auto& faded =
+        Platform::Ui::CreateImage(menu.GetGameObject(), "Faded", Platform::Color(0, 0, 0.2f, 1));
     faded.GetGameObject().AddComponent<Platform::UiGroup>().SetAlpha(0.5f);
     Platform::Ui::CreateImage(faded.GetGameObject(), "Invisible", Platform::Color(0, 0, 0.3f, 1))
         .GetGameObject()
@@ -95,15 +99,17 @@ TEST_F(CameraTest, DrawOrderFollowsLayersOrdersDepthThenCanvases) {
     for (const auto& c : list) {
         const Platform::Color col = c.quad[0].color;
         if (col.b > 0) {
-            order.push_back("ui " + std::to_string(int(std::lround(col.b * 10))) + " a" + std::to_string(int(std::lround(col.a * 10))));
+            order.push_back("ui " + std::to_string(int(std::lround(col.b * 10))) + " a" +
+                            std::to_string(int(std::lround(col.a * 10))));
         } else if (col.r > 0) {
-            order.push_back("sprite " + std::to_string(int(std::lround(col.r * 100)) - 20) + (col.g > 0 ? " far" : ""));
+            order.push_back("sprite " + std::to_string(int(std::lround(col.r * 100)) - 20) +
+                            (col.g > 0 ? " far" : ""));
         } else {
             order.push_back("clear");
         }
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"clear", "sprite 50", "sprite 1 far", "sprite 1", "sprite 3", "ui 1 a10",
-                                               "ui 2 a5", "ui 9 a10"}))
+    EXPECT_EQ(order, (std::vector<std::string>{"clear", "sprite 50", "sprite 1 far", "sprite 1",
+                                               "sprite 3", "ui 1 a10", "ui 2 a5", "ui 9 a10"}))
         << "background layer first; the farther of two equal cards first; menu (1) under hud (2); "
            "groups fade, an invisible one is left out";
 }

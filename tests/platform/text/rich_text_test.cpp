@@ -44,23 +44,26 @@ const Color kHex = Color::FromBytes(0x33, 0x66, 0x99);
 
 INSTANTIATE_TEST_SUITE_P(
     Tags, RichTextParse,
-    ::testing::Values(
-        ParseCase{"plain", {{"plain", false, false, {}, 100, true}}},
-        ParseCase{"a <b>bold</b> word",
-                  {{"a ", false, false, {}, 100, true}, {"bold", true, false, {}, 100, true},
-                   {" word", false, false, {}, 100, true}}},
-        ParseCase{"<b><i>both</i></b>", {{"both", true, true, {}, 100, true}}},
-        ParseCase{"<color=red>r<color=#336699>h</color>r</color>",
-                  {{"r", false, false, kRed, 100, true}, {"h", false, false, kHex, 100, true},
-                   {"r", false, false, kRed, 100, true}}},
-        ParseCase{"<size=32>big</size><size=50%>half</size>",
-                  {{"big", false, false, {}, 32, false}, {"half", false, false, {}, 50, true}}},
-        ParseCase{"<b>unclosed", {{"unclosed", true, false, {}, 100, true}}},
-        // Unknown, malformed and unmatched tags stay in the text.
-        ParseCase{"<u>x</u>", {{"<u>x</u>", false, false, {}, 100, true}}},
-        ParseCase{"a < b and <color=nope>c", {{"a < b and <color=nope>c", false, false, {}, 100, true}}},
-        ParseCase{"x</b>y", {{"x</b>y", false, false, {}, 100, true}}},
-        ParseCase{"<size=0>z", {{"<size=0>z", false, false, {}, 100, true}}}));
+    ::testing::Values(ParseCase{"plain", {{"plain", false, false, {}, 100, true}}},
+                      ParseCase{"a <b>bold</b> word",
+                                {{"a ", false, false, {}, 100, true},
+                                 {"bold", true, false, {}, 100, true},
+                                 {" word", false, false, {}, 100, true}}},
+                      ParseCase{"<b><i>both</i></b>", {{"both", true, true, {}, 100, true}}},
+                      ParseCase{"<color=red>r<color=#336699>h</color>r</color>",
+                                {{"r", false, false, kRed, 100, true},
+                                 {"h", false, false, kHex, 100, true},
+                                 {"r", false, false, kRed, 100, true}}},
+                      ParseCase{"<size=32>big</size><size=50%>half</size>",
+                                {{"big", false, false, {}, 32, false},
+                                 {"half", false, false, {}, 50, true}}},
+                      ParseCase{"<b>unclosed", {{"unclosed", true, false, {}, 100, true}}},
+                      // Unknown, malformed and unmatched tags stay in the text.
+                      ParseCase{"<u>x</u>", {{"<u>x</u>", false, false, {}, 100, true}}},
+                      ParseCase{"a < b and <color=nope>c",
+                                {{"a < b and <color=nope>c", false, false, {}, 100, true}}},
+                      ParseCase{"x</b>y", {{"x</b>y", false, false, {}, 100, true}}},
+                      ParseCase{"<size=0>z", {{"<size=0>z", false, false, {}, 100, true}}}));
 
 TEST(RichTextTest, PlainLabelsKeepTagsAsText) {
     std::vector<TextSpan> spans;
@@ -71,7 +74,8 @@ TEST(RichTextTest, PlainLabelsKeepTagsAsText) {
 }
 
 TEST(RichTextTest, StripLeavesWhatAReaderSees) {
-    EXPECT_EQ(Platform::StripRichText("<b>Cover</b> <color=#ff0000>2</color> items"), "Cover 2 items");
+    EXPECT_EQ(Platform::StripRichText("<b>Cover</b> <color=#ff0000>2</color> items"),
+              "Cover 2 items");
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ class TextLayoutTest : public ::testing::Test {
 protected:
     TextLayoutTest() { EXPECT_TRUE(TestSupport::Media().IsReady()) << "the bundled fonts load"; }
 
-    TextLayout Lay(const std::string& text, float wrapWidth, TextStyle style = {}, bool rich = false) {
+    TextLayout Lay(const std::string& text, float wrapWidth, TextStyle style = {},
+                   bool rich = false) {
         std::vector<TextSpan> spans;
         Platform::ParseRichText(text, rich, spans);
         TextLayout layout;
@@ -45,7 +46,8 @@ TEST_F(TextLayoutTest, WrapsAtWordsWithinTheWidth) {
     for (const auto& line : wrapped.Lines()) EXPECT_LE(line.width, width + 0.5f);
     std::string joined;
     for (const auto& run : wrapped.Runs()) joined += run.text + "|";
-    EXPECT_EQ(joined.find("| "), std::string::npos) << "wrapped lines start without a blank: " << joined;
+    EXPECT_EQ(joined.find("| "), std::string::npos)
+        << "wrapped lines start without a blank: " << joined;
 }
 
 TEST_F(TextLayoutTest, BreaksAWordWiderThanTheLine) {
@@ -80,13 +82,15 @@ TEST_F(TextLayoutTest, MixedSizesShareOneBaseline) {
     ASSERT_EQ(l.Runs().size(), 3u);
     ASSERT_EQ(l.Lines().size(), 1u);
     EXPECT_GT(l.Runs()[1].ascent, l.Runs()[0].ascent);
-    EXPECT_NEAR(l.Lines()[0].ascent, l.Runs()[1].ascent, 0.01) << "the line is as high as its tallest run";
+    EXPECT_NEAR(l.Lines()[0].ascent, l.Runs()[1].ascent, 0.01)
+        << "the line is as high as its tallest run";
     EXPECT_NEAR(l.Runs()[2].x, l.Runs()[0].width + l.Runs()[1].width, 0.01);
 }
 
 TEST_F(TextLayoutTest, LabelsRelayoutOnlyWhenSomethingChanges) {
     TestSupport::TestScene test;
-    Platform::TextLabel& label = Platform::Ui::CreateLabel(test.Scene().CreateObject("Root"), "Label", "Score 12");
+    Platform::TextLabel& label =
+        Platform::Ui::CreateLabel(test.Scene().CreateObject("Root"), "Label", "Score 12");
     label.Layout();
     const uint64_t once = label.LayoutCount();
     label.Layout();
@@ -102,7 +106,8 @@ TEST_F(TextLayoutTest, LabelsRelayoutOnlyWhenSomethingChanges) {
     EXPECT_EQ(label.LayoutCount(), once + 2) << "a wrapping label follows its width";
     const auto firstRunId = label.Layout().Runs()[0].id;
     label.Layout();
-    EXPECT_EQ(label.Layout().Runs()[0].id, firstRunId) << "drawn runs keep their ids (and textures)";
+    EXPECT_EQ(label.Layout().Runs()[0].id, firstRunId)
+        << "drawn runs keep their ids (and textures)";
 }
 
 }  // namespace

@@ -19,19 +19,31 @@ protected:
     AnimationTest() {
         Platform::Canvas& canvas = MakeCanvas();
         panel = &Platform::Ui::CreateElement(canvas.GetGameObject(), "Panel", {100, 100});
-        icon = &Platform::Ui::CreateImage(panel->GetGameObject(), "Icon", Platform::Color::White(), {10, 10});
+        icon = &Platform::Ui::CreateImage(panel->GetGameObject(), "Icon", Platform::Color::White(),
+                                          {10, 10});
         group = &panel->GetGameObject().AddComponent<Platform::UiGroup>();
         controller = &panel->GetGameObject().AddComponent<AnimationController>();
         controller->AddState({"Idle", AnimationClip{"Idle", 1, true, {}}, "", 1});
-        controller->AddState({"Show", AnimationClip{"Show", 0.5f, false,
-                                                    {AnimationTrack{"", AnimatedProperty::Alpha, {{0, 0}, {0.5f, 1}}},
-                                                     AnimationTrack{"Icon", AnimatedProperty::PositionX, {{0, 0}, {0.5f, 50}}}}},
-                              "Shown", 1});
+        controller->AddState(
+            {"Show",
+             AnimationClip{
+                 "Show",
+                 0.5f,
+                 false,
+                 {AnimationTrack::Linear("", AnimatedProperty::Alpha, {{0, 0}, {0.5f, 1}}),
+                  AnimationTrack::Linear("Icon", AnimatedProperty::PositionX,
+                                         {{0, 0}, {0.5f, 50}})}},
+             "Shown", 1});
         controller->AddState({"Shown", AnimationClip{"Shown", 1, false, {}}, "", 1});
-        controller->AddState({"Hide", AnimationClip{"Hide", 0.25f, false,
-                                                    {AnimationTrack{"", AnimatedProperty::Alpha, {{0, 1}, {0.25f, 0}}},
-                                                     AnimationTrack{"Icon", AnimatedProperty::Active, {{0, 1}, {0.25f, 0}}}}},
-                              "", 1});
+        controller->AddState(
+            {"Hide",
+             AnimationClip{
+                 "Hide",
+                 0.25f,
+                 false,
+                 {AnimationTrack::Linear("", AnimatedProperty::Alpha, {{0, 1}, {0.25f, 0}}),
+                  AnimationTrack::Linear("Icon", AnimatedProperty::Active, {{0, 1}, {0.25f, 0}})}},
+             "", 1});
         controller->AddTransition({"", "show", "Show"});
         controller->AddTransition({"Shown", "hide", "Hide"});
         controller->ClipEnded().Add([this](const std::string& s) { ended.push_back(s); });
@@ -81,14 +93,16 @@ TEST_F(AnimationTest, LoopingClipsAnnounceEveryLoop) {
     EXPECT_EQ(controller->CurrentState(), "Idle");
 }
 
-TEST_F(AnimationTest, KeyframesInterpolate) {
-    AnimationTrack t{"", AnimatedProperty::ScaleX, {{0, 1}, {1, 3}, {2, 2}}};
-    EXPECT_EQ(t.Evaluate(-1), 1);
-    EXPECT_EQ(t.Evaluate(0.5f), 2);
-    EXPECT_EQ(t.Evaluate(1.5f), 2.5f);
-    EXPECT_EQ(t.Evaluate(9), 2);
-    t.smooth = true;
-    EXPECT_LT(t.Evaluate(0.25f), 1.5f) << "eases in";
+TEST_F(AnimationTest, LinearAndSmoothTracks) {
+    AnimationTrack t =
+        AnimationTrack::Linear("", AnimatedProperty::ScaleX, {{0, 1}, {1, 3}, {2, 2}});
+    EXPECT_FLOAT_EQ(t.Evaluate(-1), 1);
+    EXPECT_FLOAT_EQ(t.Evaluate(0.5f), 2) << "straight between points";
+    EXPECT_FLOAT_EQ(t.Evaluate(1.5f), 2.5f);
+    EXPECT_FLOAT_EQ(t.Evaluate(9), 2);
+    AnimationTrack s = AnimationTrack::Smooth("", AnimatedProperty::ScaleX, {{0, 1}, {1, 3}});
+    EXPECT_LT(s.Evaluate(0.25f), 1.5f) << "eases in";
+    EXPECT_FLOAT_EQ(s.Evaluate(0.5f), 2);
 }
 
 }  // namespace

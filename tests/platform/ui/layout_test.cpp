@@ -23,7 +23,8 @@ protected:
         panel = &Platform::Ui::CreateElement(MakeCanvas().GetGameObject(), "Panel", size);
         return panel->GetGameObject().AddComponent<Group>();
     }
-    UiRect& Child(const char* name, glm::vec2 preferred, glm::vec2 flexible = {-1, -1}, glm::vec2 min = {-1, -1}) {
+    UiRect& Child(const char* name, glm::vec2 preferred, glm::vec2 flexible = {-1, -1},
+                  glm::vec2 min = {-1, -1}) {
         UiRect& r = Platform::Ui::CreateElement(panel->GetGameObject(), name, {10, 10});
         LayoutItem& item = r.GetGameObject().AddComponent<LayoutItem>();
         item.SetPreferredSize(preferred.x, preferred.y);
@@ -43,12 +44,12 @@ protected:
     UiRect* panel = nullptr;
 };
 
-#define EXPECT_RECT(actual, ex, ey, ew, eh)            \
-    do {                                               \
-        Platform::Rect r_ = (actual);                  \
-        EXPECT_NEAR(r_.x, ex, 0.01) << #actual " x";  \
-        EXPECT_NEAR(r_.y, ey, 0.01) << #actual " y";  \
-        EXPECT_NEAR(r_.width, ew, 0.01) << #actual " w"; \
+#define EXPECT_RECT(actual, ex, ey, ew, eh)               \
+    do {                                                  \
+        Platform::Rect r_ = (actual);                     \
+        EXPECT_NEAR(r_.x, ex, 0.01) << #actual " x";      \
+        EXPECT_NEAR(r_.y, ey, 0.01) << #actual " y";      \
+        EXPECT_NEAR(r_.width, ew, 0.01) << #actual " w";  \
         EXPECT_NEAR(r_.height, eh, 0.01) << #actual " h"; \
     } while (0)
 
@@ -93,7 +94,8 @@ TEST_F(LayoutTest, ShrinksFromPreferredTowardMinimumWhenShort) {
     UiRect& a = Child("A", {100, 50}, {-1, -1}, {50, -1});
     UiRect& b = Child("B", {100, 50}, {-1, -1}, {50, -1});
     Platform::LayoutRebuild::Now(*panel);
-    EXPECT_NEAR(a.Size().x, 75, 0.01) << "halfway between minimum (100 total) and preferred (200 total)";
+    EXPECT_NEAR(a.Size().x, 75, 0.01)
+        << "halfway between minimum (100 total) and preferred (200 total)";
     EXPECT_NEAR(b.Size().x, 75, 0.01);
     panel->SetSizeDelta({80, 50});
     Platform::LayoutRebuild::Now(*panel);
@@ -139,8 +141,8 @@ TEST_F(LayoutTest, WrappedTextIsAsTallAsItsWidthMakesIt) {
     column.SetControlChildSize(true, true);
     panel->GetGameObject().AddComponent<Platform::SizeFitter>(Platform::FitMode::Unconstrained,
                                                               Platform::FitMode::PreferredSize);
-    Platform::TextLabel& label = Platform::Ui::CreateLabel(panel->GetGameObject(), "Text",
-                                                           "several words that cannot fit on one short line");
+    Platform::TextLabel& label = Platform::Ui::CreateLabel(
+        panel->GetGameObject(), "Text", "several words that cannot fit on one short line");
     Platform::LayoutRebuild::Now(*panel);
     const float lineHeight = label.Layout().Lines()[0].height;
     EXPECT_NEAR(label.Rect()->Size().x, 120, 0.01) << "the column sets the label's width";
@@ -177,7 +179,8 @@ TEST_F(LayoutTest, ScreenCanvasKeepsItsLayoutOnAnyScreen) {
         EXPECT_NEAR(corners[2].x - corners[0].x, 100 * s, 0.01);
     }
     Platform::Screen::Set(1080, 1920, 320);
-    EXPECT_NEAR(canvas.ScaleFactor(), 2, 1e-5) << "twice the reference resolution draws twice as large";
+    EXPECT_NEAR(canvas.ScaleFactor(), 2, 1e-5)
+        << "twice the reference resolution draws twice as large";
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ using Platform::Button;
 
 class PointerTest : public UiTest::UiFixture {
 protected:
-    PointerTest() : canvas(MakeCanvas()), parts(Platform::Ui::CreateButton(canvas.GetGameObject(), "OK", "OK")) {
+    PointerTest()
+        : canvas(MakeCanvas()),
+          parts(Platform::Ui::CreateButton(canvas.GetGameObject(), "OK", "OK")) {
         parts.button.Clicked().Add([this] { ++clicks; });
         Layout();
     }
@@ -93,7 +95,8 @@ TEST_F(PointerTest, ADisabledControlOnTopSwallowsThePress) {
     int coverClicks = 0;
     cover.button.Clicked().Add([&] { ++coverClicks; });
     robot.Tap(ButtonCentre());
-    EXPECT_EQ(clicks + coverClicks, 0) << "the topmost graphic decides; it belongs to a disabled button";
+    EXPECT_EQ(clicks + coverClicks, 0)
+        << "the topmost graphic decides; it belongs to a disabled button";
 }
 
 TEST_F(PointerTest, TheStateTintReachesTheTargetGraphic) {
@@ -104,7 +107,8 @@ TEST_F(PointerTest, TheStateTintReachesTheTargetGraphic) {
     robot.Press(ButtonCentre());
     robot.Step();
     EXPECT_EQ(parts.background.Tint(), tints.pressed);
-    Platform::Image& other = Platform::Ui::CreateImage(parts.button.GetGameObject(), "Icon", Platform::Color::White(), {10, 10});
+    Platform::Image& other = Platform::Ui::CreateImage(parts.button.GetGameObject(), "Icon",
+                                                       Platform::Color::White(), {10, 10});
     parts.button.SetTargetGraphic(&other);
     EXPECT_EQ(other.Tint(), tints.pressed) << "a new target shows the current state at once";
     EXPECT_EQ(parts.background.Tint(), Platform::Color::White()) << "the old target drops it";
@@ -158,10 +162,12 @@ TEST_F(PointerTest, AListenerMayRemoveItselfOrAddOthersWhileCalled) {
 }
 
 TEST_F(PointerTest, ADragInsideAScrollViewScrollsInsteadOfClicking) {
-    auto view = Platform::Ui::CreateScrollView(canvas.GetGameObject(), "List", false, true, {300, 300});
+    auto view =
+        Platform::Ui::CreateScrollView(canvas.GetGameObject(), "List", false, true, {300, 300});
     view.content.SetSizeDelta({300, 900});
     auto inside = Platform::Ui::CreateButton(view.content.GetGameObject(), "Row", "Row", {280, 60});
-    Platform::Ui::Place(*inside.background.Rect(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -100}, {280, 60});
+    Platform::Ui::Place(*inside.background.Rect(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -100},
+                        {280, 60});
     int rowClicks = 0;
     inside.button.Clicked().Add([&] { ++rowClicks; });
     Layout();
@@ -171,7 +177,8 @@ TEST_F(PointerTest, ADragInsideAScrollViewScrollsInsteadOfClicking) {
     const float before = view.view.VerticalNormalizedPosition();
     robot.Drag(row, row + glm::vec2(0, 120), 6);
     EXPECT_EQ(rowClicks, 1) << "a drag is no click";
-    EXPECT_LT(view.view.VerticalNormalizedPosition(), before) << "dragging up shows what lies further down";
+    EXPECT_LT(view.view.VerticalNormalizedPosition(), before)
+        << "dragging up shows what lies further down";
 }
 
 }  // namespace

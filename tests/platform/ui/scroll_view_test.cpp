@@ -13,7 +13,8 @@ class ScrollViewTest : public UiTest::UiFixture {
 protected:
     ScrollViewTest()
         : canvas(MakeCanvas()),
-          parts(Platform::Ui::CreateScrollView(canvas.GetGameObject(), "List", false, true, {300, 300}, 20)) {
+          parts(Platform::Ui::CreateScrollView(canvas.GetGameObject(), "List", false, true,
+                                               {300, 300}, 20)) {
         parts.content.SetSizeDelta({280, 1200});
         parts.view.ValueChanged().Add([this](glm::vec2 p) { changes.push_back(p.y); });
         Layout();

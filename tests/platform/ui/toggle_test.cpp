@@ -10,7 +10,9 @@ namespace {
 
 class ToggleTest : public UiTest::UiFixture {
 protected:
-    ToggleTest() : canvas(MakeCanvas()), parts(Platform::Ui::CreateToggle(canvas.GetGameObject(), "Sound", "Sound")) {
+    ToggleTest()
+        : canvas(MakeCanvas()),
+          parts(Platform::Ui::CreateToggle(canvas.GetGameObject(), "Sound", "Sound")) {
         parts.toggle.Changed().Add([this](bool v) { seen.push_back(v); });
         Layout();
     }

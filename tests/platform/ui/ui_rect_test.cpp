@@ -37,40 +37,79 @@ class RectPresets : public ::testing::TestWithParam<PresetCase> {};
 TEST_P(RectPresets, HoldUnderParentResize) {
     const PresetCase& c = GetParam();
     TestSupport::TestScene test;
-    UiRect& parent = Platform::Ui::CreateElement(test.Scene().CreateObject("Root"), "Parent", {400, 200});
+    UiRect& parent =
+        Platform::Ui::CreateElement(test.Scene().CreateObject("Root"), "Parent", {400, 200});
     UiRect& child = Platform::Ui::CreateElement(parent.GetGameObject(), "Child", {10, 10});
     Platform::Ui::Place(child, c.anchorMin, c.anchorMax, c.pivot, c.position, c.sizeDelta);
     ExpectRect(InParent(child), c.in400x200, std::string(c.name) + " in 400x200");
     glm::vec2 anchored = child.AnchoredPosition();
     parent.SetSizeDelta({800, 600});
     ExpectRect(InParent(child), c.in800x600, std::string(c.name) + " in 800x600");
-    EXPECT_NEAR(child.AnchoredPosition().x, anchored.x, 1e-4) << "a resize keeps the anchored position";
+    EXPECT_NEAR(child.AnchoredPosition().x, anchored.x, 1e-4)
+        << "a resize keeps the anchored position";
     EXPECT_NEAR(child.AnchoredPosition().y, anchored.y, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Presets, RectPresets,
-    ::testing::Values(
-        PresetCase{"top left", {0, 1}, {0, 1}, {0, 1}, {10, -20}, {50, 30}, {-190, 50, 50, 30}, {-390, 250, 50, 30}},
-        PresetCase{"centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {5, 5}, {50, 30}, {-20, -10, 50, 30},
-                   {-20, -10, 50, 30}},
-        PresetCase{"bottom right", {1, 0}, {1, 0}, {1, 0}, {-10, 10}, {50, 30}, {140, -90, 50, 30},
-                   {340, -290, 50, 30}},
-        PresetCase{"stretch inset 10", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}, {-190, -90, 380, 180},
-                   {-390, -290, 780, 580}},
-        PresetCase{"top stretch", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 40}, {-200, 60, 400, 40},
-                   {-400, 260, 800, 40}},
-        PresetCase{"left column", {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {60, 0}, {-200, -100, 60, 200},
-                   {-400, -300, 60, 600}}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Presets, RectPresets,
+                         ::testing::Values(PresetCase{"top left",
+                                                      {0, 1},
+                                                      {0, 1},
+                                                      {0, 1},
+                                                      {10, -20},
+                                                      {50, 30},
+                                                      {-190, 50, 50, 30},
+                                                      {-390, 250, 50, 30}},
+                                           PresetCase{"centre",
+                                                      {0.5f, 0.5f},
+                                                      {0.5f, 0.5f},
+                                                      {0.5f, 0.5f},
+                                                      {5, 5},
+                                                      {50, 30},
+                                                      {-20, -10, 50, 30},
+                                                      {-20, -10, 50, 30}},
+                                           PresetCase{"bottom right",
+                                                      {1, 0},
+                                                      {1, 0},
+                                                      {1, 0},
+                                                      {-10, 10},
+                                                      {50, 30},
+                                                      {140, -90, 50, 30},
+                                                      {340, -290, 50, 30}},
+                                           PresetCase{"stretch inset 10",
+                                                      {0, 0},
+                                                      {1, 1},
+                                                      {0.5f, 0.5f},
+                                                      {0, 0},
+                                                      {-20, -20},
+                                                      {-190, -90, 380, 180},
+                                                      {-390, -290, 780, 580}},
+                                           PresetCase{"top stretch",
+                                                      {0, 1},
+                                                      {1, 1},
+                                                      {0.5f, 1},
+                                                      {0, 0},
+                                                      {0, 40},
+                                                      {-200, 60, 400, 40},
+                                                      {-400, 260, 800, 40}},
+                                           PresetCase{"left column",
+                                                      {0, 0},
+                                                      {0, 1},
+                                                      {0, 0.5f},
+                                                      {0, 0},
+                                                      {60, 0},
+                                                      {-200, -100, 60, 200},
+                                                      {-400, -300, 60, 600}}),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             for (char& ch : n)
+                                 ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return n;
+                         });
 
 TEST(UiRectTest, OffsetsMoveOneEdgeOnly) {
     TestSupport::TestScene test;
-    UiRect& parent = Platform::Ui::CreateElement(test.Scene().CreateObject("Root"), "Parent", {400, 200});
+    UiRect& parent =
+        Platform::Ui::CreateElement(test.Scene().CreateObject("Root"), "Parent", {400, 200});
     UiRect& child = Platform::Ui::CreateElement(parent.GetGameObject(), "Child");
     Platform::Ui::Fill(child, 10);
     ExpectRect(InParent(child), {-190, -90, 380, 180}, "filled with inset 10");
@@ -78,18 +117,21 @@ TEST(UiRectTest, OffsetsMoveOneEdgeOnly) {
     ExpectRect(InParent(child), {-190, -90, 400, 180}, "right edge moved out");
     child.SetOffsetMin({0, 0});
     ExpectRect(InParent(child), {-200, -100, 410, 190}, "left and bottom edges at the anchors");
-    EXPECT_EQ(child.OffsetMax(), glm::vec2(10, -10)) << "setting the minimum corner keeps the maximum";
+    EXPECT_EQ(child.OffsetMax(), glm::vec2(10, -10))
+        << "setting the minimum corner keeps the maximum";
 }
 
 TEST(UiRectTest, SizeWithCurrentAnchorsKeepsThePivotInPlace) {
     TestSupport::TestScene test;
-    UiRect& parent = Platform::Ui::CreateElement(test.Scene().CreateObject("Root"), "Parent", {400, 200});
+    UiRect& parent =
+        Platform::Ui::CreateElement(test.Scene().CreateObject("Root"), "Parent", {400, 200});
     UiRect& child = Platform::Ui::CreateElement(parent.GetGameObject(), "Child");
     Platform::Ui::Place(child, {0, 0}, {1, 0}, {0, 0}, {0, 0}, {0, 30});
     child.SetSizeWithCurrentAnchors(Platform::RectAxis::Horizontal, 100);
     ExpectRect(InParent(child), {-200, -100, 100, 30}, "stretched anchors, width set to 100");
     parent.SetSizeDelta({600, 200});
-    EXPECT_NEAR(child.Size().x, 300, 1e-3) << "the anchors still stretch: width = parent width - 500";
+    EXPECT_NEAR(child.Size().x, 300, 1e-3)
+        << "the anchors still stretch: width = parent width - 500";
 }
 
 TEST(UiRectTest, ReparentingKeepsTheWorldPlaceAndAnchorsFollowTheNewParent) {
@@ -108,17 +150,20 @@ TEST(UiRectTest, ReparentingKeepsTheWorldPlaceAndAnchorsFollowTheNewParent) {
     child.SetAnchors({0, 0}, {0, 0});  // anchored to B's lower-left corner now
     const glm::vec3 anchoredLow = child.WorldCorners()[0];
     b.SetSizeDelta({500, 500});
-    EXPECT_NEAR(child.WorldCorners()[0].x - anchoredLow.x, -100, 1e-3) << "B grew by 100 on each side";
+    EXPECT_NEAR(child.WorldCorners()[0].x - anchoredLow.x, -100, 1e-3)
+        << "B grew by 100 on each side";
     EXPECT_NEAR(child.WorldCorners()[0].y - anchoredLow.y, -100, 1e-3);
 }
 
 TEST(UiRectTest, MovingTheTransformMovesTheRectangle) {
     TestSupport::TestScene test;
-    UiRect& parent = Platform::Ui::CreateElement(test.Scene().CreateObject("Root"), "Parent", {400, 200});
+    UiRect& parent =
+        Platform::Ui::CreateElement(test.Scene().CreateObject("Root"), "Parent", {400, 200});
     UiRect& child = Platform::Ui::CreateElement(parent.GetGameObject(), "Child", {10, 10});
     Platform::Ui::Place(child, {0, 1}, {0, 1}, {0, 1}, {0, 0}, {10, 10});
     child.GetTransform().SetPosition({0, 0, 0});
-    EXPECT_NEAR(child.AnchoredPosition().x, 200, 1e-3) << "the anchored position is read from the transform";
+    EXPECT_NEAR(child.AnchoredPosition().x, 200, 1e-3)
+        << "the anchored position is read from the transform";
     EXPECT_NEAR(child.AnchoredPosition().y, -100, 1e-3);
 }
 

@@ -18,16 +18,18 @@ class WrappingListTest : public UiTest::UiFixture {
 protected:
     WrappingListTest()
         : canvas(MakeCanvas()),
-          parts(Platform::Ui::CreateScrollView(canvas.GetGameObject(), "Carousel", true, false, {300, 120}, 0)) {
+          parts(Platform::Ui::CreateScrollView(canvas.GetGameObject(), "Carousel", true, false,
+                                               {300, 120}, 0)) {
         parts.view.SetMovement(Platform::ScrollMovement::Unrestricted);
         auto& row = parts.content.GetGameObject().AddComponent<Platform::HorizontalLayout>();
         row.SetSpacing(10);
         row.SetControlChildSize(false, false);
-        parts.content.GetGameObject().AddComponent<Platform::SizeFitter>(Platform::FitMode::PreferredSize,
-                                                                         Platform::FitMode::Unconstrained);
+        parts.content.GetGameObject().AddComponent<Platform::SizeFitter>(
+            Platform::FitMode::PreferredSize, Platform::FitMode::Unconstrained);
         for (int i = 0; i < kCount; ++i) {
-            auto& item = Platform::Ui::CreateImage(parts.content.GetGameObject(), "Item" + std::to_string(i),
-                                                   Platform::Color::White(), {90, 100});
+            auto& item =
+                Platform::Ui::CreateImage(parts.content.GetGameObject(), "Item" + std::to_string(i),
+                                          Platform::Color::White(), {90, 100});
             items.push_back(&item.GetGameObject());
         }
         Platform::LayoutRebuild::Now(parts.content);
@@ -39,8 +41,8 @@ protected:
     std::vector<std::pair<float, int>> Order() const {
         std::vector<std::pair<float, int>> order;
         for (int i = 0; i < kCount; ++i) {
-            glm::vec3 world = items[size_t(i)]->GetTransform().TransformPoint(
-                glm::vec3(items[size_t(i)]->GetComponent<Platform::UiRect>()->GetRect().Center(), 0));
+            glm::vec3 world = items[size_t(i)]->GetTransform().TransformPoint(glm::vec3(
+                items[size_t(i)]->GetComponent<Platform::UiRect>()->GetRect().Center(), 0));
             order.push_back({parts.viewport.GetTransform().InverseTransformPoint(world).x, i});
         }
         std::sort(order.begin(), order.end());
@@ -69,7 +71,8 @@ protected:
 
 TEST_F(WrappingListTest, TakesOverFromTheLayout) {
     EXPECT_NEAR(list->Step(), 100, 0.01);
-    EXPECT_FALSE(parts.content.GetGameObject().GetComponent<Platform::HorizontalLayout>()->Enabled());
+    EXPECT_FALSE(
+        parts.content.GetGameObject().GetComponent<Platform::HorizontalLayout>()->Enabled());
     EXPECT_FALSE(parts.content.GetGameObject().GetComponent<Platform::SizeFitter>()->Enabled());
     ExpectInOrderAroundTheView("after init");
 }
@@ -78,7 +81,8 @@ TEST_F(WrappingListTest, KeepsItsOrderAtBothEnds) {
     parts.view.SetVelocity({-4000, 0});
     robot.Step(120);
     ExpectInOrderAroundTheView("after a long fling to the left");
-    EXPECT_LT(parts.content.AnchoredPosition().x, -1000) << "the content travelled well past its length";
+    EXPECT_LT(parts.content.AnchoredPosition().x, -1000)
+        << "the content travelled well past its length";
     parts.view.SetVelocity({9000, 0});
     robot.Step(120);
     ExpectInOrderAroundTheView("after a longer fling to the right");
@@ -94,7 +98,8 @@ TEST_F(WrappingListTest, OffLeavesTheItemsWhereTheyAre) {
     parts.content.SetAnchoredPosition(parts.content.AnchoredPosition() + glm::vec2(-2000, 0));
     robot.Step(2);
     auto after = Order();
-    for (size_t k = 0; k < before.size(); ++k) EXPECT_NEAR(after[k].first, before[k].first - 2000, 0.01);
+    for (size_t k = 0; k < before.size(); ++k)
+        EXPECT_NEAR(after[k].first, before[k].first - 2000, 0.01);
     list->SetEnabled(true);
     robot.Step();
     ExpectInOrderAroundTheView("switched on again");

@@ -15,7 +15,8 @@ HeadlessBackend::HeadlessBackend(MediaServices& media, HeadlessSettings settings
 HeadlessBackend::~HeadlessBackend() = default;
 
 void HeadlessBackend::Draw(Scene& scene) {
-    if (!renderer) renderer = std::make_unique<OffscreenRenderer>(settings.width, settings.height, media);
+    if (!renderer)
+        renderer = std::make_unique<OffscreenRenderer>(settings.width, settings.height, media);
     renderer->Render(scene);
 }
 
@@ -29,14 +30,16 @@ bool HeadlessBackend::Run(FrameLoop& loop) {
     };
     for (frame = 0; frame < frames; ++frame) {
         const bool last = frame == frames - 1;
-        loop.draw = last && picture ? std::function<void(Scene&)>([this](Scene& s) { Draw(s); }) : nullptr;
+        loop.draw =
+            last && picture ? std::function<void(Scene&)>([this](Scene& s) { Draw(s); }) : nullptr;
         loop.RunFrame(settings.frameSeconds);
     }
     loop.pollInput = nullptr;
     loop.draw = nullptr;
     if (!picture) return true;
     if (!renderer || !renderer->IsReady()) {
-        Log::Error("Cannot write screenshot \"" + settings.screenshot.string() + "\": nothing could be drawn");
+        Log::Error("Cannot write screenshot \"" + settings.screenshot.string() +
+                   "\": nothing could be drawn");
         return false;
     }
     return renderer->SavePng(settings.screenshot);

@@ -32,7 +32,8 @@ SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface) {
 
 }  // namespace
 
-DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, ImageCatalog& images, TtfTextEngine& text)
+DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, ImageCatalog& images,
+                                   TtfTextEngine& text)
     : renderer(renderer), images(images), text(text) {
     vertices.reserve(4096);
     indices.reserve(6144);
@@ -66,7 +67,8 @@ const DrawListRenderer::Texture* DrawListRenderer::TextTexture(const DrawCommand
     auto it = textTextures.find(key);
     if (it == textTextures.end()) {
         Texture t;
-        FontRequest font{c.family.empty() ? text.DefaultFamily() : c.family, c.pixelSize, c.run->bold, c.run->italic};
+        FontRequest font{c.family.empty() ? text.DefaultFamily() : c.family, c.pixelSize,
+                         c.run->bold, c.run->italic};
         if (SDL_Surface* s = text.RenderRun(c.run->text, font)) {
             t.texture = Upload(renderer, s);
             t.width = s->w;
@@ -82,8 +84,8 @@ const DrawListRenderer::Texture* DrawListRenderer::TextTexture(const DrawCommand
 
 void DrawListRenderer::Flush() {
     if (!indices.empty()) {
-        SDL_RenderGeometry(renderer, batchTexture, vertices.data(), int(vertices.size()), indices.data(),
-                           int(indices.size()));
+        SDL_RenderGeometry(renderer, batchTexture, vertices.data(), int(vertices.size()),
+                           indices.data(), int(indices.size()));
     }
     vertices.clear();
     indices.clear();
@@ -94,7 +96,8 @@ void DrawListRenderer::SetClip(const DrawCommand& c) {
     if (c.clipped) {
         // Clip rectangles come bottom-up; SDL counts rows from the top.
         const float x0 = std::floor(c.clip.x), x1 = std::ceil(c.clip.x + c.clip.width);
-        const float y1 = std::ceil(viewHeight - c.clip.y), y0 = std::floor(viewHeight - (c.clip.y + c.clip.height));
+        const float y1 = std::ceil(viewHeight - c.clip.y),
+                    y0 = std::floor(viewHeight - (c.clip.y + c.clip.height));
         r = {int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
     }
     if (c.clipped == clipOn && (!clipOn || SDL_RectEquals(&r, &clipRect))) return;
@@ -104,12 +107,14 @@ void DrawListRenderer::SetClip(const DrawCommand& c) {
     SDL_RenderSetClipRect(renderer, clipOn ? &clipRect : nullptr);
 }
 
-bool DrawListRenderer::DrawUpright(const DrawCommand& c, SDL_Texture* texture, const SDL_Rect* source) {
+bool DrawListRenderer::DrawUpright(const DrawCommand& c, SDL_Texture* texture,
+                                   const SDL_Rect* source) {
     const auto& q = c.quad;
     if (q[0].position.y != q[1].position.y || q[2].position.y != q[3].position.y ||
         q[0].position.x != q[3].position.x || q[1].position.x != q[2].position.x)
         return false;
-    if (!(q[0].color == q[1].color && q[1].color == q[2].color && q[2].color == q[3].color)) return false;
+    if (!(q[0].color == q[1].color && q[1].color == q[2].color && q[2].color == q[3].color))
+        return false;
     const float left = std::min(q[0].position.x, q[1].position.x);
     const float right = std::max(q[0].position.x, q[1].position.x);
     const float bottom = std::min(q[0].position.y, q[3].position.y);
@@ -118,7 +123,8 @@ bool DrawListRenderer::DrawUpright(const DrawCommand& c, SDL_Texture* texture, c
     const SDL_Color color = ToSdl(q[0].color);
     Flush();
     if (!texture) {
-        SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(renderer,
+                                   color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(renderer, &dst);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -153,8 +159,9 @@ void DrawListRenderer::Draw(const DrawList& list) {
         if (c.source == DrawSource::Texture) {
             if (const Texture* t = ImageTexture(*c.texture)) {
                 texture = t->texture;
-                const PixelRect src = c.sourceRect.width > 0 ? c.sourceRect
-                                                             : PixelRect{0, 0, float(t->width), float(t->height)};
+                const PixelRect src = c.sourceRect.width > 0
+                                          ? c.sourceRect
+                                          : PixelRect{0, 0, float(t->width), float(t->height)};
                 u0 = src.x / float(t->width);
                 v0 = src.y / float(t->height);
                 du = src.width / float(t->width);
@@ -170,7 +177,9 @@ void DrawListRenderer::Draw(const DrawList& list) {
             texture = t->texture;
         }
         SetClip(c);
-        if (missing == Color(1, 1, 1, 1) && DrawUpright(c, texture, wholeTexture ? nullptr : &source)) continue;
+        if (missing == Color(1, 1, 1, 1) &&
+            DrawUpright(c, texture, wholeTexture ? nullptr : &source))
+            continue;
         if (texture != batchTexture) {
             Flush();
             batchTexture = texture;

@@ -44,7 +44,9 @@ private:
         friend bool operator==(TextKey, TextKey) = default;
     };
     struct TextKeyHash {
-        size_t operator()(TextKey k) const { return std::hash<uint64_t>{}(k.run * 1315423911u + uint64_t(k.pixelSize)); }
+        size_t operator()(TextKey k) const {
+            return std::hash<uint64_t>{}(k.run * 1315423911u + uint64_t(k.pixelSize));
+        }
     };
     struct NameHash {
         using is_transparent = void;

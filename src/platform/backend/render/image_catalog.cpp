@@ -11,7 +11,8 @@ void ImageCatalog::SurfaceFree::operator()(SDL_Surface* s) const {
     if (s) SDL_FreeSurface(s);
 }
 
-ImageCatalog::ImageCatalog(std::filesystem::path contentFolder) : folder(std::move(contentFolder)) {}
+ImageCatalog::ImageCatalog(std::filesystem::path contentFolder)
+    : folder(std::move(contentFolder)) {}
 
 ImageCatalog::~ImageCatalog() {
     if (TextureCatalog::Installed() == this) TextureCatalog::Install(nullptr);
@@ -28,10 +29,12 @@ SDL_Surface* ImageCatalog::Surface(std::string_view name) {
     } else {
         converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
-        if (!converted) Log::Error("Cannot convert image \"" + path.string() + "\": " + SDL_GetError());
+        if (!converted)
+            Log::Error("Cannot convert image \"" + path.string() + "\": " + SDL_GetError());
     }
     // Failures are kept too, so a missing file is reported once, not every frame.
-    auto [entry, inserted] = surfaces.emplace(std::string(name), std::unique_ptr<SDL_Surface, SurfaceFree>(converted));
+    auto [entry, inserted] =
+        surfaces.emplace(std::string(name), std::unique_ptr<SDL_Surface, SurfaceFree>(converted));
     return entry->second.get();
 }
 

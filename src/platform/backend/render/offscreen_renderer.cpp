@@ -9,7 +9,8 @@
 
 namespace Platform {
 
-OffscreenRenderer::OffscreenRenderer(int width, int height, MediaServices& media) : width(width), height(height) {
+OffscreenRenderer::OffscreenRenderer(int width, int height, MediaServices& media)
+    : width(width), height(height) {
     surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Log::Error(std::string("Offscreen renderer: cannot make a picture: ") + SDL_GetError());
@@ -17,7 +18,8 @@ OffscreenRenderer::OffscreenRenderer(int width, int height, MediaServices& media
     }
     renderer = SDL_CreateSoftwareRenderer(surface);
     if (!renderer) {
-        Log::Error(std::string("Offscreen renderer: cannot start the software renderer: ") + SDL_GetError());
+        Log::Error(std::string("Offscreen renderer: cannot start the software renderer: ") +
+                   SDL_GetError());
         return;
     }
     drawer = std::make_unique<DrawListRenderer>(renderer, media.Images(), media.Text());
@@ -41,7 +43,8 @@ void OffscreenRenderer::Render(Scene& scene) {
 
 bool OffscreenRenderer::SavePng(const std::filesystem::path& file) const {
     if (!surface) {
-        Log::Error("Cannot write screenshot \"" + file.string() + "\": the offscreen renderer did not start");
+        Log::Error("Cannot write screenshot \"" + file.string() +
+                   "\": the offscreen renderer did not start");
         return false;
     }
     if (IMG_SavePNG(surface, file.string().c_str()) != 0) {
@@ -51,7 +54,9 @@ bool OffscreenRenderer::SavePng(const std::filesystem::path& file) const {
     return true;
 }
 
-uint64_t OffscreenRenderer::TextRenders() const { return drawer ? drawer->TextRenders() : 0; }
+uint64_t OffscreenRenderer::TextRenders() const {
+    return drawer ? drawer->TextRenders() : 0;
+}
 
 Color OffscreenRenderer::PixelAt(int x, int y) const {
     if (!surface || x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/application.h"
 #include "platform/backend/render/media_services.h"
-#include "platform/input/app_focus.h"
 #include "platform/input/input.h"
 #include "platform/input/input_collector.h"
 #include "platform/log.h"
@@ -24,7 +24,8 @@ bool DisplayAvailable() {
 
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, MediaServices& media, std::string& error) {
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, MediaServices& media,
+                                           std::string& error) {
     if (!DisplayAvailable()) {
         error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
         return nullptr;
@@ -40,8 +41,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, Media
         return nullptr;
     }
     w->sdlStarted = true;
-    w->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                                 settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    w->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                 SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window) {
         error = std::string("SDL could not open a window: ") + SDL_GetError();
         return nullptr;
@@ -55,9 +57,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, Media
     }
     w->drawer = std::make_unique<DrawListRenderer>(w->renderer, media.Images(), media.Text());
     float ddpi = 0;
-    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(w->window), &ddpi, nullptr, nullptr) == 0 && ddpi > 0) w->dpi = ddpi;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(w->window), &ddpi, nullptr, nullptr) == 0 &&
+        ddpi > 0)
+        w->dpi = ddpi;
     w->UpdateView();
-    AppFocus::Set((SDL_GetWindowFlags(w->window) & SDL_WINDOW_INPUT_FOCUS) != 0);
+    Application::SetFocus((SDL_GetWindowFlags(w->window) & SDL_WINDOW_INPUT_FOCUS) != 0);
     return w;
 }
 
@@ -74,12 +78,15 @@ void SdlWindow::UpdateView() {
     SDL_GetWindowSize(window, &ww, &wh);
     drawableWidth = std::max(1, pw);
     drawableHeight = std::max(1, ph);
-    pixelsPerPoint = {float(drawableWidth) / float(std::max(1, ww)), float(drawableHeight) / float(std::max(1, wh))};
+    pixelsPerPoint = {float(drawableWidth) / float(std::max(1, ww)),
+                      float(drawableHeight) / float(std::max(1, wh))};
     // Letterbox: keep the view's shape within the portrait range, centred, bars around it.
     float aspect = float(drawableWidth) / float(drawableHeight);
     int w = drawableWidth, h = drawableHeight;
-    if (aspect > settings.maxAspect) w = int(std::lround(float(drawableHeight) * settings.maxAspect));
-    if (aspect < settings.minAspect) h = int(std::lround(float(drawableWidth) / settings.minAspect));
+    if (aspect > settings.maxAspect)
+        w = int(std::lround(float(drawableHeight) * settings.maxAspect));
+    if (aspect < settings.minAspect)
+        h = int(std::lround(float(drawableWidth) / settings.minAspect));
     view = {(drawableWidth - w) / 2, (drawableHeight - h) / 2, w, h};
     Screen::Set(w, h, dpi * pixelsPerPoint.y);
 }
@@ -101,22 +108,32 @@ bool SdlWindow::PumpEvents(InputCollector& input) {
     bool open = true;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: open = false; break;
+            case SDL_QUIT:
+                open = false;
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    case SDL_WINDOWEVENT_RESIZED: UpdateView(); break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: AppFocus::Set(true); break;
+                    case SDL_WINDOWEVENT_RESIZED:
+                        UpdateView();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        Application::SetFocus(true);
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
-                        AppFocus::Set(false);
+                        Application::SetFocus(false);
                         input.CancelAllFingers();
                         break;
-                    case SDL_WINDOWEVENT_LEAVE: input.MouseLeft(); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_LEAVE:
+                        input.MouseLeft();
+                        break;
+                    default:
+                        break;
                 }
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID) input.MouseMove(ToScreen(float(e.motion.x), float(e.motion.y)));
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    input.MouseMove(ToScreen(float(e.motion.x), float(e.motion.y)));
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
@@ -125,7 +142,8 @@ bool SdlWindow::PumpEvents(InputCollector& input) {
                                 : e.button.button == SDL_BUTTON_MIDDLE ? MouseButton::Middle
                                                                        : MouseButton::Left;
                 if (e.button.button > SDL_BUTTON_RIGHT) break;
-                input.MouseButtonEvent(b, e.type == SDL_MOUSEBUTTONDOWN, ToScreen(float(e.button.x), float(e.button.y)));
+                input.MouseButtonEvent(b, e.type == SDL_MOUSEBUTTONDOWN,
+                                       ToScreen(float(e.button.x), float(e.button.y)));
                 break;
             }
             case SDL_MOUSEWHEEL: {
@@ -134,10 +152,17 @@ bool SdlWindow::PumpEvents(InputCollector& input) {
                 input.MouseWheel({dx, dy});
                 break;
             }
-            case SDL_FINGERDOWN: input.FingerDown(e.tfinger.fingerId, FingerToScreen(e.tfinger.x, e.tfinger.y)); break;
-            case SDL_FINGERMOTION: input.FingerMove(e.tfinger.fingerId, FingerToScreen(e.tfinger.x, e.tfinger.y)); break;
-            case SDL_FINGERUP: input.FingerUp(e.tfinger.fingerId, FingerToScreen(e.tfinger.x, e.tfinger.y)); break;
-            default: break;
+            case SDL_FINGERDOWN:
+                input.FingerDown(e.tfinger.fingerId, FingerToScreen(e.tfinger.x, e.tfinger.y));
+                break;
+            case SDL_FINGERMOTION:
+                input.FingerMove(e.tfinger.fingerId, FingerToScreen(e.tfinger.x, e.tfinger.y));
+                break;
+            case SDL_FINGERUP:
+                input.FingerUp(e.tfinger.fingerId, FingerToScreen(e.tfinger.x, e.tfinger.y));
+                break;
+            default:
+                break;
         }
     }
     return open;

@@ -1,6 +1,6 @@
 // The SDL window: resizable, portrait by default, high-DPI aware, the game view letterboxed
 // to a portrait shape inside it; SDL events become input (mouse and real touch), focus changes
-// reach AppFocus, and frames are drawn with SDL_Renderer.
+// reach Application, and frames are drawn with SDL_Renderer.
 #pragma once
 
 #include <memory>
@@ -22,7 +22,8 @@ class Scene;
 class SdlWindow {
 public:
     /// Opens the window, or returns null with `error` saying why (no display, SDL failing).
-    static std::unique_ptr<SdlWindow> Open(const WindowSettings& settings, MediaServices& media, std::string& error);
+    static std::unique_ptr<SdlWindow> Open(const WindowSettings& settings, MediaServices& media,
+                                           std::string& error);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

@@ -23,7 +23,7 @@ WindowRun RunInWindow(const WindowSettings& settings, MediaServices& media, Fram
     loop.draw = [&](Scene& scene) { window->Present(scene); };
     const double frequency = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
-    while (open) {
+    for (int frame = 0; open && (settings.maxFrames <= 0 || frame < settings.maxFrames); ++frame) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const float seconds = float(double(now - last) / frequency);
         last = now;

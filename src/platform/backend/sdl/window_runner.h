@@ -19,6 +19,8 @@ struct WindowSettings {
     float minAspect = 9.0f / 21.0f;
     float maxAspect = 3.0f / 4.0f;
     bool vsync = true;
+    /// Closes the window after this many frames; 0 runs until the user closes it.
+    int maxFrames = 0;
 };
 
 enum class WindowRun { Closed, NoWindow, StartFailed };

@@ -26,7 +26,8 @@ TtfTextEngine::TtfTextEngine(const std::filesystem::path& fontFolder) {
         if (entry.path().extension() == ".ttf") files.push_back(entry.path());
     }
     if (ec) {
-        Log::Error("Text engine: cannot read the font folder \"" + fontFolder.string() + "\": " + ec.message());
+        Log::Error("Text engine: cannot read the font folder \"" + fontFolder.string() +
+                   "\": " + ec.message());
         return;
     }
     std::sort(files.begin(), files.end());
@@ -39,10 +40,12 @@ TtfTextEngine::TtfTextEngine(const std::filesystem::path& fontFolder) {
         families.push_back(std::move(f));
     }
     if (families.empty()) {
-        Log::Error("Text engine: no fonts (.ttf files) in \"" + fontFolder.string() + "\"; text will be empty");
+        Log::Error("Text engine: no fonts (.ttf files) in \"" + fontFolder.string() +
+                   "\"; text will be empty");
     }
     // The bundled face is the default when present, whatever else the folder holds.
-    auto preferred = std::find_if(families.begin(), families.end(), [](const Family& f) { return f.name == "DejaVuSans"; });
+    auto preferred = std::find_if(families.begin(), families.end(),
+                                  [](const Family& f) { return f.name == "DejaVuSans"; });
     if (preferred != families.end()) std::rotate(families.begin(), preferred, preferred + 1);
 }
 
@@ -57,7 +60,8 @@ std::string_view TtfTextEngine::DefaultFamily() const {
 }
 
 bool TtfTextEngine::HasFamily(std::string_view family) const {
-    return std::any_of(families.begin(), families.end(), [&](const Family& f) { return f.name == family; });
+    return std::any_of(families.begin(), families.end(),
+                       [&](const Family& f) { return f.name == family; });
 }
 
 _TTF_Font* TtfTextEngine::Open(const FontRequest& request) {
@@ -67,7 +71,8 @@ _TTF_Font* TtfTextEngine::Open(const FontRequest& request) {
         if (families[i].name == request.family) index = i;
     }
     if (!request.family.empty() && families[index].name != request.family &&
-        std::find(reportedFamilies.begin(), reportedFamilies.end(), request.family) == reportedFamilies.end()) {
+        std::find(reportedFamilies.begin(), reportedFamilies.end(), request.family) ==
+            reportedFamilies.end()) {
         reportedFamilies.emplace_back(request.family);
         Log::Error("Unknown font family \"" + std::string(request.family) + "\"; using \"" +
                    families[index].name + "\"");
@@ -88,7 +93,8 @@ _TTF_Font* TtfTextEngine::Open(const FontRequest& request) {
     }
     int style = TTF_STYLE_NORMAL;
     if (request.bold && !boldFace) style |= TTF_STYLE_BOLD;
-    if (request.italic) style |= TTF_STYLE_ITALIC;  // sheared by SDL_ttf: the family has no italic face
+    if (request.italic)
+        style |= TTF_STYLE_ITALIC;  // sheared by SDL_ttf: the family has no italic face
     TTF_SetFontStyle(font, style);
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     fonts.emplace(key, std::unique_ptr<_TTF_Font, FontCloser>(font));
@@ -103,7 +109,8 @@ const char* TtfTextEngine::Terminated(std::string_view text) {
 FontMetrics TtfTextEngine::Metrics(const FontRequest& request) {
     _TTF_Font* font = Open(request);
     if (!font) return {};
-    return {float(TTF_FontAscent(font)), float(-TTF_FontDescent(font)), float(TTF_FontLineSkip(font))};
+    return {float(TTF_FontAscent(font)), float(-TTF_FontDescent(font)),
+            float(TTF_FontLineSkip(font))};
 }
 
 float TtfTextEngine::Measure(std::string_view utf8, const FontRequest& request) {
@@ -119,7 +126,8 @@ SDL_Surface* TtfTextEngine::RenderRun(std::string_view utf8, const FontRequest& 
     if (utf8.empty()) return nullptr;
     _TTF_Font* font = Open(request);
     if (!font) return nullptr;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, Terminated(utf8), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(font, Terminated(utf8), SDL_Color{255, 255, 255, 255});
     if (!surface) Log::Error(std::string("Cannot render text: ") + TTF_GetError());
     return surface;
 }
