@@ -114,7 +114,7 @@ void BuildGameScene(Platform::Scene& scene, const GameSceneContent& content) {
     CardTemplateSettings card;
     card.snapDist = content.snapDistance;
     card.cardLayer = CardLayer;
-    //ITEMLAYER
+    factory.itemLayer = ItemLayer;
     factory.cardTemplate = MakeCardTemplate(card);
     factory.uiCardTemplate = MakeUICardTemplate();
     CardPlacement& placement = managers.AddComponent<CardPlacement>();
