@@ -66,6 +66,16 @@ const glm::mat4& Transform::LocalToWorld() const {
     return world;
 }
 
+glm::mat4 Transform::WorldToLocal() const {
+    // (T R S)^-1 = S^-1 R^-1 T^-1, with 0 for the reciprocal of a zero scale.
+    auto reciprocal = [](float s) { return s == 0 ? 0.0f : 1.0f / s; };
+    const glm::vec3 inverseScale(reciprocal(localScale.x), reciprocal(localScale.y), reciprocal(localScale.z));
+    const glm::mat4 inverseLocal = glm::scale(glm::mat4(1), inverseScale) * glm::mat4_cast(glm::conjugate(localRotation)) *
+                                   glm::translate(glm::mat4(1), -localPosition);
+    const Transform* parent = Parent();
+    return parent ? inverseLocal * parent->WorldToLocal() : inverseLocal;
+}
+
 glm::vec3 Transform::TransformPoint(glm::vec3 p) const {
     return glm::vec3(LocalToWorld() * glm::vec4(p, 1));
 }

@@ -41,7 +41,9 @@ public:
     glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
 
     const glm::mat4& LocalToWorld() const;
-    glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+    /// The inverse of LocalToWorld, level by level. An axis scaled to zero (a flat object) has
+    /// no inverse; a world point maps to 0 on that axis instead of dividing by the zero.
+    glm::mat4 WorldToLocal() const;
     glm::vec3 TransformPoint(glm::vec3 p) const;
     glm::vec3 InverseTransformPoint(glm::vec3 p) const;
     /// Directions ignore scale; vectors do not.

@@ -1,7 +1,14 @@
 // Inventory bookkeeping: tiles by type, and items leaving when covered.
 #include "game/data/player.h"
 
+#include <string>
+
 #include "game/data/squire.h"
+#include "game/flow/board_manager.h"
+#include "game/tableau/inventory_order.h"
+#include "platform/game_object.h"
+#include "platform/scene.h"
+#include "platform/transform.h"
 
 namespace Bagwright::Data {
 
@@ -32,5 +39,21 @@ void Player::AddToBag(IInventoryCard& card) {
         item->Deactivate();
     }
 }
+
+Platform::GameObject& Player::WorldInventoryParent() {
+    if (Platform::GameObject* existing = worldInventoryParent.Get()) return *existing;
+    const BoardManager* boards = BoardManager::Instance();
+    const int number = boards ? boards->GetPlayerNumber(this) : -1;
+    Platform::GameObject& parent =
+        Platform::Scene::Active()->CreateObject("Player " + std::to_string(number) + " inventory");
+    parent.GetTransform().SetPosition(glm::vec3(0));
+    inventoryOrder = &parent.AddComponent<Bagwright::InventoryOrder>();
+    worldInventoryParent = &parent;
+    return parent;
+}
+
+Bagwright::InventoryOrder* Player::InventoryOrder() const { return inventoryOrder.Get(); }
+
+void Player::SetInventoryOrder(Bagwright::InventoryOrder* order) { inventoryOrder = order; }
 
 }  // namespace Bagwright::Data

@@ -12,6 +12,14 @@
 #include "platform/object.h"
 #include "platform/ref.h"
 
+namespace Platform {
+class GameObject;
+}
+
+namespace Bagwright {
+class InventoryOrder;
+}
+
 namespace Bagwright::Data {
 
 class Squire;
@@ -46,11 +54,21 @@ public:
     /// Covered items never come back.
     void AddToBag(IInventoryCard& card);
 
+    /// The scene object that holds the player's tableau: made in the active scene on first use,
+    /// named "Player {n} inventory" after the player's number on the board, at the world origin,
+    /// with an InventoryOrder. Later calls return the same object.
+    Platform::GameObject& WorldInventoryParent();
+    /// The layer order of the player's cards; null until the tableau object is made.
+    Bagwright::InventoryOrder* InventoryOrder() const;
+    void SetInventoryOrder(Bagwright::InventoryOrder* order);
+
 private:
     std::vector<Platform::Ref<IInventoryItem>> items;
     std::vector<Platform::Ref<IInventoryCard>> cardsInBag;
     /// For each type seen, the sum of tile counts over `items` of that type.
     std::map<Constants::ItemType, int> itemCount;
+    Platform::Ref<Platform::GameObject> worldInventoryParent;
+    Platform::Ref<Bagwright::InventoryOrder> inventoryOrder;
 };
 
 }  // namespace Bagwright::Data

@@ -1,0 +1,107 @@
+#include "game/flow/board_wizard.h"
+
+#include <utility>
+
+#include "game/flow/board_manager.h"
+#include "platform/log.h"
+
+namespace Bagwright {
+
+BoardWizard& BoardWizard::Instance() {
+    if (!instance) instance = std::make_unique<BoardWizard>();
+    return *instance;
+}
+
+void BoardWizard::Reset() { instance.reset(); }
+
+void BoardWizard::SelectOrdinaryGame(int playerCount) {
+    Quest.Reset();
+    SetPlayerCount(playerCount);
+}
+
+void BoardWizard::SelectCampaign() { SetPlayerCount(1); }
+
+void BoardWizard::SelectDecks(DeckSelection selection, std::vector<Platform::Ref<const Data::Deck>> decks) {
+    Quest.Reset();
+    SourceDecks = std::move(decks);
+    SelectedDecks = selection;
+}
+
+void BoardWizard::SelectQuest(const Data::Quest& quest) { Quest = &quest; }
+
+bool BoardWizard::StartQuest() {
+    const Data::Quest* quest = Quest.Get();
+    if (!quest) {
+        Platform::Log::Error("[BoardWizard] StartQuest called but no quest is chosen.");
+        return false;
+    }
+    SetPlayerCount(1);
+    questDeck = quest->GetDeck();
+    SourceDecks = {Platform::Ref<const Data::Deck>(questDeck.get())};
+    return true;
+}
+
+void BoardWizard::SetPlayerCount(int count) {
+    if (count < 0) {
+        Platform::Log::Error("Player count less than 0.");
+        return;
+    }
+    auto players = std::make_shared<Data::PlayerList>();
+    players->reserve(static_cast<size_t>(count));
+    while (static_cast<int>(players->size()) < count) players->push_back(CreatePlayer());
+    Players = std::move(players);
+}
+
+bool BoardWizard::ValidateSettings() const { return !SourceDecks.empty() && Players && !Players->empty(); }
+
+std::unique_ptr<Data::Player> BoardWizard::CreatePlayer() { return std::make_unique<Data::Player>(); }
+
+std::unique_ptr<Data::Deck> BoardWizard::CreateDeck(const std::vector<Platform::Ref<const Data::Deck>>& sources) const {
+    std::string name;
+    for (const auto& source : sources) {
+        if (!source) continue;
+        if (!name.empty()) name += " + ";
+        name += source->GetName();
+    }
+    auto deck = std::make_unique<Data::Deck>(std::move(name), std::deque<Platform::Ref<const Data::Card>>{});
+    for (const auto& source : sources) {
+        if (source) deck->Combine(*source);
+    }
+    // Three players or more would run one set dry: every card goes in twice.
+    if (sources.size() == 1 && sources.front() && PlayerCount() >= 3) deck->Combine(*sources.front());
+    return deck;
+}
+
+std::unique_ptr<Data::Quest> CloneQuest(const Data::Quest& quest) {
+    std::unique_ptr<Platform::DataAsset> copy = quest.CloneAsset();
+    copy->SetName(quest.GetName() + "(Clone)");
+    // The copy is of the quest's own kind, so the cast always holds.
+    return std::unique_ptr<Data::Quest>(static_cast<Data::Quest*>(copy.release()));
+}
+
+std::unique_ptr<Data::Board> BoardWizard::GetBoard() const {
+    auto board = std::make_unique<Data::Board>();
+    if (const Data::Quest* quest = Quest.Get()) board->Quest = CloneQuest(*quest);
+    board->Deck = board->Quest ? board->Quest->GetDeck() : CreateDeck(SourceDecks);
+    board->Players = Players;
+    return board;
+}
+
+void BoardWizard::Apply() {
+    if (!Active) {
+        Platform::Log::Warning(
+            "[BoardWizard] Apply called but wizard is not active! Not applying. (This usually happens because of dev "
+            "tools)");
+        return;
+    }
+    if (!ValidateSettings()) return;
+    BoardManager* manager = BoardManager::Instance();
+    if (!manager) {
+        Platform::Log::Error("[BoardWizard] Apply called but there is no BoardManager in the scene.");
+        return;
+    }
+    manager->SetBoard(GetBoard(), true);
+    manager->DumpBoardInfo();
+}
+
+}  // namespace Bagwright

@@ -1,0 +1,99 @@
+#include "game/flow/junk_rule_scoring.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "game/flow/player_score.h"
+#include "game/flow/tableau_neighbours.h"
+#include "game/tableau/item.h"
+#include "platform/log.h"
+
+namespace Bagwright {
+
+namespace {
+
+using Constants::ItemType;
+using Constants::PointType;
+
+bool Lists(const std::vector<Platform::Ref<const Data::Item>>& items, const Data::Item& record) {
+    return std::any_of(items.begin(), items.end(), [&record](const auto& listed) { return listed.Get() == &record; });
+}
+
+}  // namespace
+
+void ScoreFor(const Data::JunkRule& rule, PlayerScore& playerScore) {
+    const Data::Player* player = playerScore.Player();
+    if (!player) return;
+    TableauNeighbours tableau;
+    tableau.Read(*player);
+    ScoreFor(rule, playerScore, tableau);
+}
+
+void ScoreFor(const Data::JunkRule& rule, PlayerScore& playerScore, const TableauNeighbours& tableau) {
+    if (const auto* single = dynamic_cast<const Data::SingleJunkRule*>(&rule))
+        return ScoreFor(*single, playerScore, tableau);
+    if (const auto* identical = dynamic_cast<const Data::IdenticalJunkRule*>(&rule))
+        return ScoreFor(*identical, playerScore, tableau);
+    if (const auto* adjacent = dynamic_cast<const Data::AdjacentJunkRule*>(&rule))
+        return ScoreFor(*adjacent, playerScore, tableau);
+    Platform::Log::Error("Junk rule " + rule.GetName() + " is of a kind scoring does not know; it scores nothing.");
+}
+
+void ScoreFor(const Data::SingleJunkRule& rule, PlayerScore& playerScore, const TableauNeighbours& tableau) {
+    for (Item* item : tableau.Items()) {
+        if (item->Data().Type() != ItemType::Junk) continue;
+        if (Lists(rule.MatchingItems(), item->Data())) playerScore.ScoreItem(*item, rule.Value(), PointType::Junk, false);
+    }
+}
+
+void ScoreFor(const Data::IdenticalJunkRule& rule, PlayerScore& playerScore, const TableauNeighbours& tableau) {
+    // One group per record, in order of first sight.
+    std::vector<std::pair<const Data::Item*, std::vector<Item*>>> groups;
+    const size_t count = static_cast<size_t>(std::max(1, rule.Count()));
+    for (Item* item : tableau.Items()) {
+        if (item->Data().Type() != ItemType::Junk) continue;
+        auto it = std::find_if(groups.begin(), groups.end(),
+                               [item](const auto& group) { return group.first == &item->Data(); });
+        if (it == groups.end()) {
+            groups.emplace_back(&item->Data(), std::vector<Item*>{});
+            it = groups.end() - 1;
+        }
+        std::vector<Item*>& group = it->second;
+        group.push_back(item);
+        if (!rule.OrMore() && group.size() % count == 0) {
+            playerScore.ScoreIdentical(group, rule.Value(), PointType::Junk);
+            group.clear();
+        }
+    }
+    if (!rule.OrMore()) return;
+    for (const auto& [record, group] : groups) {
+        if (group.size() >= count) playerScore.ScoreIdentical(group, rule.Value(), PointType::Junk);
+    }
+}
+
+void ScoreFor(const Data::AdjacentJunkRule& rule, PlayerScore& playerScore, const TableauNeighbours& tableau) {
+    for (size_t i = 0; i < tableau.Items().size(); ++i) {
+        Item* junk = tableau.Items()[i];
+        const Data::Item& record = junk->Data();
+        if (!Lists(rule.MatchingItems(), record)) continue;
+        for (const Item* neighbour : tableau.Of(i)) {
+            const Data::Item& other = neighbour->Data();
+            bool qualifies = false;
+            switch (rule.Rule()) {
+                case Constants::AdjacentRule::Identical:
+                    qualifies = &other == &record;
+                    break;
+                case Constants::AdjacentRule::AnyMatching:
+                    qualifies = Lists(rule.MatchingItems(), other);
+                    break;
+                case Constants::AdjacentRule::Type:
+                    qualifies = other.Type() == rule.AdjacentType();
+                    break;
+            }
+            if (qualifies) playerScore.ScoreItem(*junk, rule.Value(), PointType::Junk, false);
+        }
+    }
+}
+
+}  // namespace Bagwright

@@ -1,0 +1,61 @@
+// ScoreManager: keeps one score record per player and rebuilds it from the player's visible
+// items: a point per item, bonuses for neighbouring pairs, penalties for junk as the primary
+// squire's rules and the void rune reshape them, and the quest's own points.
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "framework/core/singleton.h"
+#include "game/data/constants.h"
+#include "game/data/item.h"
+#include "game/data/player.h"
+#include "game/flow/player_score.h"
+#include "game/flow/tableau_neighbours.h"
+#include "platform/ref.h"
+
+namespace Bagwright {
+
+class Item;
+
+class ScoreManager : public Pellmont::SingletonMB<ScoreManager> {
+public:
+    /// Authored: the score a player needs to win.
+    int winScore = Constants::Rules::DefaultWinScore;
+    /// Authored: junk next to this item is worth 0, whatever the rules made it.
+    Platform::Ref<const Data::Item> voidRune;
+
+    int WinScore() const { return winScore; }
+
+    /// Rebuilds the player's record in place (holders of the record see the new entries), then
+    /// logs every record. Called whenever the tableau may have changed.
+    void UpdatePlayerScore(Data::Player& player);
+    /// The player's record. A player never updated gets an empty record, worth 0.
+    PlayerScore& GetPlayerScore(Data::Player& player);
+    /// The record of the board's player `index`; null when the board has no such player.
+    PlayerScore* GetPlayerScore(int index);
+    /// Whether the player's last update reached the win score.
+    bool CheckPlayerWon(Data::Player& player);
+    /// Writes each record, in the order they were made, to the log.
+    void DumpPlayerScores();
+
+    void Initialize() override;
+
+protected:
+    void SetInstance() override { SingletonMB::SetInstance(false, true); }
+
+private:
+    void ScoreItems(PlayerScore& record);
+    void ScoreAdjacentPairs(PlayerScore& record, const Data::Player& player);
+    void ScoreJunk(PlayerScore& record, const Data::Player& player);
+    /// Whether `item` comes before inventory position `position` (it was finished already).
+    bool IsFinished(const Item* item, size_t position) const;
+
+    std::vector<std::unique_ptr<PlayerScore>> scores;
+    // Kept between updates so their storage is reused.
+    TableauNeighbours tableau;
+    std::vector<std::pair<const Item*, size_t>> positions;
+};
+
+}  // namespace Bagwright

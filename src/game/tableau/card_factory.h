@@ -1,0 +1,64 @@
+// CardFactory: builds in-play cards from authored cards. The world card is laid out on the
+// active player's tableau with a box per item rectangle; the screen card is the display copy
+// the story and loot screens show.
+#pragma once
+
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "framework/core/singleton.h"
+#include "game/data/card.h"
+#include "game/data/cell.h"
+#include "platform/object_template.h"
+
+namespace Bagwright {
+
+class Card;
+
+class CardFactory : public Pellmont::SingletonMB<CardFactory> {
+public:
+    /// World length of one cell.
+    static constexpr float cellUnitSize = 1.0f;
+    /// Shrink of an item's boxes against its cells: neighbouring boxes keep a gap of a tenth of
+    /// a cell, which the adjacency query reaches across.
+    static constexpr float colliderScale = 0.9f;
+    /// Depth of the item plane in front of its card's face, in cells.
+    static constexpr float itemPlaneOffset = 0.1f;
+
+    /// Authored: the world card. Its root carries a Card, a CardOrientation and a CardGrid and
+    /// the card's box collider.
+    Platform::ObjectTemplate cardTemplate;
+    /// Authored: the screen card.
+    Platform::ObjectTemplate uiCardTemplate;
+    /// Authored: the physics layer every item box lies on. Kept apart from the card boxes' layer,
+    /// it lets the adjacency query skip card faces.
+    int itemLayer = 0;
+
+    /// A world card for the active player: named after the data, its items laid out, parented
+    /// to the player's tableau, put on top of the player's order and, when `select`, selected.
+    /// Null (with an error) when the template is unset or carries no Card.
+    Card* CreateCard(const Data::Card& cardData, bool select);
+    /// A screen card: the display copy the story and loot screens show, laid out with UI
+    /// rectangles. It gets no boxes, no low-lights, no parent, no layer and no selection;
+    /// `select` is ignored. Null (with an error) when the template is unset or carries no Card.
+    Card* CreateUICard(const Data::Card& cardData, bool select);
+
+    /// A cell pair or point in world units.
+    static glm::vec2 TransformDataPoint(Data::Cell point);
+    static glm::vec2 TransformDataPoint(glm::vec2 point);
+
+    /// The object name for a card: its data's name with every "data_" removed.
+    static std::string CardObjectName(const Data::Card& cardData);
+
+protected:
+    void SetInstance() override { SingletonMB::SetInstance(false, true); }
+    void SafeInitialize() override;
+
+private:
+    Card* Instantiate(const Platform::ObjectTemplate& source, const Data::Card& cardData, const char* what);
+    void AttachWorldItems(Card& card, const Data::Card& cardData);
+    void AttachScreenItems(Card& card, const Data::Card& cardData);
+};
+
+}  // namespace Bagwright

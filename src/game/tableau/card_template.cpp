@@ -1,0 +1,87 @@
+#include "game/tableau/card_template.h"
+
+#include <string>
+
+#include "framework/presentation/rect_extensions.h"
+#include "game/tableau/card.h"
+#include "game/tableau/card_factory.h"
+#include "game/tableau/card_grid.h"
+#include "game/tableau/card_junk_low_light.h"
+#include "game/tableau/card_orientation.h"
+#include "platform/game_object.h"
+#include "platform/physics2d/box_collider_2d.h"
+#include "platform/physics2d/layer_mask.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene.h"
+#include "platform/transform.h"
+#include "platform/ui/ui_rect.h"
+
+namespace Bagwright {
+
+namespace {
+
+// A picture one world unit square; its object's scale sizes it.
+Platform::Sprite UnitSquare(const std::string& texture) {
+    Platform::Sprite s;
+    s.texture = texture;
+    s.rect = Platform::PixelRect{0, 0, 1, 1};
+    s.pixelsPerUnit = 1;
+    return s;
+}
+
+}  // namespace
+
+Platform::ObjectTemplate MakeCardTemplate(CardTemplateSettings settings) {
+    Platform::ObjectTemplate t;
+    t.name = "card";
+    t.build = [settings](Platform::GameObject& root) {
+        Platform::Scene& scene = root.GetScene();
+        const float w = static_cast<float>(settings.columns) * CardFactory::cellUnitSize;
+        const float h = static_cast<float>(settings.rows) * CardFactory::cellUnitSize;
+
+        // The Card comes first: the placement rules find it with a single look.
+        Card& card = root.AddComponent<Card>();
+        CardOrientation& orientation = root.AddComponent<CardOrientation>();
+        CardGrid& grid = root.AddComponent<CardGrid>();
+        auto& box = root.AddComponent<Platform::BoxCollider2D>(glm::vec2(0), glm::vec2(w, h));
+        box.SetLayer(settings.cardLayer);
+
+        grid.snapDist = settings.snapDist;
+        grid.autoSnap = settings.autoSnap;
+        orientation.cardLayers = Platform::LayerMask::FromLayer(settings.cardLayer);
+
+        Platform::GameObject& background = scene.CreateObject("background", &root);
+        background.GetTransform().SetLocalScale({w, h, 1});
+        orientation.background = &background.AddComponent<Platform::SpriteRenderer>(UnitSquare(settings.backgroundTexture));
+
+        // One overlay per cell, row by row, just in front of the face.
+        Platform::GameObject& lowLights = scene.CreateObject("junk_lowlights", &root);
+        auto& overlay = lowLights.AddComponent<CardJunkLowLight>();
+        for (int y = 0; y < settings.rows; ++y) {
+            for (int x = 0; x < settings.columns; ++x) {
+                Platform::GameObject& cell = scene.CreateObject("lowlight_" + std::to_string(x + CardJunkLowLight::Columns * y), &lowLights);
+                cell.GetTransform().SetLocalPosition(
+                    {-w / 2 + (x + 0.5f) * CardFactory::cellUnitSize, h / 2 - (y + 0.5f) * CardFactory::cellUnitSize, -0.05f});
+                auto& picture = cell.AddComponent<Platform::SpriteRenderer>(UnitSquare(settings.lowLightTexture));
+                picture.SetEnabled(false);
+                overlay.lowlights.emplace_back(&picture);
+            }
+        }
+        card.junkLowLights = &overlay;
+    };
+    return t;
+}
+
+Platform::ObjectTemplate MakeUICardTemplate(int columns, int rows) {
+    Platform::ObjectTemplate t;
+    t.name = "ui_card";
+    t.build = [columns, rows](Platform::GameObject& root) {
+        root.AddComponent<Card>();
+        auto& rect = root.AddComponent<Platform::UiRect>();
+        Pellmont::RectExtensions::SetSize(rect, static_cast<float>(columns) * CardFactory::cellUnitSize,
+                                          static_cast<float>(rows) * CardFactory::cellUnitSize);
+    };
+    return t;
+}
+
+}  // namespace Bagwright

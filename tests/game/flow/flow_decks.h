@@ -1,0 +1,42 @@
+// Decks of plain numbered cards for the board tests: the cards carry only a name, which is
+// all the board looks at.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/data/card.h"
+#include "game/data/deck.h"
+#include "platform/ref.h"
+
+namespace TestSupport {
+
+class FlowDecks {
+public:
+    /// A deck named `name` of `count` new cards named "<name>_0", "<name>_1", ...
+    Bagwright::Data::Deck& Make(const std::string& name, int count) {
+        std::deque<Platform::Ref<const Bagwright::Data::Card>> cards;
+        for (int i = 0; i < count; ++i) {
+            this->cards.push_back(std::make_unique<Bagwright::Data::Card>(name + "_" + std::to_string(i),
+                                                                         Bagwright::Data::Card::Fields{}));
+            cards.emplace_back(this->cards.back().get());
+        }
+        decks.push_back(std::make_unique<Bagwright::Data::Deck>(name, std::move(cards)));
+        return *decks.back();
+    }
+
+    /// The names of the deck's cards from the top.
+    static std::vector<std::string> Names(const Bagwright::Data::Deck& deck) {
+        std::vector<std::string> names;
+        for (const auto& card : deck.Cards()) names.push_back(card ? card->GetName() : "<gone>");
+        return names;
+    }
+
+private:
+    std::vector<std::unique_ptr<Bagwright::Data::Card>> cards;
+    std::vector<std::unique_ptr<Bagwright::Data::Deck>> decks;
+};
+
+}  // namespace TestSupport
