@@ -173,7 +173,7 @@ void CardFactory::AttachWorldItems(Card& card, const Data::Card& cardData) {
         for (const Data::CellRect& r : data->Bounds()) {
             const glm::vec2 centre = glm::vec2(r.X + r.Width * 0.5f, -(r.Y + r.Height * 0.5f)) * cellUnitSize;
             const glm::vec2 size = glm::vec2(r.Width, r.Height) * (colliderScale * cellUnitSize);
-            itemObject.AddComponent<Platform::BoxCollider2D>(centre * toLocal, size * toLocal);
+            itemObject.AddComponent<Platform::BoxCollider2D>(centre * toLocal, size * toLocal).SetLayer(itemLayer);
         }
         item->GatherColliders();
 

@@ -31,6 +31,9 @@ public:
     Platform::ObjectTemplate cardTemplate;
     /// Authored: the screen card.
     Platform::ObjectTemplate uiCardTemplate;
+    /// Authored: the physics layer every item box lies on. Kept apart from the card boxes' layer,
+    /// it lets the adjacency query skip card faces.
+    int itemLayer = 0;
 
     /// A world card for the active player: named after the data, its items laid out, parented
     /// to the player's tableau, put on top of the player's order and, when `select`, selected.

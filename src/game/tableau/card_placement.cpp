@@ -135,6 +135,8 @@ bool CardPlacement::OverlappingCard() const {
 }
 
 bool CardPlacement::RestsOnCards(const Item& item, bool inFrontOnly) const {
+    // An item without cells has nothing to rest with.
+    if (item.Colliders().empty()) return false;
     for (const auto& ref : item.Colliders()) {
         const Platform::BoxCollider2D* box = ref.Get();
         if (!box) continue;

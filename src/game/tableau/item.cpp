@@ -86,12 +86,17 @@ bool Item::IsFullyCovered() const {
 
 std::vector<Item*> Item::GetAdjacentItems() const {
     std::vector<Item*> adjacent;
+    // One list per call: room for the neighbours of a large item up front.
+    adjacent.reserve(8);
     const float reach = 0.5f * CardFactory::cellUnitSize;
     const glm::vec2 vertical(0, reach);
     const glm::vec2 horizontal(reach, 0);
     Buffer results{};
+    // Neighbours are item boxes, which the factory lays on one layer: asking that layer alone
+    // finds the same items without looking at every card face under them.
+    Platform::ContactFilter filter;
     auto collect = [&](glm::vec2 from, glm::vec2 to) {
-        const int count = Platform::Physics2D::OverlapArea(from, to, Platform::ContactFilter::NoFilter(), results);
+        const int count = Platform::Physics2D::OverlapArea(from, to, filter, results);
         WarnIfFull(count, *this, "adjacency");
         for (int i = 0; i < count; ++i) {
             Item* other = results[static_cast<size_t>(i)]->GetComponent<Item>();
@@ -102,6 +107,7 @@ std::vector<Item*> Item::GetAdjacentItems() const {
     for (const auto& ref : colliders) {
         const Platform::BoxCollider2D* box = ref.Get();
         if (!box) continue;
+        filter = Platform::ContactFilter(Platform::LayerMask::FromLayer(box->Layer()));
         const Platform::Bounds b = box->GetBounds();
         const glm::vec2 min(b.Min), max(b.Max);
         collect(min - vertical, max + vertical);

@@ -44,7 +44,8 @@ public:
     bool IsFullyCovered() const;
     /// Every other active item with a box that shares an edge with one of this item's cells,
     /// each once, in the order found. Diagonal neighbours do not count; items of the same card
-    /// do.
+    /// do. Neighbours are looked for on the physics layer of this item's boxes, where the factory
+    /// puts every item box.
     std::vector<Item*> GetAdjacentItems() const;
 
     /// Takes a covered item out of play: its object is deactivated, so it is neither drawn nor

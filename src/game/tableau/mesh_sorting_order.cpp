@@ -2,7 +2,7 @@
 
 namespace Bagwright {
 
-void MeshSortingOrder::OnValidate() {
+void MeshSortingOrder::Reapply() {
     rend = GetComponent<Platform::SpriteRenderer>();
     if (Platform::SpriteRenderer* r = rend.Get()) {
         r->SetSortingLayer(layerName);

@@ -17,12 +17,12 @@ public:
     /// Authored: the sort order.
     int order = 0;
 
-    /// Finds the renderer and assigns both values; also what a content check calls after
-    /// editing them.
-    void OnValidate();
+    /// Finds the renderer and assigns both values. Runs at creation; call it again after changing
+    /// the authored values.
+    void Reapply();
 
 protected:
-    void OnCreate() override { OnValidate(); }
+    void OnCreate() override { Reapply(); }
     void OnFrame() override;
 
 private:

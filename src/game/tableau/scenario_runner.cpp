@@ -211,7 +211,7 @@ std::optional<Scenario> ReadScenario(const std::filesystem::path& file, const Sc
 // ---- Running and reporting ------------------------------------------------------------------
 
 struct Placement {
-    const ScenarioCard* spec = nullptr;
+    const ScenarioCard* wanted = nullptr;
     PlacementRule refused = PlacementRule::None;
 };
 
@@ -219,8 +219,8 @@ class Report {
 public:
     explicit Report(TableauSession& session) : session(session) {}
 
-    void Laid(const ScenarioCard& spec, PlacementRule refused, Card* placed) {
-        placements.push_back({&spec, refused});
+    void Laid(const ScenarioCard& wanted, PlacementRule refused, Card* placed) {
+        placements.push_back({&wanted, refused});
         if (placed) numbers[placed] = static_cast<int>(placements.size());
     }
 
@@ -284,7 +284,7 @@ private:
         out << "Placements:\n";
         for (size_t i = 0; i < placements.size(); ++i) {
             const Placement& p = placements[i];
-            out << "  " << i + 1 << ". " << Lay(*p.spec) << ": ";
+            out << "  " << i + 1 << ". " << Lay(*p.wanted) << ": ";
             if (p.refused == PlacementRule::None) {
                 out << "legal\n";
             } else {
@@ -312,7 +312,7 @@ private:
         Json doc = Json::object();
         Json laid = Json::array();
         for (const Placement& p : placements) {
-            const ScenarioCard& c = *p.spec;
+            const ScenarioCard& c = *p.wanted;
             laid.push_back(Json{{"card", c.card->GetName()},
                                 {"at", Json::array({c.lay.x, c.lay.y})},
                                 {"orientation", Platform::EnumName(c.orientation)},
@@ -382,13 +382,13 @@ int RunScenario(const std::filesystem::path& file, const ScenarioOptions& option
     player.Squires = scenario->squires;
 
     Report report(session);
-    for (const ScenarioCard& spec : scenario->cards) {
-        player.IsPlacingStartingCards = spec.startingCards;
-        if (spec.requirement) session.Placement().SetActiveRequirement(*spec.requirement);
-        Card* card = session.Lay(*spec.card, spec.lay);
+    for (const ScenarioCard& wanted : scenario->cards) {
+        player.IsPlacingStartingCards = wanted.startingCards;
+        if (wanted.requirement) session.Placement().SetActiveRequirement(*wanted.requirement);
+        Card* card = session.Lay(*wanted.card, wanted.lay);
         const PlacementRule refused = card ? session.Confirm(*card) : PlacementRule::OverlappingCard;
         session.Placement().ClearActiveRequirement();
-        report.Laid(spec, refused, refused == PlacementRule::None ? card : nullptr);
+        report.Laid(wanted, refused, refused == PlacementRule::None ? card : nullptr);
         // Thrown-away cards go at the end of the frame.
         session.Loop().RunFrame(0);
     }

@@ -32,6 +32,8 @@ TableauSession::TableauSession(const TableauSessionSettings& settings)
         factory = &managers.AddComponent<CardFactory>();
         CardTemplateSettings card;
         card.snapDist = settings.snapDist;
+        card.cardLayer = settings.cardLayer;
+        factory->itemLayer = settings.itemLayer;
         factory->cardTemplate = MakeCardTemplate(card);
         factory->uiCardTemplate = MakeUICardTemplate();
         placement = &managers.AddComponent<CardPlacement>();

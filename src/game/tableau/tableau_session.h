@@ -32,6 +32,9 @@ struct TableauSessionSettings {
     const Data::Item* voidRune = nullptr;
     const Data::Item* hideRune = nullptr;
     int players = 1;
+    /// Physics layers of the card boxes and the item boxes.
+    int cardLayer = 8;
+    int itemLayer = 9;
 };
 
 /// Where and how a card is laid: the lattice point (in pitches) its grid snaps to, clockwise

@@ -244,6 +244,13 @@ TEST_F(ItemQueriesTest, AnItemWithoutBoxesIsNeverCoveredAndAlwaysFullyCovered) {
     EXPECT_TRUE(item.IsFullyCovered());
 }
 
+TEST_F(ItemQueriesTest, AnItemWithoutBoxesNeverRestsACardOnTheTableau) {
+    const Data::Item& ghost = MakeItem("ghost", ItemType::Magic, {});
+    Place({"Right Column", {0, 0}});
+    Card& card = LayData(MakeCard("haunted", {Data::BagTransform(ghost, {2, 0}, ItemOrientation::Zero)}), {-2, 0});
+    EXPECT_EQ(Check(card), PlacementRule::OneItemInBag);
+}
+
 TEST_F(ItemQueriesTest, JunkLightsTheOverlayOfItsAnchorCellOnly) {
     const Data::Item& nail = MakeItem("nail", ItemType::Junk, {{0, 0, 1, 1}});
     const Data::Item& hook = MakeItem("hook", ItemType::Junk, {{0, 0, 1, 2}, {1, 1, 1, 1}});
