@@ -53,12 +53,17 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             if (const std::string* v = valueOf(i, a)) o.screenshot = *v;
         } else if (a == "--content") {
             if (const std::string* v = valueOf(i, a)) o.contentDir = *v;
+        } else if (a == "--scenario") {
+            if (const std::string* v = valueOf(i, a)) o.scenario = *v;
+        } else if (a == "--json") {
+            o.json = true;
         } else if (a == "--data-dir") {
             if (const std::string* v = valueOf(i, a)) o.dataDir = *v;
         } else {
             result.errors.push_back("unknown argument \"" + a + "\"");
         }
     }
+    if (o.json && o.scenario.empty()) result.errors.push_back("--json: only with --scenario FILE");
     if (!o.screenshot.empty() && !o.headless)
         result.errors.push_back("--screenshot: only with --headless (the picture is drawn offscreen)");
     return result;
@@ -74,6 +79,7 @@ std::string Usage() {
            "  --content DIR         read the game's content from DIR (default: content)\n"
            "  --data-dir DIR        keep preferences and progress in DIR\n"
            "  --check-content [DIR] check the content files and exit (non-zero when broken)\n"
+           "  --scenario FILE       lay a scenario's cards through the rules and report (--json for JSON)\n"
            "  --help                show this text\n";
 }
 

@@ -18,6 +18,8 @@ struct AppOptions {
     std::string contentDir = "content";
     std::string dataDir;  // empty: the user's data directory
     bool checkContent = false;
+    std::string scenario;  // a scenario file to lay through the rules and report on
+    bool json = false;
 };
 
 struct ParseResult {

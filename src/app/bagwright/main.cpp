@@ -6,6 +6,7 @@
 #include "app/bagwright/app_options.h"
 #include "app/bagwright/window_app.h"
 #include "game/content/check_content.h"
+#include "game/tableau/scenario_runner.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 #include "platform/services/local_game_services.h"
@@ -29,6 +30,12 @@ int main(int argc, char** argv) {
         return code;
     }
     if (options.seed) Platform::Random::Seed(*options.seed);
+    if (!options.scenario.empty()) {
+        Bagwright::ScenarioOptions scenario;
+        scenario.json = options.json;
+        scenario.defaultContentDir = options.contentDir;
+        return Bagwright::RunScenario(options.scenario, scenario, std::cout, std::cerr);
+    }
     const std::filesystem::path dataDir = options.dataDir.empty() ? Platform::Preferences::DefaultDataDir()
                                                                   : std::filesystem::path(options.dataDir);
     Platform::Preferences::Open(dataDir);

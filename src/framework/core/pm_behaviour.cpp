@@ -17,7 +17,11 @@ void PMBehaviour::OnCreate() {
     if (Enabled()) Initialize();
 }
 
-void PMBehaviour::OnEnable() { Initialize(); }
+// A no-op once initialised, so re-enabling a singleton does not trip its warning about a
+// repeated Initialize, which is meant for explicit second calls.
+void PMBehaviour::OnEnable() {
+    if (!isInitialized) Initialize();
+}
 
 void PMBehaviour::OnDestroy() {
     if (isInitialized) RemoveEventListeners();

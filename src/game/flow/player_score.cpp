@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/flow/util.h"
+#include "game/util/util.h"
 #include "game/tableau/item.h"
 
 namespace Bagwright {

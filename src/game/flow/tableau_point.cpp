@@ -1,6 +1,6 @@
 #include "game/flow/tableau_point.h"
 
-#include "game/flow/util.h"
+#include "game/util/util.h"
 #include "game/tableau/item.h"
 
 namespace Bagwright {

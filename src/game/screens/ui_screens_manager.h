@@ -40,6 +40,10 @@ public:
     Platform::Canvas* CurrentScreen() const;
     Platform::Canvas* CurrentModal() const { return currentModal.Get(); }
     size_t HistorySize() const { return screenHistory.size(); }
+    /// The screen entered `index` changes ago counted from the start (0 is the start screen).
+    Platform::Canvas* ScreenAt(size_t index) const {
+        return index < screenHistory.size() ? screenHistory[index].Get() : nullptr;
+    }
 
     /// Enables the canvas and refreshes its screen components in hierarchy order.
     void ShowCanvas(Platform::Canvas& canvas);

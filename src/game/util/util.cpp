@@ -2,8 +2,11 @@
 #include "game/util/util.h"
 
 #include "platform/debug_draw.h"
+#include "platform/number_format.h"
 
 namespace Bagwright {
+
+std::string Util::ToStringWithSign(int number) { return Platform::FormatSigned(number); }
 
 glm::vec3 Util::ClampVector(glm::vec3 v, glm::vec3 min, glm::vec3 max) {
     return {glm::clamp(v.x, min.x, max.x), glm::clamp(v.y, min.y, max.y), v.z};

@@ -2,6 +2,8 @@
 // development crosses.
 #pragma once
 
+#include <string>
+
 #include <type_traits>
 
 #include <glm/glm.hpp>
@@ -15,6 +17,9 @@ namespace Bagwright {
 class Util {
 public:
     /// `v` with x clamped to [min.x, max.x] and y to [min.y, max.y]; z is kept.
+    /// `number` with its sign: "+4", "-2", and a bare "0".
+    static std::string ToStringWithSign(int number);
+
     static glm::vec3 ClampVector(glm::vec3 v, glm::vec3 min, glm::vec3 max);
     static glm::vec2 AbsComponents(glm::vec2 v) { return glm::abs(v); }
     static glm::vec3 AbsComponents(glm::vec3 v) { return glm::abs(v); }

@@ -106,6 +106,16 @@ TEST_F(StateMachineTest, NestedChangeRunsCompletelyInsideTheOuterEnter) {
     EXPECT_EQ(m.LastState(), Phase::Story);
 }
 
+TEST_F(StateMachineTest, OnlyAnExplicitSecondInitializeWarns) {
+    Machine& m = Make();
+    m.SetEnabled(false);
+    m.SetEnabled(true);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Initialize called, but this object is already initialized!"), 0u)
+        << "creation and enabling are one start-up";
+    m.Initialize();
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Initialize called, but this object is already initialized!"), 1u);
+}
+
 TEST_F(StateMachineTest, SameStateIsIgnoredWithOneWarning) {
     Machine& m = Make();
     m.SetState(Phase::Story);

@@ -1,7 +1,7 @@
 #include "flow_tableau.h"
 
 #include "game/data/player.h"
-#include "game/flow/util.h"
+#include "game/util/util.h"
 #include "game/tableau/card_template.h"
 #include "game/tableau/item.h"
 #include "platform/scene.h"

@@ -11,7 +11,7 @@
 #include "game/data/item_type_penalty_quest.h"
 #include "game/data/junk_rule.h"
 #include "game/flow/score_text_pair.h"
-#include "game/flow/util.h"
+#include "game/util/util.h"
 #include "platform/preferences.h"
 #include "support/log_capture.h"
 
