@@ -124,6 +124,21 @@ TEST_F(GameManagerTest, SameStateTwiceIsRefusedWithoutAnotherScoreUpdate) {
     EXPECT_EQ(log.Count(Platform::LogLevel::Message, "Score"), 0u) << log.Dump();
 }
 
+TEST_F(GameManagerTest, QuestHookCountsEachHandOverOnceDespiteTheNestedEntry) {
+    flow.StartQuest("Swift Blade");
+    auto* quest = dynamic_cast<Bagwright::Data::TurnCountQuest*>(Bagwright::BoardManager::Instance()->Board()->Quest.get());
+    ASSERT_NE(quest, nullptr);
+    flow.ChooseSquires();
+    flow.PlaceStartingCards();  // hand-over 1, entering Story nested inside NextPlayer
+    EXPECT_EQ(game.State(), GameState::Story);
+    EXPECT_EQ(quest->GetTurns(), 1);
+    flow.Answer();  // pass
+    flow.Answer();  // choose a pile: hand-over 2
+    EXPECT_EQ(game.State(), GameState::Story);
+    EXPECT_EQ(quest->GetTurns(), 2);
+    EXPECT_FALSE(game.HasPendingStateChange()) << "20 points are far off";
+}
+
 TEST_F(GameManagerTest, TurnCountQuestEndsTheGameOnceItsScoreIsReached) {
     Bagwright::Data::Quest::Fields questFields;
     questFields.Decks = {flow.Content().Find<Bagwright::Data::Deck>("Base Deck")};
