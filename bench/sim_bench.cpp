@@ -31,7 +31,9 @@ class SimBench {
 public:
     SimBench() : media(ContentDir) {
         ContentLoadResult loaded = LoadContent(ContentDir);
-        if (!loaded.Ok()) throw std::runtime_error("the shipped content does not load: " + loaded.Errors.front().ToString());
+        if (!loaded.Ok())
+            throw std::runtime_error("the shipped content does not load: " +
+                                     loaded.Errors.front().ToString());
         content = std::move(loaded.Content);
         std::vector<std::string> missing;
         scene = ResolveGameScene(*content, GameSceneNames{}, missing);

@@ -11,11 +11,11 @@
 #include "framework/core/logger.h"
 #include "game/content/check_content.h"
 #include "game/data/quest.h"
+#include "game/flow/board_wizard.h"
 #include "game/flow/score_manager.h"
 #include "game/scene/game_scene.h"
 #include "game/sim/sim_game.h"
 #include "game/sim/sim_report.h"
-#include "game/flow/board_wizard.h"
 #include "platform/backend/render/media_services.h"
 #include "platform/frame_loop.h"
 #include "platform/log.h"
@@ -56,16 +56,17 @@ private:
 };
 
 std::string Title(const SimApp::SimOptions& o) {
-    std::string title = std::to_string(o.players) + (o.players == 1 ? " player" : " players") + ", bot " +
-                        SimApp::BotName(o.bot) + ", seeds " + std::to_string(o.seed) + " to " +
-                        std::to_string(o.seed + static_cast<uint64_t>(o.games) - 1);
+    std::string title = std::to_string(o.players) + (o.players == 1 ? " player" : " players") +
+                        ", bot " + SimApp::BotName(o.bot) + ", seeds " + std::to_string(o.seed) +
+                        " to " + std::to_string(o.seed + static_cast<uint64_t>(o.games) - 1);
     if (o.boundsWidth > 0) {
         char bounds[64];
         std::snprintf(bounds, sizeof bounds, ", cards within %gx%g", o.boundsWidth, o.boundsHeight);
         title += bounds;
     }
     if (!o.quest.empty()) return title + ", quest " + o.quest;
-    return title + ", decks " + SimApp::DeckName(o.decks) + (o.stacking ? ", stacking" : ", single squire");
+    return title + ", decks " + SimApp::DeckName(o.decks) +
+           (o.stacking ? ", stacking" : ", single squire");
 }
 
 }  // namespace
@@ -116,47 +117,53 @@ int main(int argc, char** argv) {
     if (!o.quest.empty()) {
         const Data::Quest* quest = content->Find<Data::Quest>(o.quest);
         if (!quest) {
-            std::cerr << "bagwright-sim: --quest: no quest named \"" << o.quest << "\" in " << o.contentDir
-                      << "; the quests are:";
-            for (const Data::Quest* q : content->All<Data::Quest>()) std::cerr << " " << q->GetName();
+            std::cerr << "bagwright-sim: --quest: no quest named \"" << o.quest << "\" in "
+                      << o.contentDir << "; the quests are:";
+            for (const Data::Quest* q : content->All<Data::Quest>())
+                std::cerr << " " << q->GetName();
             std::cerr << "\n" << SimApp::Usage();
             return 2;
         }
         settings.quest = quest;
     }
     if (o.decks != BoardWizard::DeckSelection::Bagwright && !sceneContent.expansionDeck) {
-        std::cerr << "bagwright-sim: --decks " << SimApp::DeckName(o.decks) << ": the content in " << o.contentDir
-                  << " has no expansion deck\n";
+        std::cerr << "bagwright-sim: --decks " << SimApp::DeckName(o.decks) << ": the content in "
+                  << o.contentDir << " has no expansion deck\n";
         return 2;
     }
 
     SimReport report;
     SimReportSettings reportSettings;
     reportSettings.title = Title(o);
-    if (o.decks == BoardWizard::DeckSelection::Both) reportSettings.thresholds = {26, 29, 31, 55, 57, 60};
+    if (o.decks == BoardWizard::DeckSelection::Both)
+        reportSettings.thresholds = {26, 29, 31, 55, 57, 60};
 
     const auto start = std::chrono::steady_clock::now();
     {
-    Platform::Scene scene;
-    Platform::FrameLoop loop(scene);
-    RegisterGameScene(scene, sceneContent);
-    for (int g = 0; g < o.games; ++g) {
-        const uint64_t seed = o.seed + static_cast<uint64_t>(g);
-        Platform::Random::Seed(seed);
-        SimGameSetup setup;
-        setup.player = settings;
-        setup.cardBounds = {o.boundsWidth, o.boundsHeight};
-        SimGameResult result = PlayGame(scene, loop, setup);
-        if (!result.finished) result.unfinished = "seed " + std::to_string(seed) + ": " + result.unfinished;
-        report.Add(result);
-        if (const ScoreManager* scores = ScoreManager::Instance()) reportSettings.winScore = scores->WinScore();
-    }
+        Platform::Scene scene;
+        Platform::FrameLoop loop(scene);
+        RegisterGameScene(scene, sceneContent);
+        for (int g = 0; g < o.games; ++g) {
+            const uint64_t seed = o.seed + static_cast<uint64_t>(g);
+            Platform::Random::Seed(seed);
+            SimGameSetup setup;
+            setup.player = settings;
+            setup.cardBounds = {o.boundsWidth, o.boundsHeight};
+            SimGameResult result = PlayGame(scene, loop, setup);
+            if (!result.finished)
+                result.unfinished = "seed " + std::to_string(seed) + ": " + result.unfinished;
+            report.Add(result);
+            if (const ScoreManager* scores = ScoreManager::Instance())
+                reportSettings.winScore = scores->WinScore();
+        }
     }
     // The last game's setup goes with its scene, before the run's statics are torn down.
     BoardWizard::Reset();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     report.Print(std::cout, reportSettings, seconds);
-    if (log.Errors() > 0) std::cout << "log: " << log.Errors() << " errors (the first are on stderr)\n";
+    if (log.Errors() > 0)
+        std::cout << "log: " << log.Errors() << " errors (the first are on stderr)\n";
     return report.Unfinished() > 0 ? 3 : 0;
 }

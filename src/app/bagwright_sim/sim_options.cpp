@@ -19,14 +19,19 @@ bool ParseNumber(const std::string& text, T& out) {
 
 std::string DeckName(Selection decks) {
     switch (decks) {
-        case Selection::Bagwright: return "base";
-        case Selection::Glimmerfall: return "expansion";
-        case Selection::Both: return "both";
+        case Selection::Bagwright:
+            return "base";
+        case Selection::Glimmerfall:
+            return "expansion";
+        case Selection::Both:
+            return "both";
     }
     return "?";
 }
 
-std::string BotName(Bagwright::BotPolicy bot) { return bot == Bagwright::BotPolicy::Greedy ? "greedy" : "random"; }
+std::string BotName(Bagwright::BotPolicy bot) {
+    return bot == Bagwright::BotPolicy::Greedy ? "greedy" : "random";
+}
 
 ParseResult ParseArguments(const std::vector<std::string>& args) {
     ParseResult result;
@@ -42,8 +47,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
         const std::string* v = valueOf(i, flag);
         if (!v) return;
         if (!ParseNumber(*v, out) || out < min || out > max)
-            result.errors.push_back(flag + ": expected a whole number from " + std::to_string(min) + " to " +
-                                    std::to_string(max) + ", found \"" + *v + "\"");
+            result.errors.push_back(flag + ": expected a whole number from " + std::to_string(min) +
+                                    " to " + std::to_string(max) + ", found \"" + *v + "\"");
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -60,16 +65,19 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
                 const size_t comma = v->find(',');
                 const std::string w = v->substr(0, comma);
                 const std::string h = comma == std::string::npos ? w : v->substr(comma + 1);
-                if (!ParseNumber(w, o.boundsWidth) || !ParseNumber(h, o.boundsHeight) || !(o.boundsWidth > 0) ||
-                    !(o.boundsHeight > 0) || o.boundsWidth > 1000 || o.boundsHeight > 1000) {
-                    result.errors.push_back("--bounds: expected W or W,H with sizes above 0 and up to 1000, found \"" +
-                                            *v + "\"");
+                if (!ParseNumber(w, o.boundsWidth) || !ParseNumber(h, o.boundsHeight) ||
+                    !(o.boundsWidth > 0) || !(o.boundsHeight > 0) || o.boundsWidth > 1000 ||
+                    o.boundsHeight > 1000) {
+                    result.errors.push_back(
+                        "--bounds: expected W or W,H with sizes above 0 and up to 1000, found \"" +
+                        *v + "\"");
                     o.boundsWidth = o.boundsHeight = 0;
                 }
             }
         } else if (a == "--seed") {
             if (const std::string* v = valueOf(i, a); v && !ParseNumber(*v, o.seed))
-                result.errors.push_back("--seed: expected a non-negative whole number, found \"" + *v + "\"");
+                result.errors.push_back("--seed: expected a non-negative whole number, found \"" +
+                                        *v + "\"");
         } else if (a == "--bot") {
             if (const std::string* v = valueOf(i, a)) {
                 if (*v == "greedy") {
@@ -77,7 +85,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
                 } else if (*v == "random") {
                     o.bot = Bagwright::BotPolicy::Random;
                 } else {
-                    result.errors.push_back("--bot: expected greedy or random, found \"" + *v + "\"");
+                    result.errors.push_back("--bot: expected greedy or random, found \"" + *v +
+                                            "\"");
                 }
             }
         } else if (a == "--decks") {
@@ -90,7 +99,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
                 } else if (*v == "both") {
                     o.decks = Selection::Both;
                 } else {
-                    result.errors.push_back("--decks: expected base, expansion or both, found \"" + *v + "\"");
+                    result.errors.push_back("--decks: expected base, expansion or both, found \"" +
+                                            *v + "\"");
                 }
             }
         } else if (a == "--quest") {
@@ -109,9 +119,14 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
     }
     // A quest is the campaign's solo game with its own deck and the single squire.
     if (!o.quest.empty()) {
-        if (o.players != 1) result.errors.push_back("--quest: quests are played solo; leave out --players or give 1");
-        if (o.decksGiven) result.errors.push_back("--quest: a quest plays its own deck; leave out --decks");
-        if (o.stacking) result.errors.push_back("--quest: a quest is played with a single squire; leave out --stacking");
+        if (o.players != 1)
+            result.errors.push_back(
+                "--quest: quests are played solo; leave out --players or give 1");
+        if (o.decksGiven)
+            result.errors.push_back("--quest: a quest plays its own deck; leave out --decks");
+        if (o.stacking)
+            result.errors.push_back(
+                "--quest: a quest is played with a single squire; leave out --stacking");
     }
     return result;
 }

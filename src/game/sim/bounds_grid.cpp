@@ -37,7 +37,8 @@ void BoundsGrid::Build(const std::vector<Platform::Bounds>& boxes, float bucketS
 
     // Counted first, then filled: one flat list for every bucket.
     auto spans = [&](const Platform::Bounds& b, auto each) {
-        Platform::Bounds wide{b.Min - glm::vec3(Margin, Margin, 0), b.Max + glm::vec3(Margin, Margin, 0)};
+        Platform::Bounds wide{b.Min - glm::vec3(Margin, Margin, 0),
+                              b.Max + glm::vec3(Margin, Margin, 0)};
         int x0, y0, x1, y1;
         if (!Range(wide, x0, y0, x1, y1)) return;
         for (int y = y0; y <= y1; ++y) {
@@ -45,12 +46,15 @@ void BoundsGrid::Build(const std::vector<Platform::Bounds>& boxes, float bucketS
         }
     };
     start.assign(static_cast<size_t>(columns * rows) + 1, 0);
-    for (const Platform::Bounds& b : boxes) spans(b, [&](int bucket) { ++start[static_cast<size_t>(bucket) + 1]; });
+    for (const Platform::Bounds& b : boxes)
+        spans(b, [&](int bucket) { ++start[static_cast<size_t>(bucket) + 1]; });
     for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
     entries.resize(static_cast<size_t>(start.back()));
     std::vector<int> fill(start.begin(), start.end() - 1);
     for (size_t i = 0; i < boxes.size(); ++i) {
-        spans(boxes[i], [&](int bucket) { entries[static_cast<size_t>(fill[static_cast<size_t>(bucket)]++)] = static_cast<int>(i); });
+        spans(boxes[i], [&](int bucket) {
+            entries[static_cast<size_t>(fill[static_cast<size_t>(bucket)]++)] = static_cast<int>(i);
+        });
     }
 }
 

@@ -56,7 +56,8 @@ bool BoundsGrid::AnyNear(const Platform::Bounds& area, Visit visit) const {
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
             const int b = y * columns + x;
-            for (int k = start[static_cast<size_t>(b)]; k < start[static_cast<size_t>(b) + 1]; ++k) {
+            for (int k = start[static_cast<size_t>(b)]; k < start[static_cast<size_t>(b) + 1];
+                 ++k) {
                 const int index = entries[static_cast<size_t>(k)];
                 if (seen[static_cast<size_t>(index)] == stamp) continue;
                 seen[static_cast<size_t>(index)] = stamp;
@@ -70,13 +71,15 @@ bool BoundsGrid::AnyNear(const Platform::Bounds& area, Visit visit) const {
 template <class Visit>
 bool BoundsGrid::AnyAt(glm::vec2 point, Visit visit) const {
     int x0, y0, x1, y1;
-    if (!Range(Platform::Bounds{glm::vec3(point, 0), glm::vec3(point, 0)}, x0, y0, x1, y1)) return false;
+    if (!Range(Platform::Bounds{glm::vec3(point, 0), glm::vec3(point, 0)}, x0, y0, x1, y1))
+        return false;
     // One bucket, or a few on a bucket border; a box in two of them may be visited twice,
     // which a point test does not mind.
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
             const int b = y * columns + x;
-            for (int k = start[static_cast<size_t>(b)]; k < start[static_cast<size_t>(b) + 1]; ++k) {
+            for (int k = start[static_cast<size_t>(b)]; k < start[static_cast<size_t>(b) + 1];
+                 ++k) {
                 if (visit(entries[static_cast<size_t>(k)])) return true;
             }
         }

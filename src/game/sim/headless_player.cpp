@@ -36,11 +36,14 @@ Data::Player* Active() {
     return turns ? turns->ActivePlayer() : nullptr;
 }
 
-int RandomIndex(size_t count) { return Platform::Random::Range(0, static_cast<int>(count)); }
+int RandomIndex(size_t count) {
+    return Platform::Random::Range(0, static_cast<int>(count));
+}
 
 template <class T>
 void Shuffle(std::vector<T>& list) {
-    for (size_t i = list.size(); i > 1; --i) std::swap(list[i - 1], list[static_cast<size_t>(RandomIndex(i))]);
+    for (size_t i = list.size(); i > 1; --i)
+        std::swap(list[i - 1], list[static_cast<size_t>(RandomIndex(i))]);
 }
 
 // What a loot card is worth at a glance: its items, junk counting against it.
@@ -49,7 +52,8 @@ int GlanceValue(const Data::Card* card) {
     int value = 0;
     if (!bag) return value;
     for (const Data::BagTransform& placement : bag->Contents()) {
-        if (const Data::Item* item = placement.Item()) value += item->Type() == ItemType::Junk ? -1 : 1;
+        if (const Data::Item* item = placement.Item())
+            value += item->Type() == ItemType::Junk ? -1 : 1;
     }
     return value;
 }
@@ -67,7 +71,8 @@ void Discard(Card& card) {
 // The layer buttons under a story option: only with Have, a hide rune in the inventory and a
 // card already laid.
 bool LayersOffered(const Data::ItemRequirement* requirement, const Data::Player& player) {
-    if (!requirement || requirement->Type() != Constants::RequirementType::Have || player.CardsInBag().empty())
+    if (!requirement || requirement->Type() != Constants::RequirementType::Have ||
+        player.CardsInBag().empty())
         return false;
     const CardPlacement* placement = CardPlacement::Instance();
     const Data::Item* hideRune = placement ? placement->hideRune.Get() : nullptr;
@@ -90,13 +95,26 @@ void HeadlessPlayer::OnFrame() {
                 FillSetup();
             }
             break;
-        case GameState::SquireSelect: RecruitSquire(); break;
-        case GameState::Story: FaceStory(); break;
-        case GameState::CardPlacement: PlaceCard(); break;
-        case GameState::DrawNextStory: ChoosePile(); break;
-        case GameState::NextPlayer: PressHandOver(); break;
-        case GameState::PlayerScoring: game->SetState(GameState::NextPlayer); break;
-        default: break;
+        case GameState::SquireSelect:
+            RecruitSquire();
+            break;
+        case GameState::Story:
+            FaceStory();
+            break;
+        case GameState::CardPlacement:
+            PlaceCard();
+            break;
+        case GameState::DrawNextStory:
+            ChoosePile();
+            break;
+        case GameState::NextPlayer:
+            PressHandOver();
+            break;
+        case GameState::PlayerScoring:
+            game->SetState(GameState::NextPlayer);
+            break;
+        default:
+            break;
     }
 }
 
@@ -169,9 +187,11 @@ void HeadlessPlayer::RecruitSquire() {
         }
     };
     if (wizard.SelectedDecks != BoardWizard::DeckSelection::Glimmerfall) add(settings.baseSquires);
-    if (wizard.SelectedDecks != BoardWizard::DeckSelection::Bagwright) add(settings.expansionSquires);
+    if (wizard.SelectedDecks != BoardWizard::DeckSelection::Bagwright)
+        add(settings.expansionSquires);
     AchievementManager* achievements = AchievementManager::Instance();
-    if (const Data::Squire* zizu = settings.zizu.Get(); zizu && !(achievements && achievements->ZizuUnlocked())) {
+    if (const Data::Squire* zizu = settings.zizu.Get();
+        zizu && !(achievements && achievements->ZizuUnlocked())) {
         if (auto it = std::find(pool.begin(), pool.end(), zizu); it != pool.end()) pool.erase(it);
     }
     if (wizard.StackingVariant && pool.size() < static_cast<size_t>(2 * wizard.PlayerCount())) {
@@ -182,7 +202,8 @@ void HeadlessPlayer::RecruitSquire() {
     if (const Data::PlayerList* players = BoardManager::Instance()->GetPlayers()) {
         for (const auto& p : *players) {
             for (const auto& taken : p->Squires) {
-                if (auto it = std::find(pool.begin(), pool.end(), taken.Get()); it != pool.end()) pool.erase(it);
+                if (auto it = std::find(pool.begin(), pool.end(), taken.Get()); it != pool.end())
+                    pool.erase(it);
             }
         }
     }
@@ -228,7 +249,8 @@ void HeadlessPlayer::FaceStory() {
     std::vector<Take> takes;
     if (!choices.empty()) {
         for (int pile = 0; pile < 2; ++pile) {
-            const BoardManager::LootPile* loot = pile == 0 ? boards.GetCurrentLeftLoot() : boards.GetCurrentRightLoot();
+            const BoardManager::LootPile* loot =
+                pile == 0 ? boards.GetCurrentLeftLoot() : boards.GetCurrentRightLoot();
             const Data::Card* data = loot && !loot->empty() ? loot->top().Get() : nullptr;
             Card* trial = data ? CardFactory::Instance()->CreateCard(*data, false) : nullptr;
             if (!trial) continue;
@@ -284,7 +306,8 @@ void HeadlessPlayer::FaceStory() {
             }
             // Passing keeps the total; a greedy player takes nothing that lowers it.
             ScoreManager* scores = ScoreManager::Instance();
-            if (scores && player && takes[static_cast<size_t>(chosen)].score < scores->GetPlayerScore(*player).Total())
+            if (scores && player &&
+                takes[static_cast<size_t>(chosen)].score < scores->GetPlayerScore(*player).Total())
                 chosen = -1;
         }
     }
@@ -328,9 +351,10 @@ bool HeadlessPlayer::Holds(PlacementSearch& search, const PlacementCandidate& ca
     return false;
 }
 
-bool HeadlessPlayer::ChoosePose(PlacementSearch& search, std::vector<PlacementCandidate>& candidates,
-                                const std::vector<PlacementChoice>& choices, PlacementCandidate& chosen,
-                                int& chosenChoice, int* bestScore) {
+bool HeadlessPlayer::ChoosePose(PlacementSearch& search,
+                                std::vector<PlacementCandidate>& candidates,
+                                const std::vector<PlacementChoice>& choices,
+                                PlacementCandidate& chosen, int& chosenChoice, int* bestScore) {
     const Data::Player* player = Active();
     // On an empty tableau every pose scores alike: nothing to count.
     const bool counting = bestScore && player && !player->CardsInBag().empty();
@@ -349,7 +373,9 @@ bool HeadlessPlayer::ChoosePose(PlacementSearch& search, std::vector<PlacementCa
     // The best guesses first, equal guesses in random order; then an exact count of a few.
     Shuffle(candidates);
     std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const PlacementCandidate& a, const PlacementCandidate& b) { return a.estimate > b.estimate; });
+                     [](const PlacementCandidate& a, const PlacementCandidate& b) {
+                         return a.estimate > b.estimate;
+                     });
     int counted = 0;
     int ties = 0;
     for (const PlacementCandidate& c : candidates) {
@@ -378,18 +404,20 @@ void HeadlessPlayer::Verify(PlacementSearch& search, const std::vector<Placement
         for (const PlacementChoice& choice : choices) {
             if (pose.bottom && !choice.layers) continue;
             const PlacementRule model = search.Judge(pose, choice);
-            if (model != PlacementRule::None && refused++ % std::max(1, settings.verifyStride) != 0) continue;
+            if (model != PlacementRule::None && refused++ % std::max(1, settings.verifyStride) != 0)
+                continue;
             ++stats.posesVerified;
             search.Apply(pose);
             const PlacementRule real = search.Check(choice);
             if (model == real) continue;
             if (stats.searchMismatches++ < 5) {
-                Platform::Log::Error("[HeadlessPlayer] the search judged pose (" + std::to_string(pose.x) + ", " +
-                                         std::to_string(pose.y) + ", turns " + std::to_string(pose.turns) +
-                                         (pose.bottom ? ", bottom" : ", top") + ") of \"" +
-                                         search.TrialCard().GetName() + "\" " + Platform::EnumName(model) +
-                                         ", the rules " + Platform::EnumName(real),
-                                     this);
+                Platform::Log::Error(
+                    "[HeadlessPlayer] the search judged pose (" + std::to_string(pose.x) + ", " +
+                        std::to_string(pose.y) + ", turns " + std::to_string(pose.turns) +
+                        (pose.bottom ? ", bottom" : ", top") + ") of \"" +
+                        search.TrialCard().GetName() + "\" " + Platform::EnumName(model) +
+                        ", the rules " + Platform::EnumName(real),
+                    this);
             }
         }
     }
@@ -433,7 +461,8 @@ bool HeadlessPlayer::LayAndLock(Card& card) {
     if (!laid) {
         // A starting card cannot be passed: when no pose is legal the game cannot go on.
         stats.blocked = player->IsPlacingStartingCards;
-        Stuck((stats.blocked ? "the rules allow no placement of the starting card \"" : "no legal placement for \"") +
+        Stuck((stats.blocked ? "the rules allow no placement of the starting card \""
+                             : "no legal placement for \"") +
               card.GetName() + "\"");
         return false;
     }
@@ -456,7 +485,8 @@ void HeadlessPlayer::PlaceCard() {
 
 void HeadlessPlayer::EndTurn() {
     GameManager& game = *GameManager::Instance();
-    game.SetState(game.LastState() == GameState::Story ? GameState::DrawNextStory : GameState::NextPlayer);
+    game.SetState(game.LastState() == GameState::Story ? GameState::DrawNextStory
+                                                       : GameState::NextPlayer);
 }
 
 // ---- After the turn ----------------------------------------------------------------------

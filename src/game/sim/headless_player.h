@@ -96,8 +96,8 @@ private:
     /// The greedy or random choice of a pose for `card` among `candidates`; false when none
     /// of them holds up under CardPlacement::Check. `bestScore` gets the greedy total.
     bool ChoosePose(PlacementSearch& search, std::vector<PlacementCandidate>& candidates,
-                    const std::vector<PlacementChoice>& choices, PlacementCandidate& chosen, int& chosenChoice,
-                    int* bestScore);
+                    const std::vector<PlacementChoice>& choices, PlacementCandidate& chosen,
+                    int& chosenChoice, int* bestScore);
     bool Holds(PlacementSearch& search, const PlacementCandidate& candidate,
                const std::vector<PlacementChoice>& choices, int& choice);
     void Verify(PlacementSearch& search, const std::vector<PlacementChoice>& choices);

@@ -34,18 +34,21 @@ constexpr float CornerInset = 0.2f;
 
 // Overlap as the 2D queries see it: reaching into each other by more than the edge tolerance.
 bool Overlap(const Platform::Bounds& a, const Platform::Bounds& b) {
-    const glm::vec2 depth =
-        glm::vec2(a.Extents() + b.Extents()) - glm::abs(glm::vec2(a.Center()) - glm::vec2(b.Center()));
+    const glm::vec2 depth = glm::vec2(a.Extents() + b.Extents()) -
+                            glm::abs(glm::vec2(a.Center()) - glm::vec2(b.Center()));
     return depth.x > Tol && depth.y > Tol;
 }
 
 // A point on a box as a ray along the view axis finds it: border included, widened by the
 // edge tolerance.
 bool RayHits(const Platform::Bounds& b, glm::vec2 p) {
-    return p.x >= b.Min.x - Tol && p.x <= b.Max.x + Tol && p.y >= b.Min.y - Tol && p.y <= b.Max.y + Tol;
+    return p.x >= b.Min.x - Tol && p.x <= b.Max.x + Tol && p.y >= b.Min.y - Tol &&
+           p.y <= b.Max.y + Tol;
 }
 
-Platform::Bounds Shifted(const Platform::Bounds& b, glm::vec3 shift) { return {b.Min + shift, b.Max + shift}; }
+Platform::Bounds Shifted(const Platform::Bounds& b, glm::vec3 shift) {
+    return {b.Min + shift, b.Max + shift};
+}
 
 void Corners(const Platform::Bounds& b, glm::vec3 (&out)[4]) {
     out[0] = {b.Max.x, b.Max.y, 0};
@@ -54,12 +57,15 @@ void Corners(const Platform::Bounds& b, glm::vec3 (&out)[4]) {
     out[3] = {b.Max.x, b.Min.y, 0};
 }
 
-bool IsJunk(const Data::Item& data) { return data.Type() == Constants::ItemType::Junk; }
+bool IsJunk(const Data::Item& data) {
+    return data.Type() == Constants::ItemType::Junk;
+}
 
 // The card's clockwise quarter turns from upright, read from where its right side points.
 int TurnsOf(const Card& card) {
     const glm::vec3 right = card.GetTransform().Right();
-    const int quarters = static_cast<int>(std::lround(std::atan2(right.y, right.x) / (0.5 * std::numbers::pi)));
+    const int quarters =
+        static_cast<int>(std::lround(std::atan2(right.y, right.x) / (0.5 * std::numbers::pi)));
     return ((-quarters) % 4 + 4) % 4;
 }
 
@@ -76,7 +82,8 @@ public:
         for (Item* item : hidden) item->GetGameObject().SetActive(false);
     }
     ~BuriedForCount() {
-        for (auto it = hidden.rbegin(); it != hidden.rend(); ++it) (*it)->GetGameObject().SetActive(true);
+        for (auto it = hidden.rbegin(); it != hidden.rend(); ++it)
+            (*it)->GetGameObject().SetActive(true);
     }
     BuriedForCount(const BuriedForCount&) = delete;
     BuriedForCount& operator=(const BuriedForCount&) = delete;
@@ -126,7 +133,8 @@ void PlacementSearch::ReadTableau() {
         const int index = static_cast<int>(items.size());
         items.push_back({item, &item->Data(), !IsJunk(item->Data()), item->Data().MayBeCovered()});
         for (const auto& box : item->Colliders()) {
-            if (const Platform::BoxCollider2D* b = box.Get()) boxes.push_back({b->GetBounds(), index});
+            if (const Platform::BoxCollider2D* b = box.Get())
+                boxes.push_back({b->GetBounds(), index});
         }
     }
     faceGrid.Build(faces, pitch);
@@ -156,7 +164,8 @@ void PlacementSearch::EnsureShapes() {
             si.item = item;
             si.nonJunk = !IsJunk(item->Data());
             for (const auto& box : item->Colliders()) {
-                if (const Platform::BoxCollider2D* b = box.Get()) si.boxes.push_back(b->GetBounds());
+                if (const Platform::BoxCollider2D* b = box.Get())
+                    si.boxes.push_back(b->GetBounds());
             }
         }
     }
@@ -194,8 +203,9 @@ void PlacementSearch::Beside(const Platform::Bounds& box, std::vector<int>& out)
     // As an item finds its neighbours: its box stretched half a cell up and down, then left
     // and right.
     const float reach = 0.5f * CardFactory::cellUnitSize;
-    const Platform::Bounds areas[2] = {{box.Min - glm::vec3(0, reach, 0), box.Max + glm::vec3(0, reach, 0)},
-                                       {box.Min - glm::vec3(reach, 0, 0), box.Max + glm::vec3(reach, 0, 0)}};
+    const Platform::Bounds areas[2] = {
+        {box.Min - glm::vec3(0, reach, 0), box.Max + glm::vec3(0, reach, 0)},
+        {box.Min - glm::vec3(reach, 0, 0), box.Max + glm::vec3(reach, 0, 0)}};
     for (const Platform::Bounds& area : areas) {
         boxGrid.AnyNear(area, [&](int i) {
             const Box& other = boxes[static_cast<size_t>(i)];
@@ -206,18 +216,22 @@ void PlacementSearch::Beside(const Platform::Bounds& box, std::vector<int>& out)
 }
 
 int PlacementSearch::Estimate(const Shape& shape, glm::vec3 shift, const Verdict& verdict) const {
-    auto buried = [&](int i) { return std::find(verdict.buried.begin(), verdict.buried.end(), i) != verdict.buried.end(); };
+    auto buried = [&](int i) {
+        return std::find(verdict.buried.begin(), verdict.buried.end(), i) != verdict.buried.end();
+    };
     int estimate = 0;
     std::vector<int> near;
     for (size_t i = 0; i < shape.items.size(); ++i) {
-        if (std::find(verdict.ownHidden.begin(), verdict.ownHidden.end(), static_cast<int>(i)) != verdict.ownHidden.end())
+        if (std::find(verdict.ownHidden.begin(), verdict.ownHidden.end(), static_cast<int>(i)) !=
+            verdict.ownHidden.end())
             continue;
         const ShapeItem& own = shape.items[i];
         estimate += own.nonJunk ? 1 : -1;
         near.clear();
         for (const Platform::Bounds& local : own.boxes) Beside(Shifted(local, shift), near);
         for (int t : near) {
-            if (!buried(t)) estimate += PairValue(own.item->Data(), *items[static_cast<size_t>(t)].data);
+            if (!buried(t))
+                estimate += PairValue(own.item->Data(), *items[static_cast<size_t>(t)].data);
         }
     }
     for (int b : verdict.buried) {
@@ -225,7 +239,8 @@ int PlacementSearch::Estimate(const Shape& shape, glm::vec3 shift, const Verdict
         estimate -= gone.nonJunk ? 1 : -1;
         // Each lost pair once: with a neighbour that stays, or with a buried one of higher index.
         for (int t : besides[static_cast<size_t>(b)]) {
-            if (!buried(t) || t > b) estimate -= PairValue(*gone.data, *items[static_cast<size_t>(t)].data);
+            if (!buried(t) || t > b)
+                estimate -= PairValue(*gone.data, *items[static_cast<size_t>(t)].data);
         }
     }
     return estimate;
@@ -234,18 +249,21 @@ int PlacementSearch::Estimate(const Shape& shape, glm::vec3 shift, const Verdict
 // ---- The rules on the snapshot ----------------------------------------------------------
 
 bool PlacementSearch::OverlapsCard(const Platform::Bounds& face) const {
-    return faceGrid.AnyNear(face, [&](int i) { return Overlap(faces[static_cast<size_t>(i)], face); });
+    return faceGrid.AnyNear(face,
+                            [&](int i) { return Overlap(faces[static_cast<size_t>(i)], face); });
 }
 
 bool PlacementSearch::RestsOnCards(const ShapeItem& item, glm::vec3 shift) const {
     // Every corner of every box on some card face; a face that holds a point inside the card
-    // overlaps the card, so every face may be asked.
+    // overlaps the card, so every face may be asked. An item without cells rests on nothing.
+    if (item.boxes.empty()) return false;
     for (const Platform::Bounds& local : item.boxes) {
         glm::vec3 corners[4];
         Corners(Shifted(local, shift), corners);
         for (const glm::vec3& corner : corners) {
             const bool found = faceGrid.AnyAt(glm::vec2(corner), [&](int i) {
-                return BoxContainment::ContainsOrTouchesPoint(faces[static_cast<size_t>(i)], corner);
+                return BoxContainment::ContainsOrTouchesPoint(faces[static_cast<size_t>(i)],
+                                                              corner);
             });
             if (!found) return false;
         }
@@ -260,13 +278,16 @@ bool PlacementSearch::OwnItemHidden(const ShapeItem& item, glm::vec3 shift, bool
     bool hidden = true;
     for (const Platform::Bounds& local : item.boxes) {
         const Platform::Bounds b = Shifted(local, shift);
-        if (faceGrid.AnyNear(b, [&](int i) { return Overlap(b, faces[static_cast<size_t>(i)]); })) covered = true;
+        if (faceGrid.AnyNear(b, [&](int i) { return Overlap(b, faces[static_cast<size_t>(i)]); }))
+            covered = true;
         glm::vec3 corners[4];
         Corners(b, corners);
         const glm::vec2 centre(b.Center());
         for (const glm::vec3& corner : corners) {
             const glm::vec2 p = glm::mix(glm::vec2(corner), centre, CornerInset);
-            if (!faceGrid.AnyAt(p, [&](int i) { return RayHits(faces[static_cast<size_t>(i)], p); })) hidden = false;
+            if (!faceGrid.AnyAt(p,
+                                [&](int i) { return RayHits(faces[static_cast<size_t>(i)], p); }))
+                hidden = false;
         }
     }
     partly = covered && !hidden;
@@ -289,17 +310,20 @@ void PlacementSearch::JudgeCommon(const Pose& pose, Verdict& verdict, bool inRul
             const Box& box = boxes[static_cast<size_t>(i)];
             if (!Overlap(box.bounds, face)) return false;
             const bool within = BoxContainment::IsFullyContainedBy(box.bounds, face);
-            if (refuseHalf && (!within || !items[static_cast<size_t>(box.owner)].mayBeCovered)) return true;
+            if (refuseHalf && (!within || !items[static_cast<size_t>(box.owner)].mayBeCovered))
+                return true;
             if (within) AddUnique(under, box.owner);
             return false;
         });
     };
     auto nonJunkUnder = [&] {
-        return std::any_of(under.begin(), under.end(), [&](int i) { return items[static_cast<size_t>(i)].nonJunk; });
+        return std::any_of(under.begin(), under.end(),
+                           [&](int i) { return items[static_cast<size_t>(i)].nonJunk; });
     };
     auto restsOnTableau = [&] {
-        return std::any_of(shape.items.begin(), shape.items.end(),
-                           [&](const ShapeItem& si) { return si.nonJunk && RestsOnCards(si, shift); });
+        return std::any_of(shape.items.begin(), shape.items.end(), [&](const ShapeItem& si) {
+            return si.nonJunk && RestsOnCards(si, shift);
+        });
     };
 
     if (bagEmpty) {
@@ -325,7 +349,8 @@ void PlacementSearch::JudgeCommon(const Pose& pose, Verdict& verdict, bool inRul
             verdict.rule = PlacementRule::AllItemsCovered;
             return;
         }
-        if (player.IsPlacingStartingCards && !nonJunkUnder()) verdict.rule = PlacementRule::AtLeastOneItemCovered;
+        if (player.IsPlacingStartingCards && !nonJunkUnder())
+            verdict.rule = PlacementRule::AtLeastOneItemCovered;
         return;
     }
 
@@ -337,19 +362,22 @@ void PlacementSearch::JudgeCommon(const Pose& pose, Verdict& verdict, bool inRul
     }
     for (size_t i = 0; i < shape.items.size(); ++i) {
         bool partly = false;
-        if (OwnItemHidden(shape.items[i], shift, partly)) verdict.ownHidden.push_back(static_cast<int>(i));
+        if (OwnItemHidden(shape.items[i], shift, partly))
+            verdict.ownHidden.push_back(static_cast<int>(i));
         if (partly) {
             verdict.rule = PlacementRule::AllItemsCovered;
             return;
         }
     }
     // From the bottom a starting card must lie partly under the tableau.
-    if (player.IsPlacingStartingCards && !rests) verdict.rule = PlacementRule::AtLeastOneItemCovered;
+    if (player.IsPlacingStartingCards && !rests)
+        verdict.rule = PlacementRule::AtLeastOneItemCovered;
     // Only what lies behind the card is buried by it.
     under.clear();
 }
 
-bool PlacementSearch::MatchesRequirement(const Data::ItemRequirement* requirement, const Verdict& verdict) const {
+bool PlacementSearch::MatchesRequirement(const Data::ItemRequirement* requirement,
+                                         const Verdict& verdict) const {
     if (!requirement || requirement->Type() == Constants::RequirementType::Have) return true;
     int matches = 0;
     for (int i : verdict.buried) {
@@ -363,7 +391,8 @@ PlacementRule PlacementSearch::Judge(const Pose& pose, const PlacementChoice& ch
     Verdict verdict;
     JudgeCommon(pose, verdict, true);
     if (verdict.rule != PlacementRule::None) return verdict.rule;
-    return MatchesRequirement(choice.requirement, verdict) ? PlacementRule::None : PlacementRule::MatchesRequirement;
+    return MatchesRequirement(choice.requirement, verdict) ? PlacementRule::None
+                                                           : PlacementRule::MatchesRequirement;
 }
 
 std::vector<Pose> PlacementSearch::Poses(bool layers) {
@@ -385,8 +414,11 @@ std::vector<Pose> PlacementSearch::Poses(bool layers) {
         for (int y = y0; y <= y1; ++y) {
             for (int x = x0; x <= x1; ++x) {
                 if (clamped) {
-                    const glm::vec2 root = (glm::vec2(static_cast<float>(x), static_cast<float>(y)) + offset) * pitch;
-                    if (glm::any(glm::lessThan(root, clampMin)) || glm::any(glm::greaterThan(root, clampMax))) continue;
+                    const glm::vec2 root =
+                        (glm::vec2(static_cast<float>(x), static_cast<float>(y)) + offset) * pitch;
+                    if (glm::any(glm::lessThan(root, clampMin)) ||
+                        glm::any(glm::greaterThan(root, clampMax)))
+                        continue;
                 }
                 poses.push_back(Pose{x, y, turns, false});
                 if (layers) poses.push_back(Pose{x, y, turns, true});
@@ -396,12 +428,13 @@ std::vector<Pose> PlacementSearch::Poses(bool layers) {
     return poses;
 }
 
-std::vector<PlacementCandidate> PlacementSearch::Enumerate(const std::vector<PlacementChoice>& choices,
-                                                          bool estimate) {
+std::vector<PlacementCandidate> PlacementSearch::Enumerate(
+    const std::vector<PlacementChoice>& choices, bool estimate) {
     std::vector<PlacementCandidate> found;
     const size_t choiceCount = std::min(choices.size(), MaxChoices);
-    const bool anyLayers = std::any_of(choices.begin(), choices.begin() + static_cast<long>(choiceCount),
-                                       [](const PlacementChoice& c) { return c.layers; });
+    const bool anyLayers =
+        std::any_of(choices.begin(), choices.begin() + static_cast<long>(choiceCount),
+                    [](const PlacementChoice& c) { return c.layers; });
     Verdict verdict;
     for (const Pose& pose : Poses(anyLayers)) {
         JudgeCommon(pose, verdict, false);
@@ -416,7 +449,8 @@ std::vector<PlacementCandidate> PlacementSearch::Enumerate(const std::vector<Pla
         c.pose = pose;
         c.choices = mask;
         const Shape& shape = shapes[pose.turns];
-        for (int i : verdict.ownHidden) c.ownHidden.push_back(shape.items[static_cast<size_t>(i)].item);
+        for (int i : verdict.ownHidden)
+            c.ownHidden.push_back(shape.items[static_cast<size_t>(i)].item);
         for (int i : verdict.buried) c.buried.push_back(items[static_cast<size_t>(i)].item);
         if (estimate) c.estimate = Estimate(shape, Shift(pose), verdict);
     }
@@ -434,7 +468,8 @@ void PlacementSearch::Apply(const Pose& pose) {
     }
     Platform::Transform& t = card.GetTransform();
     const glm::vec2 offset = grid ? grid->Offset : glm::vec2(0);
-    const glm::vec2 at = (glm::vec2(static_cast<float>(pose.x), static_cast<float>(pose.y)) + offset) * pitch;
+    const glm::vec2 at =
+        (glm::vec2(static_cast<float>(pose.x), static_cast<float>(pose.y)) + offset) * pitch;
     t.SetPosition({at.x, at.y, t.Position().z});
     if (grid) grid->Snap();
     // The layer buttons reorder every card of the tableau, so they are pressed only when the
@@ -474,12 +509,14 @@ int PlacementSearch::ScoreAfter(const PlacementCandidate& candidate) {
     CountedBag bag;
     for (const auto& ref : player.Items()) {
         IInventoryItem* item = ref.Get();
-        if (item && std::find(hidden.begin(), hidden.end(), dynamic_cast<Item*>(item)) == hidden.end())
+        if (item &&
+            std::find(hidden.begin(), hidden.end(), dynamic_cast<Item*>(item)) == hidden.end())
             bag.items.push_back(item);
     }
     for (const auto& ref : card.Items()) {
         Item* item = ref.Get();
-        if (item && std::find(hidden.begin(), hidden.end(), item) == hidden.end()) bag.items.push_back(item);
+        if (item && std::find(hidden.begin(), hidden.end(), item) == hidden.end())
+            bag.items.push_back(item);
     }
     BuriedForCount buried(hidden);
     Data::Player counted;

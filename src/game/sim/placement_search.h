@@ -69,7 +69,8 @@ public:
     std::vector<Pose> Poses(bool layers);
     /// Every pose of Poses that is legal under at least one of `choices`; bottom poses only for
     /// choices that offer the layer buttons. The estimates are left at 0 unless `estimate`.
-    std::vector<PlacementCandidate> Enumerate(const std::vector<PlacementChoice>& choices, bool estimate = true);
+    std::vector<PlacementCandidate> Enumerate(const std::vector<PlacementChoice>& choices,
+                                              bool estimate = true);
     /// The first rule that refuses `pose` under `choice` on the snapshot, in CardPlacement's
     /// order; None when legal.
     PlacementRule Judge(const Pose& pose, const PlacementChoice& choice);

@@ -29,7 +29,8 @@ void ReadResults(SimGameResult& result) {
         }
         p.cardsPlaced = static_cast<int>(player->CardsInBag().size());
     }
-    if (board->Players->size() == 1) result.soloWon = scores->CheckPlayerWon(*board->Players->front());
+    if (board->Players->size() == 1)
+        result.soloWon = scores->CheckPlayerWon(*board->Players->front());
     if (board->Quest) {
         result.quest = true;
         Data::Player& first = *board->Players->front();
@@ -57,14 +58,16 @@ HeadlessPlayerSettings PlayerSettingsFor(const GameSceneContent& content) {
     settings.zizu = content.zizu;
     if (content.content) {
         for (const Data::Squire* squire : content.content->All<Data::Squire>()) {
-            (squire->Set() == Constants::Set::Glimmerfall ? settings.expansionSquires : settings.baseSquires)
+            (squire->Set() == Constants::Set::Glimmerfall ? settings.expansionSquires
+                                                          : settings.baseSquires)
                 .emplace_back(squire);
         }
     }
     return settings;
 }
 
-SimGameResult PlayGame(Platform::Scene& scene, Platform::FrameLoop& loop, const SimGameSetup& setup) {
+SimGameResult PlayGame(Platform::Scene& scene, Platform::FrameLoop& loop,
+                       const SimGameSetup& setup) {
     SimGameResult result;
     if (!scene.LoadNow(GameSceneName)) {
         result.unfinished = "the game scene is not registered";
@@ -91,9 +94,10 @@ SimGameResult PlayGame(Platform::Scene& scene, Platform::FrameLoop& loop, const 
     }
     if (const HeadlessPlayer* bot = player.Get()) result.bot = bot->Stats();
     if (!result.finished) {
-        result.unfinished = !result.bot.stuck.empty()
-                                ? result.bot.stuck
-                                : "no game over after " + std::to_string(setup.maxFrames) + " frames";
+        result.unfinished =
+            !result.bot.stuck.empty()
+                ? result.bot.stuck
+                : "no game over after " + std::to_string(setup.maxFrames) + " frames";
     }
     ReadResults(result);
     return result;

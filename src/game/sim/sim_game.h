@@ -55,6 +55,7 @@ HeadlessPlayerSettings PlayerSettingsFor(const GameSceneContent& content);
 /// Plays one game in `scene`, which must have the game scene registered (RegisterGameScene):
 /// loads it afresh, so everything of an earlier game is gone, and runs `loop` until GameOver,
 /// a stuck player or `maxFrames`. The random generator is left as the caller seeded it.
-SimGameResult PlayGame(Platform::Scene& scene, Platform::FrameLoop& loop, const SimGameSetup& setup);
+SimGameResult PlayGame(Platform::Scene& scene, Platform::FrameLoop& loop,
+                       const SimGameSetup& setup);
 
 }  // namespace Bagwright

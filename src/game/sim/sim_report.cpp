@@ -71,19 +71,22 @@ void SimReport::Print(std::ostream& out, const SimReportSettings& settings, doub
     out << "\n";
     if (!unfinished.empty()) {
         out << "games not finished: " << unfinished.size() << "\n";
-        for (size_t i = 0; i < unfinished.size() && i < 5; ++i) out << "  " << unfinished[i] << "\n";
+        for (size_t i = 0; i < unfinished.size() && i < 5; ++i)
+            out << "  " << unfinished[i] << "\n";
     }
     const ScoreSummary all = Summarize(scores);
-    out << "final scores (" << all.count << "): mean " << Fixed(all.mean, 2) << ", median " << Fixed(all.median, 1)
-        << ", min " << all.min << ", max " << all.max << ", standard deviation " << Fixed(all.deviation, 2) << "\n";
+    out << "final scores (" << all.count << "): mean " << Fixed(all.mean, 2) << ", median "
+        << Fixed(all.median, 1) << ", min " << all.min << ", max " << all.max
+        << ", standard deviation " << Fixed(all.deviation, 2) << "\n";
     if (soloGames > 0) {
-        out << "solo games won (total >= " << settings.winScore << "): " << Share(soloWins, soloGames) << " ("
-            << soloWins << " of " << soloGames << ")\n";
+        out << "solo games won (total >= " << settings.winScore
+            << "): " << Share(soloWins, soloGames) << " (" << soloWins << " of " << soloGames
+            << ")\n";
     }
     out << "scores at or above:";
     for (int threshold : settings.thresholds) {
-        const int above =
-            static_cast<int>(std::count_if(scores.begin(), scores.end(), [&](int s) { return s >= threshold; }));
+        const int above = static_cast<int>(
+            std::count_if(scores.begin(), scores.end(), [&](int s) { return s >= threshold; }));
         out << " " << threshold << ": " << Share(above, all.count) << ";";
     }
     out << "\n";
@@ -95,20 +98,22 @@ void SimReport::Print(std::ostream& out, const SimReportSettings& settings, doub
     }
     if (questGames > 0) {
         out << "quest medals (" << questGames << " games):";
-        for (Constants::Medal medal : {Constants::Medal::None, Constants::Medal::Bronze, Constants::Medal::Silver,
-                                       Constants::Medal::Gold}) {
+        for (Constants::Medal medal : {Constants::Medal::None, Constants::Medal::Bronze,
+                                       Constants::Medal::Silver, Constants::Medal::Gold}) {
             const int n = medals.count(medal) ? medals.at(medal) : 0;
-            out << " " << Platform::EnumName(medal) << " " << n << " (" << Share(n, questGames) << ");";
+            out << " " << Platform::EnumName(medal) << " " << n << " (" << Share(n, questGames)
+                << ");";
         }
         out << "\n";
     }
     if (finished > 0 && players > 0) {
-        out << "per game: loot taken " << Fixed(static_cast<double>(lootTaken) / finished, 2) << ", stories passed "
-            << Fixed(static_cast<double>(passes) / finished, 2) << ", cards per player "
+        out << "per game: loot taken " << Fixed(static_cast<double>(lootTaken) / finished, 2)
+            << ", stories passed " << Fixed(static_cast<double>(passes) / finished, 2)
+            << ", cards per player "
             << Fixed(static_cast<double>(cardsPlaced) / static_cast<double>(players), 2) << "\n";
     }
-    out << "games per second: " << (seconds > 0 ? Fixed(games / seconds, 1) : std::string("n/a")) << " ("
-        << Fixed(seconds, 2) << " s)\n";
+    out << "games per second: " << (seconds > 0 ? Fixed(games / seconds, 1) : std::string("n/a"))
+        << " (" << Fixed(seconds, 2) << " s)\n";
 }
 
 }  // namespace Bagwright

@@ -41,7 +41,9 @@ struct Mode {
     int stride = 1;
 };
 
-void PrintTo(const Mode& mode, std::ostream* os) { *os << mode.name; }
+void PrintTo(const Mode& mode, std::ostream* os) {
+    *os << mode.name;
+}
 
 HeadlessPlayerSettings SettingsFor(const PlayableContent& content, const Mode& mode) {
     HeadlessPlayerSettings settings = PlayerSettingsFor(content.scene);
@@ -56,7 +58,8 @@ HeadlessPlayerSettings SettingsFor(const PlayableContent& content, const Mode& m
 // Errors of the game, leaving out pictures the test content does not have (its squires have no
 // portraits, its items pictures only under its own folder).
 size_t GameErrors(const TestSupport::LogCapture& log) {
-    return log.Count(Platform::LogLevel::Error) - log.Count(Platform::LogLevel::Error, "Cannot load image");
+    return log.Count(Platform::LogLevel::Error) -
+           log.Count(Platform::LogLevel::Error, "Cannot load image");
 }
 
 // Plays `mode.games` seeded games, each audited, and checks what every game must show. With
@@ -79,12 +82,15 @@ void PlayAudited(const PlayableContent& content, const Mode& mode, bool allowBlo
         settings.verifyStride = mode.stride;
         RuleAudit audit;
         TestSupport::LogCapture log;
-        const SimGameResult result = harness.Play(settings, static_cast<uint64_t>(g + 1), &audit, mode.bounds);
+        const SimGameResult result =
+            harness.Play(settings, static_cast<uint64_t>(g + 1), &audit, mode.bounds);
         for (const std::string& fault : audit.Faults()) ADD_FAILURE() << fault;
         EXPECT_EQ(result.bot.searchMismatches, 0);
-        EXPECT_EQ(audit.Placements(), result.bot.placements) << "every card confirmed is placed, and only those";
+        EXPECT_EQ(audit.Placements(), result.bot.placements)
+            << "every card confirmed is placed, and only those";
         if (!result.finished) {
-            EXPECT_TRUE(allowBlocked && result.bot.blocked && settings.verifySearch) << result.unfinished;
+            EXPECT_TRUE(allowBlocked && result.bot.blocked && settings.verifySearch)
+                << result.unfinished;
             // The blocked player's own error is the only one.
             EXPECT_EQ(GameErrors(log), 1u) << log.Dump();
             continue;
@@ -92,7 +98,8 @@ void PlayAudited(const PlayableContent& content, const Mode& mode, bool allowBlo
         ++finished;
         EXPECT_EQ(GameErrors(log), 0u) << log.Dump();
         ASSERT_EQ(result.players.size(), static_cast<size_t>(mode.players));
-        for (const SimPlayerResult& p : result.players) EXPECT_EQ(p.squires.size(), mode.stacking ? 2u : 1u);
+        for (const SimPlayerResult& p : result.players)
+            EXPECT_EQ(p.squires.size(), mode.stacking ? 2u : 1u);
         EXPECT_EQ(result.quest, mode.quest != nullptr);
     }
     EXPECT_GT(finished, 0);
@@ -108,45 +115,77 @@ TEST_P(FixtureGames, ReachGameOverWithTheRulesHolding) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, FixtureGames,
-    ::testing::Values(Mode{"solo_greedy", 1, Selection::Bagwright, false, nullptr, BotPolicy::Greedy, 4, 4},
-                      Mode{"solo_random", 1, Selection::Bagwright, false, nullptr, BotPolicy::Random, 4, 4},
-                      Mode{"two_players_both_sets", 2, Selection::Both, false, nullptr, BotPolicy::Greedy, 4, 4},
-                      // One set and three players: every card twice.
-                      Mode{"three_players_doubled", 3, Selection::Bagwright, false, nullptr, BotPolicy::Random, 4, 4},
-                      // Six cards for four players: the deck runs out while starting cards are dealt.
-                      Mode{"four_players_short_deck", 4, Selection::Glimmerfall, false, nullptr, BotPolicy::Greedy, 4, 4},
-                      Mode{"two_players_stacking", 2, Selection::Both, true, nullptr, BotPolicy::Greedy, 4, 4},
-                      Mode{"turn_count_quest", 1, Selection::Bagwright, false, "Swift Blade", BotPolicy::Greedy, 4, 4},
-                      Mode{"min_item_quest", 1, Selection::Bagwright, false, "Junk Hoard", BotPolicy::Random, 4, 4},
-                      Mode{"penalty_quest", 1, Selection::Bagwright, false, "Bitter Brew", BotPolicy::Greedy, 4, 4}),
+    ::testing::Values(
+        Mode{"solo_greedy", 1, Selection::Bagwright, false, nullptr, BotPolicy::Greedy, 4, 4},
+        Mode{"solo_random", 1, Selection::Bagwright, false, nullptr, BotPolicy::Random, 4, 4},
+        Mode{"two_players_both_sets", 2, Selection::Both, false, nullptr, BotPolicy::Greedy, 4, 4},
+        // One set and three players: every card twice.
+        Mode{"three_players_doubled", 3, Selection::Bagwright, false, nullptr, BotPolicy::Random, 4,
+             4},
+        // Six cards for four players: the deck runs out while starting cards are dealt.
+        Mode{"four_players_short_deck", 4, Selection::Glimmerfall, false, nullptr,
+             BotPolicy::Greedy, 4, 4},
+        Mode{"two_players_stacking", 2, Selection::Both, true, nullptr, BotPolicy::Greedy, 4, 4},
+        Mode{"turn_count_quest", 1, Selection::Bagwright, false, "Swift Blade", BotPolicy::Greedy,
+             4, 4},
+        Mode{"min_item_quest", 1, Selection::Bagwright, false, "Junk Hoard", BotPolicy::Random, 4,
+             4},
+        Mode{"penalty_quest", 1, Selection::Bagwright, false, "Bitter Brew", BotPolicy::Greedy, 4,
+             4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Every mode on the shipped content ---------------------------------------------------
 
 class ShippedGames : public ::testing::TestWithParam<Mode> {
 protected:
-    static void SetUpTestSuite() { content = std::make_unique<PlayableContent>(TestSupport::LoadShippedContent()); }
+    static void SetUpTestSuite() {
+        content = std::make_unique<PlayableContent>(TestSupport::LoadShippedContent());
+    }
     static void TearDownTestSuite() { content.reset(); }
     static std::unique_ptr<PlayableContent> content;
 };
 
 std::unique_ptr<PlayableContent> ShippedGames::content;
 
-TEST_P(ShippedGames, ReachGameOverWithTheRulesHolding) { PlayAudited(*content, GetParam()); }
+TEST_P(ShippedGames, ReachGameOverWithTheRulesHolding) {
+    PlayAudited(*content, GetParam());
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, ShippedGames,
     ::testing::Values(
-        // The game as built lets the tableau spread without bounds; too large to compare every pose.
+        // The game as built lets the tableau spread without bounds; too large to compare every
+        // pose.
         Mode{"solo_greedy", 1, Selection::Bagwright, false, nullptr, BotPolicy::Greedy, 1, 0},
-        Mode{"solo_greedy_bounded", 1, Selection::Bagwright, false, nullptr, BotPolicy::Greedy, 1, 1, {5, 5}, 4},
+        Mode{"solo_greedy_bounded",
+             1,
+             Selection::Bagwright,
+             false,
+             nullptr,
+             BotPolicy::Greedy,
+             1,
+             1,
+             {5, 5},
+             4},
         Mode{"two_players_both_sets", 2, Selection::Both, false, nullptr, BotPolicy::Random, 1, 0},
-        Mode{"three_players_stacking", 3, Selection::Bagwright, true, nullptr, BotPolicy::Random, 1, 0},
+        Mode{"three_players_stacking", 3, Selection::Bagwright, true, nullptr, BotPolicy::Random, 1,
+             0},
         // Three squires in the expansion: the fourth player shares one.
-        Mode{"four_players_expansion", 4, Selection::Glimmerfall, false, nullptr, BotPolicy::Random, 1, 0},
-        Mode{"turn_count_quest", 1, Selection::Bagwright, false, "quest_millbrook_errand", BotPolicy::Greedy, 1, 1},
-        Mode{"min_item_quest", 1, Selection::Bagwright, false, "quest_armoury_muster", BotPolicy::Greedy, 1, 0, {5, 5}},
-        Mode{"penalty_quest", 1, Selection::Bagwright, false, "quest_cellar_rot", BotPolicy::Random, 1, 0}),
+        Mode{"four_players_expansion", 4, Selection::Glimmerfall, false, nullptr, BotPolicy::Random,
+             1, 0},
+        Mode{"turn_count_quest", 1, Selection::Bagwright, false, "quest_millbrook_errand",
+             BotPolicy::Greedy, 1, 1},
+        Mode{"min_item_quest",
+             1,
+             Selection::Bagwright,
+             false,
+             "quest_armoury_muster",
+             BotPolicy::Greedy,
+             1,
+             0,
+             {5, 5}},
+        Mode{"penalty_quest", 1, Selection::Bagwright, false, "quest_cellar_rot", BotPolicy::Random,
+             1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Choices ------------------------------------------------------------------------------
@@ -208,9 +247,10 @@ TEST(HeadlessPlayer, ASeedReplaysTheSameGame) {
         const SimGameResult r = harness.Play(settings, seed, nullptr, glm::vec2(3, 3));
         std::vector<std::string> summary;
         for (const SimPlayerResult& p : r.players)
-            summary.push_back(std::to_string(p.score) + " " + p.squires.front() + " " + std::to_string(p.cardsPlaced));
-        summary.push_back(std::to_string(r.bot.lootTaken) + " " + std::to_string(r.bot.passes) + " " +
-                          std::to_string(r.frames));
+            summary.push_back(std::to_string(p.score) + " " + p.squires.front() + " " +
+                              std::to_string(p.cardsPlaced));
+        summary.push_back(std::to_string(r.bot.lootTaken) + " " + std::to_string(r.bot.passes) +
+                          " " + std::to_string(r.frames));
         return summary;
     };
     for (BotPolicy policy : {BotPolicy::Greedy, BotPolicy::Random}) {
@@ -241,7 +281,8 @@ TEST(HeadlessPlayer, RecruitsZizuOnlyOnceUnlocked) {
     }
     Platform::Preferences::SetInt("lunaunlocked", 1);
     int withZizu = 0;
-    for (uint64_t seed = 1; seed <= 4; ++seed) withZizu += zizuPlayed(harness.Play(settings, seed, nullptr, glm::vec2(3, 3)));
+    for (uint64_t seed = 1; seed <= 4; ++seed)
+        withZizu += zizuPlayed(harness.Play(settings, seed, nullptr, glm::vec2(3, 3)));
     EXPECT_GT(withZizu, 0);
 }
 

@@ -38,9 +38,9 @@ PlayableContent Load(const std::filesystem::path& dir, const GameSceneNames& nam
 }
 
 constexpr Constants::ItemType AllTypes[] = {
-    Constants::ItemType::None,     Constants::ItemType::Weapon, Constants::ItemType::Armour,
-    Constants::ItemType::Magic,    Constants::ItemType::Valuable, Constants::ItemType::Junk,
-    Constants::ItemType::Potion,   Constants::ItemType::Rune,
+    Constants::ItemType::None,   Constants::ItemType::Weapon,   Constants::ItemType::Armour,
+    Constants::ItemType::Magic,  Constants::ItemType::Valuable, Constants::ItemType::Junk,
+    Constants::ItemType::Potion, Constants::ItemType::Rune,
 };
 
 void Count(std::map<const Data::Card*, int>& into, const Data::Deck& deck) {
@@ -80,10 +80,13 @@ PlayableContent LoadShippedContent() {
 
 // ---- RuleAudit -----------------------------------------------------------------------------
 
-RuleAudit::RuleAudit() { EventDispatcher::AddListener(EventDelegate<CardPlacedEvent>::Of<&RuleAudit::CardPlaced>(this)); }
+RuleAudit::RuleAudit() {
+    EventDispatcher::AddListener(EventDelegate<CardPlacedEvent>::Of<&RuleAudit::CardPlaced>(this));
+}
 
 RuleAudit::~RuleAudit() {
-    EventDispatcher::RemoveListener(EventDelegate<CardPlacedEvent>::Of<&RuleAudit::CardPlaced>(this));
+    EventDispatcher::RemoveListener(
+        EventDelegate<CardPlacedEvent>::Of<&RuleAudit::CardPlaced>(this));
 }
 
 void RuleAudit::ExpectCards(const HeadlessPlayerSettings& settings) {
@@ -93,8 +96,10 @@ void RuleAudit::ExpectCards(const HeadlessPlayerSettings& settings) {
         for (const auto& deck : quest->Decks()) Count(cards, *deck);
     } else {
         std::vector<const Data::Deck*> sources;
-        if (settings.decks != BoardWizard::DeckSelection::Glimmerfall) sources.push_back(settings.baseDeck.Get());
-        if (settings.decks != BoardWizard::DeckSelection::Bagwright) sources.push_back(settings.expansionDeck.Get());
+        if (settings.decks != BoardWizard::DeckSelection::Glimmerfall)
+            sources.push_back(settings.baseDeck.Get());
+        if (settings.decks != BoardWizard::DeckSelection::Bagwright)
+            sources.push_back(settings.expansionDeck.Get());
         for (const Data::Deck* deck : sources) Count(cards, *deck);
         // A single set with three players or more is played twice over.
         if (sources.size() == 1 && settings.players >= 3) Count(cards, *sources.front());
@@ -106,13 +111,16 @@ void RuleAudit::Watch(HeadlessPlayer& player) {
     player.OnConfirm = [this](Card& card) { Confirmed(card); };
 }
 
-void RuleAudit::Fault(const std::string& when, const std::string& what) { faults.push_back(when + ": " + what); }
+void RuleAudit::Fault(const std::string& when, const std::string& what) {
+    faults.push_back(when + ": " + what);
+}
 
 void RuleAudit::Confirmed(Card& card) {
     Data::Player* player = TurnManager::Instance()->ActivePlayer();
     const PlacementRule rule = CardPlacement::Instance()->Check(card, *player);
     if (rule != PlacementRule::None) {
-        Fault("confirming \"" + card.GetName() + "\"", "the rules refuse it (" + Platform::EnumName(rule) + ")");
+        Fault("confirming \"" + card.GetName() + "\"",
+              "the rules refuse it (" + Platform::EnumName(rule) + ")");
         return;
     }
     confirmedLegal.push_back(&card);
@@ -133,7 +141,8 @@ void RuleAudit::CardPlaced(const CardPlacedEvent& e) {
 void RuleAudit::CheckInventories(const std::string& when) {
     const Data::Player* active = TurnManager::Instance()->ActivePlayer();
     for (const auto& player : *BoardManager::Instance()->GetPlayers()) {
-        const std::string who = "player " + std::to_string(BoardManager::Instance()->GetPlayerNumber(player.get()));
+        const std::string who =
+            "player " + std::to_string(BoardManager::Instance()->GetPlayerNumber(player.get()));
         // The inventory is exactly the items still in play on the cards laid.
         std::vector<const Item*> inPlay;
         for (const auto& ref : player->CardsInBag()) {
@@ -147,17 +156,20 @@ void RuleAudit::CheckInventories(const std::string& when) {
             }
         }
         std::vector<const Item*> inventory;
-        for (const auto& ref : player->Items()) inventory.push_back(dynamic_cast<const Item*>(ref.Get()));
+        for (const auto& ref : player->Items())
+            inventory.push_back(dynamic_cast<const Item*>(ref.Get()));
         std::vector<const Item*> a = inPlay, b = inventory;
         std::sort(a.begin(), a.end());
         std::sort(b.begin(), b.end());
         if (a != b)
-            Fault(when, who + ": the inventory holds " + std::to_string(b.size()) + " items, the tableau shows " +
-                            std::to_string(a.size()));
+            Fault(when, who + ": the inventory holds " + std::to_string(b.size()) +
+                            " items, the tableau shows " + std::to_string(a.size()));
         // Covering is a query of the shown tableau: only the active one can be asked.
         if (player.get() == active) {
             for (const Item* item : inventory) {
-                if (item && item->IsCovered()) Fault(when, who + ": covered item \"" + item->GetName() + "\" in the inventory");
+                if (item && item->IsCovered())
+                    Fault(when,
+                          who + ": covered item \"" + item->GetName() + "\" in the inventory");
             }
         }
         for (Constants::ItemType type : AllTypes) {
@@ -167,8 +179,8 @@ void RuleAudit::CheckInventories(const std::string& when) {
             }
             if (tiles != player->GetItemCount(type, false))
                 Fault(when, who + ": " + Platform::EnumName(type) + " count " +
-                                std::to_string(player->GetItemCount(type, false)) + ", visible tiles " +
-                                std::to_string(tiles));
+                                std::to_string(player->GetItemCount(type, false)) +
+                                ", visible tiles " + std::to_string(tiles));
         }
     }
 }
@@ -200,10 +212,13 @@ void RuleAudit::CheckCardsOfTheGame(const std::string& when) {
         std::string diff;
         for (const auto& [card, count] : expectedCards) {
             const int n = seen.count(card) ? seen.at(card) : 0;
-            if (n != count) diff += " \"" + card->GetName() + "\" " + std::to_string(n) + " of " + std::to_string(count);
+            if (n != count)
+                diff += " \"" + card->GetName() + "\" " + std::to_string(n) + " of " +
+                        std::to_string(count);
         }
         for (const auto& [card, count] : seen) {
-            if (card && !expectedCards.count(card)) diff += " \"" + card->GetName() + "\" not of this game";
+            if (card && !expectedCards.count(card))
+                diff += " \"" + card->GetName() + "\" not of this game";
         }
         Fault(when, "the cards of the game do not add up:" + diff);
     }
@@ -214,14 +229,17 @@ void RuleAudit::CheckCardsOfTheGame(const std::string& when) {
 SimHarness::SimHarness(const GameSceneContent& content) {
     Media();
     Platform::Preferences::OpenInMemory();
-    Platform::GameServices::Install(std::make_unique<Platform::LocalGameServices>(std::filesystem::path()));
+    Platform::GameServices::Install(
+        std::make_unique<Platform::LocalGameServices>(std::filesystem::path()));
     RegisterGameScene(test.Scene(), content);
 }
 
-SimHarness::~SimHarness() { BoardWizard::Reset(); }
+SimHarness::~SimHarness() {
+    BoardWizard::Reset();
+}
 
-SimGameResult SimHarness::Play(const HeadlessPlayerSettings& settings, uint64_t seed, RuleAudit* audit,
-                               glm::vec2 cardBounds) {
+SimGameResult SimHarness::Play(const HeadlessPlayerSettings& settings, uint64_t seed,
+                               RuleAudit* audit, glm::vec2 cardBounds) {
     Platform::Random::Seed(seed);
     SimGameSetup setup;
     setup.player = settings;

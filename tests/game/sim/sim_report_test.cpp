@@ -70,10 +70,11 @@ TEST(SimReport, CountsWinsSquiresMedalsAndThresholds) {
     settings.title = "test run";
     report.Print(out, settings, 2.0);
     const std::string text = out.str();
-    for (const char* line : {"games played: 5 (test run)", "games not finished: 1", "seed 9: no game over",
-                             "median 26.0, min 18, max 31", "solo games won (total >= 25): 50.0% (1 of 2)",
-                             "26: 60.0%; 29: 40.0%; 31: 20.0%;", "bram: 3 games, mean 23.00",
-                             "Silver 1 (100.0%)", "games per second: 2.5"}) {
+    for (const char* line :
+         {"games played: 5 (test run)", "games not finished: 1", "seed 9: no game over",
+          "median 26.0, min 18, max 31", "solo games won (total >= 25): 50.0% (1 of 2)",
+          "26: 60.0%; 29: 40.0%; 31: 20.0%;", "bram: 3 games, mean 23.00", "Silver 1 (100.0%)",
+          "games per second: 2.5"}) {
         EXPECT_NE(text.find(line), std::string::npos) << "missing \"" << line << "\" in:\n" << text;
     }
 }

@@ -43,8 +43,8 @@ struct SoakTotals {
 };
 
 // Plays `games` games per mode, seeds from `firstSeed` on, and checks each.
-void Soak(const PlayableContent& content, const std::vector<SoakMode>& modes, int games, uint64_t firstSeed,
-          bool mayBlock, SoakTotals& totals) {
+void Soak(const PlayableContent& content, const std::vector<SoakMode>& modes, int games,
+          uint64_t firstSeed, bool mayBlock, SoakTotals& totals) {
     ASSERT_TRUE(content.errors.empty()) << content.errors.front();
     SimHarness harness(content.scene);
     uint64_t seed = firstSeed;
@@ -61,7 +61,8 @@ void Soak(const PlayableContent& content, const std::vector<SoakMode>& modes, in
             ++totals.games;
             totals.placements += audit.Placements();
             totals.passes += r.bot.passes;
-            for (const std::string& fault : audit.Faults()) ADD_FAILURE() << "seed " << seed << ": " << fault;
+            for (const std::string& fault : audit.Faults())
+                ADD_FAILURE() << "seed " << seed << ": " << fault;
             EXPECT_EQ(r.bot.searchMismatches, 0) << "seed " << seed;
             if (r.finished) {
                 ++totals.finished;
@@ -103,9 +104,10 @@ TEST(Soak, AThousandGamesKeepTheRules) {
     // The test content's cards of two widths block a few starting cards; most games end.
     EXPECT_GT(fixtures.finished, fixtures.games * 9 / 10);
     EXPECT_EQ(shipped.finished, shipped.games);
-    std::printf("soak: %d games (%d blocked by the rules), %d placements audited, %d stories passed\n",
-                fixtures.games + shipped.games, fixtures.blocked, fixtures.placements + shipped.placements,
-                fixtures.passes + shipped.passes);
+    std::printf(
+        "soak: %d games (%d blocked by the rules), %d placements audited, %d stories passed\n",
+        fixtures.games + shipped.games, fixtures.blocked, fixtures.placements + shipped.placements,
+        fixtures.passes + shipped.passes);
 }
 
 }  // namespace
