@@ -36,6 +36,9 @@ namespace {
 using namespace Bagwright;
 using Constants::ItemType;
 
+constexpr int CardLayer = 8;
+constexpr int ItemLayer = 9;
+
 /// Content and scene of one benchmark tableau; everything it makes it owns.
 class ScoringTableau {
 public:
@@ -53,8 +56,11 @@ public:
             scores->voidRune = items.front().get();
             placement = &managers.AddComponent<CardPlacement>();
             factory = &managers.AddComponent<CardFactory>();
+            // Card faces and item boxes on layers of their own, as the game scene lays them.
+            factory->itemLayer = ItemLayer;
             CardTemplateSettings settings;
             settings.snapDist = &pitch;
+            settings.cardLayer = CardLayer;
             factory->cardTemplate = MakeCardTemplate(settings);
         }
         auto board = std::make_unique<Data::Board>();

@@ -62,6 +62,7 @@ const glm::mat4& Transform::LocalToWorld() const {
         const Transform* parent = Parent();
         world = parent ? parent->LocalToWorld() * local : local;
         dirty = false;
+        ++worldVersion;
     }
     return world;
 }

@@ -2,6 +2,8 @@
 // derived and cached until the object or a parent moves.
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -54,6 +56,10 @@ public:
 
     /// Called when this transform or a parent changed.
     void MarkDirty();
+    /// How many times the world matrix has been worked out. Read after LocalToWorld(), it
+    /// stays the same exactly as long as the matrix does, so values derived from the matrix
+    /// can be kept until it moves.
+    uint64_t WorldVersion() const { return worldVersion; }
 
     static glm::quat FromEuler(glm::vec3 degrees);
     static glm::vec3 ToEuler(glm::quat q);
@@ -65,6 +71,7 @@ private:
     glm::vec3 localScale{1};
     mutable glm::mat4 world{1};
     mutable bool dirty = true;
+    mutable uint64_t worldVersion = 0;
 };
 
 }  // namespace Platform

@@ -31,12 +31,16 @@ void ScoreFor(const Data::JunkRule& rule, PlayerScore& playerScore) {
 }
 
 void ScoreFor(const Data::JunkRule& rule, PlayerScore& playerScore, const TableauNeighbours& tableau) {
+    JunkRuleScoring().ScoreFor(rule, playerScore, tableau);
+}
+
+void JunkRuleScoring::ScoreFor(const Data::JunkRule& rule, PlayerScore& playerScore, const TableauNeighbours& tableau) {
     if (const auto* single = dynamic_cast<const Data::SingleJunkRule*>(&rule))
-        return ScoreFor(*single, playerScore, tableau);
+        return Bagwright::ScoreFor(*single, playerScore, tableau);
     if (const auto* identical = dynamic_cast<const Data::IdenticalJunkRule*>(&rule))
         return ScoreFor(*identical, playerScore, tableau);
     if (const auto* adjacent = dynamic_cast<const Data::AdjacentJunkRule*>(&rule))
-        return ScoreFor(*adjacent, playerScore, tableau);
+        return Bagwright::ScoreFor(*adjacent, playerScore, tableau);
     Platform::Log::Error("Junk rule " + rule.GetName() + " is of a kind scoring does not know; it scores nothing.");
 }
 
@@ -48,18 +52,25 @@ void ScoreFor(const Data::SingleJunkRule& rule, PlayerScore& playerScore, const 
 }
 
 void ScoreFor(const Data::IdenticalJunkRule& rule, PlayerScore& playerScore, const TableauNeighbours& tableau) {
+    JunkRuleScoring().ScoreFor(rule, playerScore, tableau);
+}
+
+void JunkRuleScoring::ScoreFor(const Data::IdenticalJunkRule& rule, PlayerScore& playerScore,
+                               const TableauNeighbours& tableau) {
     // One group per record, in order of first sight.
-    std::vector<std::pair<const Data::Item*, std::vector<Item*>>> groups;
+    size_t used = 0;
     const size_t count = static_cast<size_t>(std::max(1, rule.Count()));
     for (Item* item : tableau.Items()) {
         if (item->Data().Type() != ItemType::Junk) continue;
-        auto it = std::find_if(groups.begin(), groups.end(),
-                               [item](const auto& group) { return group.first == &item->Data(); });
-        if (it == groups.end()) {
-            groups.emplace_back(&item->Data(), std::vector<Item*>{});
-            it = groups.end() - 1;
+        const auto inUse = groups.begin() + static_cast<std::ptrdiff_t>(used);
+        auto it = std::find_if(groups.begin(), inUse, [item](const Group& group) { return group.record == &item->Data(); });
+        if (it == inUse) {
+            if (used == groups.size()) groups.emplace_back();
+            it = groups.begin() + static_cast<std::ptrdiff_t>(used++);
+            it->record = &item->Data();
+            it->members.clear();
         }
-        std::vector<Item*>& group = it->second;
+        std::vector<Item*>& group = it->members;
         group.push_back(item);
         if (!rule.OrMore() && group.size() % count == 0) {
             playerScore.ScoreIdentical(group, rule.Value(), PointType::Junk);
@@ -67,8 +78,8 @@ void ScoreFor(const Data::IdenticalJunkRule& rule, PlayerScore& playerScore, con
         }
     }
     if (!rule.OrMore()) return;
-    for (const auto& [record, group] : groups) {
-        if (group.size() >= count) playerScore.ScoreIdentical(group, rule.Value(), PointType::Junk);
+    for (size_t i = 0; i < used; ++i) {
+        if (groups[i].members.size() >= count) playerScore.ScoreIdentical(groups[i].members, rule.Value(), PointType::Junk);
     }
 }
 

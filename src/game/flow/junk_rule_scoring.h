@@ -3,10 +3,13 @@
 // The rule records are plain content; their effect on scores lives here with the scoring.
 #pragma once
 
+#include <vector>
+
 #include "game/data/junk_rule.h"
 
 namespace Bagwright {
 
+class Item;
 class PlayerScore;
 class TableauNeighbours;
 
@@ -19,5 +22,21 @@ void ScoreFor(const Data::JunkRule& rule, PlayerScore& playerScore, const Tablea
 void ScoreFor(const Data::SingleJunkRule& rule, PlayerScore& playerScore, const TableauNeighbours& tableau);
 void ScoreFor(const Data::IdenticalJunkRule& rule, PlayerScore& playerScore, const TableauNeighbours& tableau);
 void ScoreFor(const Data::AdjacentJunkRule& rule, PlayerScore& playerScore, const TableauNeighbours& tableau);
+
+/// The same, keeping its working lists from one use to the next: the score manager's, so a
+/// score update allocates nothing once they have grown to the tableau.
+class JunkRuleScoring {
+public:
+    void ScoreFor(const Data::JunkRule& rule, PlayerScore& playerScore, const TableauNeighbours& tableau);
+    void ScoreFor(const Data::IdenticalJunkRule& rule, PlayerScore& playerScore, const TableauNeighbours& tableau);
+
+private:
+    struct Group {
+        const Data::Item* record = nullptr;
+        std::vector<Item*> members;
+    };
+    // The groups in use come first; those after them keep their storage for later uses.
+    std::vector<Group> groups;
+};
 
 }  // namespace Bagwright

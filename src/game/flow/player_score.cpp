@@ -13,27 +13,56 @@ int PlayerScore::Total() const {
     return total;
 }
 
+PlayerScore::Recording::Recording(PlayerScore& record) : record(record), owns(!record.recording) {
+    if (!owns) return;
+    record.index.Start(record.Scores, record.spareLists);
+    record.recording = true;
+}
+
+PlayerScore::Recording::~Recording() {
+    if (!owns) return;
+    record.index.Finish();
+    record.recording = false;
+}
+
+void PlayerScore::Clear() {
+    if (recording) index.Finish();
+    for (TableauPoint& point : Scores) spareLists.push_back(std::move(point.Items));
+    Scores.clear();
+    if (recording) index.Start(Scores, spareLists);
+}
+
+TableauPoint::ItemList PlayerScore::TakeList() { return ScoreEntryIndex::TakeList(spareLists); }
+
 void PlayerScore::ScoreItem(Item& item, int value, Constants::PointType type, bool updateType) {
+    if (recording) return index.ScoreItem(item, value, type, updateType);
     for (TableauPoint& point : Scores) {
         if (!point.IsSingle(item) || (!updateType && point.Type != type)) continue;
         point.Value = value;
         if (updateType) point.Type = type;
         return;
     }
-    Scores.emplace_back(value, type, item, false);
+    TableauPoint::ItemList list = TakeList();
+    list.emplace_back(&item);
+    Scores.emplace_back(value, type, false, std::move(list));
 }
 
 void PlayerScore::ScoreAdjacent(Item& a, Item& b, int value, Constants::PointType type) {
+    if (recording) return index.ScoreAdjacent(a, b, value, type);
     for (TableauPoint& point : Scores) {
         if (point.Items.size() == 2 && point.Type == type && point.Contains(a) && point.Contains(b)) {
             point.Value = value;
             return;
         }
     }
-    Scores.emplace_back(value, type, TableauPoint::ItemList{Platform::Ref<Item>(&a), Platform::Ref<Item>(&b)});
+    TableauPoint::ItemList list = TakeList();
+    list.emplace_back(&a);
+    list.emplace_back(&b);
+    Scores.emplace_back(value, type, std::move(list));
 }
 
 void PlayerScore::ScoreIdentical(const std::vector<Item*>& group, int value, Constants::PointType type) {
+    if (recording) return index.ScoreIdentical(group, value, type);
     auto inGroup = [&group](const Platform::Ref<Item>& ref) {
         return std::any_of(group.begin(), group.end(),
                            [&ref](const Item* member) { return member && ref.GetHandle() == member->GetHandle(); });
@@ -48,7 +77,7 @@ void PlayerScore::ScoreIdentical(const std::vector<Item*>& group, int value, Con
             return;
         }
     }
-    TableauPoint::ItemList items;
+    TableauPoint::ItemList items = TakeList();
     items.reserve(group.size());
     for (Item* member : group) items.emplace_back(member);
     Scores.emplace_back(value, type, false, std::move(items));

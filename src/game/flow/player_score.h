@@ -10,6 +10,7 @@
 
 #include "game/data/constants.h"
 #include "game/data/player.h"
+#include "game/flow/score_entry_index.h"
 #include "game/flow/score_text_pair.h"
 #include "game/flow/tableau_point.h"
 #include "platform/ref.h"
@@ -36,6 +37,26 @@ public:
     /// The entries, in the order recorded.
     std::vector<TableauPoint> Scores;
 
+    /// While one lives, the recording operations below find existing entries through an index
+    /// instead of walking the list, so a whole score update stays linear in its entries. Their
+    /// results are the same; meanwhile nothing else may change or read Scores, which holds
+    /// entries a group replaced until the recording ends. A recording inside another adds
+    /// nothing.
+    class Recording {
+    public:
+        explicit Recording(PlayerScore& record);
+        ~Recording();
+        Recording(const Recording&) = delete;
+        Recording& operator=(const Recording&) = delete;
+
+    private:
+        PlayerScore& record;
+        bool owns;
+    };
+
+    /// Empties the entries, keeping their item lists' storage for the entries recorded next.
+    void Clear();
+
     int Total() const;
 
     /// Sets the value of the item's first single-item entry (of kind `type` unless
@@ -57,7 +78,13 @@ public:
     static void InventoryItems(const Data::Player& player, std::vector<Item*>& out);
 
 private:
+    /// An empty item list, with storage left by an earlier entry when there is some.
+    TableauPoint::ItemList TakeList();
+
     Platform::Ref<Data::Player> player;
+    ScoreEntryIndex index;
+    bool recording = false;
+    std::vector<TableauPoint::ItemList> spareLists;
 };
 
 }  // namespace Bagwright

@@ -53,15 +53,17 @@ bool ScoreManager::CheckPlayerWon(Data::Player& player) { return GetPlayerScore(
 
 void ScoreManager::UpdatePlayerScore(Data::Player& player) {
     PlayerScore& record = GetPlayerScore(player);
-    record.Scores.clear();
+    record.Clear();
     tableau.Read(player);
-
-    ScoreItems(record);
-    ScoreAdjacentPairs(record, player);
-    ScoreJunk(record, player);
-    const BoardManager* boards = BoardManager::Instance();
-    if (const Data::Board* board = boards ? boards->Board() : nullptr) {
-        if (board->Quest) GetScore(*board->Quest, record, tableau);
+    {
+        PlayerScore::Recording recording(record);
+        ScoreItems(record);
+        ScoreAdjacentPairs(record, player);
+        ScoreJunk(record, player);
+        const BoardManager* boards = BoardManager::Instance();
+        if (const Data::Board* board = boards ? boards->Board() : nullptr) {
+            if (board->Quest) GetScore(*board->Quest, record, tableau);
+        }
     }
     DumpPlayerScores();
 }
@@ -72,24 +74,16 @@ void ScoreManager::ScoreItems(PlayerScore& record) {
     }
 }
 
-bool ScoreManager::IsFinished(const Item* item, size_t position) const {
-    auto it = std::lower_bound(positions.begin(), positions.end(), std::make_pair(item, size_t{0}));
-    return it != positions.end() && it->first == item && it->second < position;
-}
-
 void ScoreManager::ScoreAdjacentPairs(PlayerScore& record, const Data::Player& player) {
     // Each unordered pair counts once, from whichever of the two comes first in the inventory:
     // a neighbour already visited as x is finished. Neighbours outside the inventory count too.
     const std::vector<Item*>& inventory = tableau.Items();
-    positions.clear();
-    for (size_t i = 0; i < inventory.size(); ++i) positions.emplace_back(inventory[i], i);
-    std::sort(positions.begin(), positions.end());
-
     for (size_t i = 0; i < inventory.size(); ++i) {
         Item& x = *inventory[i];
         const Data::Item& xData = x.Data();
         for (Item* y : tableau.Of(i)) {
-            if (IsFinished(y, i)) continue;
+            const size_t position = tableau.PositionOf(y);
+            if (position != TableauNeighbours::NotInInventory && position < i) continue;
             const Data::Item& yData = y->Data();
             int points = SquireBonus(player, xData, yData);
             if (&xData == &yData && xData.Type() != ItemType::Junk) {
@@ -116,7 +110,7 @@ void ScoreManager::ScoreJunk(PlayerScore& record, const Data::Player& player) {
     // Only the primary squire's junk rules apply.
     if (const Data::Squire* primary = player.PrimarySquire()) {
         for (const auto& rule : primary->JunkRules()) {
-            if (rule) ScoreFor(*rule, record, tableau);
+            if (rule) junkRules.ScoreFor(*rule, record, tableau);
         }
     }
     if (!voidRuneSeen) return;

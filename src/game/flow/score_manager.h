@@ -11,6 +11,7 @@
 #include "game/data/constants.h"
 #include "game/data/item.h"
 #include "game/data/player.h"
+#include "game/flow/junk_rule_scoring.h"
 #include "game/flow/player_score.h"
 #include "game/flow/tableau_neighbours.h"
 #include "platform/ref.h"
@@ -49,13 +50,11 @@ private:
     void ScoreItems(PlayerScore& record);
     void ScoreAdjacentPairs(PlayerScore& record, const Data::Player& player);
     void ScoreJunk(PlayerScore& record, const Data::Player& player);
-    /// Whether `item` comes before inventory position `position` (it was finished already).
-    bool IsFinished(const Item* item, size_t position) const;
 
     std::vector<std::unique_ptr<PlayerScore>> scores;
     // Kept between updates so their storage is reused.
     TableauNeighbours tableau;
-    std::vector<std::pair<const Item*, size_t>> positions;
+    JunkRuleScoring junkRules;
 };
 
 }  // namespace Bagwright

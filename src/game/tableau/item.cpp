@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 
 #include <glm/common.hpp>
 
 #include "game/tableau/card.h"
 #include "game/tableau/card_factory.h"
+#include "game/tableau/item_box_grid.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/physics2d/physics_2d.h"
@@ -25,6 +27,78 @@ void WarnIfFull(int count, const Item& item, const char* query) {
                                std::to_string(Item::OverlapCapacity) +
                                " boxes or more; boxes beyond that were not seen",
                            &item);
+}
+
+// Neighbours are item boxes, which the factory lays on one layer: asking that layer alone
+// finds the same items without looking at every card face under them.
+Platform::ContactFilter LayerOf(const Platform::BoxCollider2D& box) {
+    return Platform::ContactFilter(Platform::LayerMask::FromLayer(box.Layer()));
+}
+
+// The two places a neighbour query can ask. Each reads a box's bounds, and reports the boxes
+// overlapping the box stretched up and down, then those overlapping it stretched left and
+// right, on the box's own layer, as the items they belong to (null for a box of something
+// else), each query's in the order the scene's query reports them. Each returns the two
+// queries' counts.
+struct SceneBoxes {
+    Platform::Bounds BoundsOf(const Platform::BoxCollider2D& box) const { return box.GetBounds(); }
+    template <class Visit>
+    std::pair<int, int> Around(const Platform::BoxCollider2D& box, const Platform::Bounds& b, glm::vec2 reach,
+                               Visit visit) const {
+        const glm::vec2 min(b.Min), max(b.Max);
+        const glm::vec2 vertical(0, reach.y), horizontal(reach.x, 0);
+        return {Ask(box, min - vertical, max + vertical, visit), Ask(box, min - horizontal, max + horizontal, visit)};
+    }
+    template <class Visit>
+    int Ask(const Platform::BoxCollider2D& box, glm::vec2 from, glm::vec2 to, Visit visit) const {
+        Buffer results;
+        const int count = Platform::Physics2D::OverlapArea(from, to, LayerOf(box), results);
+        for (int i = 0; i < count; ++i) visit(results[static_cast<size_t>(i)]->GetComponent<Item>());
+        return count;
+    }
+};
+
+// The same two queries, asked of the grid.
+struct GridBoxes {
+    const ItemBoxGrid& grid;
+    // The box's bounds are kept on it, and the grid holds the very same.
+    Platform::Bounds BoundsOf(const Platform::BoxCollider2D& box) const { return box.GetBounds(); }
+    template <class Visit>
+    std::pair<int, int> Around(const Platform::BoxCollider2D& box, const Platform::Bounds& b, glm::vec2 reach,
+                               Visit visit) const {
+        if (!grid.Boxes().Covers(box.Layer())) return SceneBoxes{}.Around(box, b, reach, visit);
+        const glm::vec2 min(b.Min), max(b.Max);
+        const glm::vec2 vertical(0, reach.y), horizontal(reach.x, 0);
+        return {Ask(box, min - vertical, max + vertical, visit), Ask(box, min - horizontal, max + horizontal, visit)};
+    }
+    template <class Visit>
+    int Ask(const Platform::BoxCollider2D& box, glm::vec2 from, glm::vec2 to, Visit visit) const {
+        std::array<uint32_t, Item::OverlapCapacity> results;
+        const int count = grid.Boxes().OverlapArea(from, to, LayerOf(box), results);
+        for (int i = 0; i < count; ++i) visit(grid.OwnerOf(results[static_cast<size_t>(i)]));
+        return count;
+    }
+};
+
+// The adjacency rule, whichever place answers the overlaps: each box stretched half a cell up
+// and down, then left and right, reaches the boxes of the next cells straight across but never
+// a diagonal one; every other item found is appended once.
+template <class Boxes>
+void AppendAdjacent(const Item& self, const Boxes& boxes, std::vector<Item*>& out) {
+    const size_t first = out.size();
+    const float reach = 0.5f * CardFactory::cellUnitSize;
+    auto add = [&](Item* other) {
+        if (!other || other == &self) return;
+        if (std::find(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), other) == out.end())
+            out.push_back(other);
+    };
+    for (const auto& ref : self.Colliders()) {
+        const Platform::BoxCollider2D* box = ref.Get();
+        if (!box) continue;
+        const auto [up, across] = boxes.Around(*box, boxes.BoundsOf(*box), glm::vec2(reach), add);
+        WarnIfFull(up, self, "adjacency");
+        WarnIfFull(across, self, "adjacency");
+    }
 }
 
 // Where a ray along the view axis starts; boxes nearer the viewer than this are not seen.
@@ -88,32 +162,12 @@ std::vector<Item*> Item::GetAdjacentItems() const {
     std::vector<Item*> adjacent;
     // One list per call: room for the neighbours of a large item up front.
     adjacent.reserve(8);
-    const float reach = 0.5f * CardFactory::cellUnitSize;
-    const glm::vec2 vertical(0, reach);
-    const glm::vec2 horizontal(reach, 0);
-    Buffer results{};
-    // Neighbours are item boxes, which the factory lays on one layer: asking that layer alone
-    // finds the same items without looking at every card face under them.
-    Platform::ContactFilter filter;
-    auto collect = [&](glm::vec2 from, glm::vec2 to) {
-        const int count = Platform::Physics2D::OverlapArea(from, to, filter, results);
-        WarnIfFull(count, *this, "adjacency");
-        for (int i = 0; i < count; ++i) {
-            Item* other = results[static_cast<size_t>(i)]->GetComponent<Item>();
-            if (!other || other == this) continue;
-            if (std::find(adjacent.begin(), adjacent.end(), other) == adjacent.end()) adjacent.push_back(other);
-        }
-    };
-    for (const auto& ref : colliders) {
-        const Platform::BoxCollider2D* box = ref.Get();
-        if (!box) continue;
-        filter = Platform::ContactFilter(Platform::LayerMask::FromLayer(box->Layer()));
-        const Platform::Bounds b = box->GetBounds();
-        const glm::vec2 min(b.Min), max(b.Max);
-        collect(min - vertical, max + vertical);
-        collect(min - horizontal, max + horizontal);
-    }
+    AppendAdjacent(*this, SceneBoxes{}, adjacent);
     return adjacent;
+}
+
+void Item::GetAdjacentItems(const ItemBoxGrid& grid, std::vector<Item*>& out) const {
+    AppendAdjacent(*this, GridBoxes{grid}, out);
 }
 
 void Item::Deactivate() { GetGameObject().SetActive(false); }

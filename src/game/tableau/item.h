@@ -15,6 +15,7 @@
 namespace Bagwright {
 
 class Card;
+class ItemBoxGrid;
 
 class Item : public Pellmont::PMBehaviour, public IInventoryItem {
 public:
@@ -47,6 +48,10 @@ public:
     /// do. Neighbours are looked for on the physics layer of this item's boxes, where the factory
     /// puts every item box.
     std::vector<Item*> GetAdjacentItems() const;
+    /// The same neighbours in the same order, asked of `grid` rather than of the scene, and
+    /// appended to `out`. The grid must have been built since any box last moved, appeared or
+    /// left; a box on a layer the grid does not cover is asked of the scene.
+    void GetAdjacentItems(const ItemBoxGrid& grid, std::vector<Item*>& out) const;
 
     /// Takes a covered item out of play: its object is deactivated, so it is neither drawn nor
     /// found by any later query.

@@ -1,6 +1,7 @@
 #include "platform/physics2d/box_collider_2d.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "platform/game_object.h"
@@ -37,8 +38,24 @@ void BoxCollider2D::SetLayer(std::string_view name) {
     layer = index;
 }
 
+namespace {
+// Bit for bit, so the kept bounds are only reused for exactly the inputs they came from.
+bool Same(glm::vec2 a, glm::vec2 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+}  // namespace
+
 Bounds BoxCollider2D::GetBounds() const {
-    const glm::mat4& toWorld = GetTransform().LocalToWorld();
+    const Transform& transform = GetTransform();
+    const glm::mat4& toWorld = transform.LocalToWorld();
+    if (cachedVersion != transform.WorldVersion() || !Same(cachedOffset, Offset) || !Same(cachedSize, Size)) {
+        cachedBounds = ComputeBounds(toWorld);
+        cachedVersion = transform.WorldVersion();
+        cachedOffset = Offset;
+        cachedSize = Size;
+    }
+    return cachedBounds;
+}
+
+Bounds BoxCollider2D::ComputeBounds(const glm::mat4& toWorld) const {
     const glm::vec2 half = Size * 0.5f;
     const glm::vec2 corners[4] = {Offset + glm::vec2(-half.x, -half.y), Offset + glm::vec2(half.x, -half.y),
                                   Offset + glm::vec2(half.x, half.y), Offset + glm::vec2(-half.x, half.y)};

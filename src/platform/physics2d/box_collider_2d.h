@@ -2,6 +2,7 @@
 // queries see it while its object is active in the hierarchy and the component is enabled.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include <glm/glm.hpp>
@@ -32,8 +33,9 @@ public:
     /// leaves the layer as it was.
     void SetLayer(std::string_view name);
 
-    /// The axis-aligned world box around the transformed rectangle, read from the current
-    /// transform on every call. Its z (min and max alike) is the object's world z.
+    /// The axis-aligned world box around the transformed rectangle, from the current
+    /// transform. Its z (min and max alike) is the object's world z. Worked out again only
+    /// when the transform, Offset or Size changed since the last call.
     Bounds GetBounds() const;
 
     /// Whether queries see it now: live (active object, enabled) and not marked for
@@ -45,8 +47,16 @@ protected:
     void OnDisable() override;
 
 private:
+    Bounds ComputeBounds(const glm::mat4& toWorld) const;
+
     int layer = 0;
     bool registered = false;
+    // The last bounds worked out, and what they were worked out from. Version 0 is never a
+    // transform's version once its matrix has been read.
+    mutable Bounds cachedBounds;
+    mutable uint64_t cachedVersion = 0;
+    mutable glm::vec2 cachedOffset{0, 0};
+    mutable glm::vec2 cachedSize{0, 0};
 };
 
 }  // namespace Platform

@@ -16,9 +16,8 @@ struct ContactFilter {
     ContactFilter(LayerMask layers, bool useTriggers = true) : Layers(layers), UseTriggers(useTriggers) {}
     static ContactFilter NoFilter() { return {}; }
 
-    bool Accepts(const BoxCollider2D& collider) const {
-        return Layers.Contains(collider.Layer()) && (UseTriggers || !collider.IsTrigger);
-    }
+    bool Accepts(const BoxCollider2D& collider) const { return Accepts(collider.Layer(), collider.IsTrigger); }
+    bool Accepts(int layer, bool isTrigger) const { return Layers.Contains(layer) && (UseTriggers || !isTrigger); }
 };
 
 }  // namespace Platform

@@ -13,13 +13,17 @@ namespace {
 
 constexpr float Tol = Physics2D::EdgeTolerance;
 
+bool IsCandidateIn(const BoxCollider2D& c, const Scene* scene, const ContactFilter& filter) {
+    return &c.GetScene() == scene && c.IsQueryable() && filter.Accepts(c);
+}
+
 // Calls visit(collider, bounds) for every collider a query may report, until it returns false.
 template <class Visit>
 void ForEachCandidate(const ContactFilter& filter, const BoxCollider2D* exclude, Visit visit) {
     const Scene* scene = Scene::Active();
     if (!scene) return;
     for (BoxCollider2D* c : ColliderRegistry::Colliders()) {
-        if (c == exclude || &c->GetScene() != scene || !c->IsQueryable() || !filter.Accepts(*c)) continue;
+        if (c == exclude || !IsCandidateIn(*c, scene, filter)) continue;
         if (!visit(*c, c->GetBounds())) return;
     }
 }
@@ -29,11 +33,7 @@ void ForEachCandidate(const ContactFilter& filter, const BoxCollider2D* exclude,
 struct AxisBox {
     glm::vec2 center;
     glm::vec2 half;
-    bool Overlaps(const Bounds& b) const {
-        glm::vec2 bc(b.Center()), bh(b.Extents());
-        glm::vec2 depth = half + bh - glm::abs(center - bc);
-        return depth.x > Tol && depth.y > Tol;
-    }
+    bool Overlaps(const Bounds& b) const { return Physics2D::AreaReachesInto(center, half, b); }
 };
 
 // A turned query box against axis-aligned bounds: separating axes are the world axes and the
@@ -106,7 +106,7 @@ BoxCollider2D* Nearest(const Shape& shape, const ContactFilter& filter) {
     return best;
 }
 
-AxisBox AreaBetween(glm::vec2 a, glm::vec2 b) { return AxisBox{(a + b) * 0.5f, glm::abs(b - a) * 0.5f}; }
+AxisBox AreaBetween(glm::vec2 a, glm::vec2 b) { return AxisBox{Physics2D::AreaCenter(a, b), Physics2D::AreaHalf(a, b)}; }
 
 TurnedBox MakeTurnedBox(glm::vec2 center, glm::vec2 size, float angleDegrees) {
     // Quarter turns are what the game uses; exact axes keep them free of sine noise.
@@ -170,6 +170,11 @@ bool NormaliseRay(glm::vec3& direction, const char* query) {
 }
 
 }  // namespace
+
+bool Physics2D::IsCandidate(const BoxCollider2D& collider, const ContactFilter& filter) {
+    const Scene* scene = Scene::Active();
+    return scene && IsCandidateIn(collider, scene, filter);
+}
 
 int Physics2D::OverlapCollider(const BoxCollider2D& collider, const ContactFilter& filter,
                                std::span<BoxCollider2D*> results) {

@@ -35,6 +35,29 @@ public:
     static constexpr float EdgeTolerance = 1e-4f;
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
+    /// Whether a query under `filter` may report `collider` at all: it is live, in the active
+    /// scene, and the filter accepts it. Every query below asks this of each collider.
+    static bool IsCandidate(const BoxCollider2D& collider, const ContactFilter& filter);
+    /// Whether an axis-aligned area (centre and half size) reaches into `bounds` by more than
+    /// EdgeTolerance on both axes: the overlap test of the area and collider queries.
+    static bool AreaReachesInto(glm::vec2 center, glm::vec2 half, const Bounds& bounds) {
+        return AreaReachesInto(center, half, glm::vec2(bounds.Center()), glm::vec2(bounds.Extents()));
+    }
+    /// The same, with the bounds' centre and extents worked out already (as Bounds gives them).
+    static bool AreaReachesInto(glm::vec2 center, glm::vec2 half, glm::vec2 boundsCenter, glm::vec2 boundsExtents) {
+        const glm::vec2 depth = half + boundsExtents - glm::abs(center - boundsCenter);
+        return depth.x > EdgeTolerance && depth.y > EdgeTolerance;
+    }
+    /// Whether OverlapArea(pointA, pointB) reports a candidate whose bounds are `bounds`. Views
+    /// of the colliders that answer area queries without scanning use this very test, so
+    /// their answers are the scan's to the last bit.
+    static bool AreaOverlaps(glm::vec2 pointA, glm::vec2 pointB, const Bounds& bounds) {
+        return AreaReachesInto(AreaCenter(pointA, pointB), AreaHalf(pointA, pointB), bounds);
+    }
+    /// The centre and half size of the area between two corners, as the area queries see it.
+    static glm::vec2 AreaCenter(glm::vec2 pointA, glm::vec2 pointB) { return (pointA + pointB) * 0.5f; }
+    static glm::vec2 AreaHalf(glm::vec2 pointA, glm::vec2 pointB) { return glm::abs(pointB - pointA) * 0.5f; }
+
     /// Colliders overlapping `collider`'s bounds, the collider itself left out. The collider
     /// need not be live itself: its current bounds are the query shape either way.
     static int OverlapCollider(const BoxCollider2D& collider, const ContactFilter& filter,
