@@ -148,7 +148,7 @@ std::string Usage() {
            "                        origin (the game itself sets no bounds)\n"
            "  --content DIR         read the game's content from DIR (default: content)\n"
            "  --data-dir DIR        keep preferences and achievements in DIR (default: in memory)\n"
-           "  --verbose             pass every log line through (default: warnings and errors)\n"
+           "  --verbose             pass every log line through (default: the first errors only)\n"
            "  --help                show this text\n"
            "Exit codes: 0 done, 1 broken content, 2 bad flags, 3 a game did not finish.\n";
 }
