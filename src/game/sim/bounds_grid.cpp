@@ -9,17 +9,21 @@ namespace Bagwright {
 
 bool BoundsGrid::Range(const Platform::Bounds& area, int& x0, int& y0, int& x1, int& y1) const {
     if (columns == 0 || rows == 0) return false;
-    const glm::vec2 lo = (glm::vec2(area.Min) - origin) / size;
-    const glm::vec2 hi = (glm::vec2(area.Max) - origin) / size;
-    x0 = std::max(0, static_cast<int>(std::floor(lo.x)));
-    y0 = std::max(0, static_cast<int>(std::floor(lo.y)));
-    x1 = std::min(columns - 1, static_cast<int>(std::floor(hi.x)));
-    y1 = std::min(rows - 1, static_cast<int>(std::floor(hi.y)));
+    // Bucket indices by truncation, on coordinates shifted to be non-negative first; areas
+    // wholly below or left of the grid end up out of range either way.
+    const float lx = (area.Min.x - origin.x) * inverse, ly = (area.Min.y - origin.y) * inverse;
+    const float hx = (area.Max.x - origin.x) * inverse, hy = (area.Max.y - origin.y) * inverse;
+    if (hx < 0 || hy < 0) return false;
+    x0 = lx < 0 ? 0 : static_cast<int>(lx);
+    y0 = ly < 0 ? 0 : static_cast<int>(ly);
+    x1 = std::min(columns - 1, static_cast<int>(hx));
+    y1 = std::min(rows - 1, static_cast<int>(hy));
     return x0 <= x1 && y0 <= y1;
 }
 
 void BoundsGrid::Build(const std::vector<Platform::Bounds>& boxes, float bucketSize) {
     size = bucketSize > 0 ? bucketSize : 1.0f;
+    inverse = 1.0f / size;
     columns = rows = 0;
     start.clear();
     entries.clear();

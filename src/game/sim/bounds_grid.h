@@ -35,6 +35,7 @@ private:
 
     glm::vec2 origin{0};
     float size = 1;
+    float inverse = 1;
     int columns = 0;
     int rows = 0;
     /// Bucket b lists entries[start[b]] up to entries[start[b + 1]].

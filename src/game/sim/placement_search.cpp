@@ -202,17 +202,20 @@ int PlacementSearch::PairValue(const Data::Item& a, const Data::Item& b) const {
 void PlacementSearch::Beside(const Platform::Bounds& box, std::vector<int>& out) const {
     // As an item finds its neighbours: its box stretched half a cell up and down, then left
     // and right.
+    // One bucket walk over both stretches, each box then tested against each.
     const float reach = 0.5f * CardFactory::cellUnitSize;
-    const Platform::Bounds areas[2] = {
-        {box.Min - glm::vec3(0, reach, 0), box.Max + glm::vec3(0, reach, 0)},
-        {box.Min - glm::vec3(reach, 0, 0), box.Max + glm::vec3(reach, 0, 0)}};
-    for (const Platform::Bounds& area : areas) {
-        boxGrid.AnyNear(area, [&](int i) {
-            const Box& other = boxes[static_cast<size_t>(i)];
-            if (Overlap(other.bounds, area)) AddUnique(out, other.owner);
-            return false;
-        });
-    }
+    const Platform::Bounds upDown{box.Min - glm::vec3(0, reach, 0),
+                                  box.Max + glm::vec3(0, reach, 0)};
+    const Platform::Bounds leftRight{box.Min - glm::vec3(reach, 0, 0),
+                                     box.Max + glm::vec3(reach, 0, 0)};
+    const Platform::Bounds both{box.Min - glm::vec3(reach, reach, 0),
+                                box.Max + glm::vec3(reach, reach, 0)};
+    boxGrid.AnyNear(both, [&](int i) {
+        const Box& other = boxes[static_cast<size_t>(i)];
+        if (Overlap(other.bounds, upDown) || Overlap(other.bounds, leftRight))
+            AddUnique(out, other.owner);
+        return false;
+    });
 }
 
 int PlacementSearch::Estimate(const Shape& shape, glm::vec3 shift, const Verdict& verdict) const {

@@ -1,6 +1,6 @@
 // The soak: a thousand seeded games across every mode, on the test content and on the shipped
-// content, each audited after every placement. Under the address sanitizer, which runs these
-// games some twenty times slower, half of them.
+// content, each audited after every placement (some thirty seconds under the address
+// sanitizer).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,12 +17,6 @@ using Selection = BoardWizard::DeckSelection;
 using TestSupport::PlayableContent;
 using TestSupport::RuleAudit;
 using TestSupport::SimHarness;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int Share = 2;
-#else
-constexpr int Share = 1;
-#endif
 
 struct SoakMode {
     int players = 1;
@@ -89,7 +83,7 @@ TEST(Soak, AThousandGamesKeepTheRules) {
         {1, Selection::Bagwright, false, "Junk Hoard", BotPolicy::Random},
         {1, Selection::Bagwright, false, "Bitter Brew", BotPolicy::Greedy},
     };
-    Soak(TestSupport::LoadFixtureContent(), fixtureModes, 100 / Share, 1000, true, fixtures);
+    Soak(TestSupport::LoadFixtureContent(), fixtureModes, 100, 1000, true, fixtures);
 
     const std::vector<SoakMode> shippedModes = {
         {1, Selection::Bagwright, false, nullptr, BotPolicy::Greedy, {5, 5}},
@@ -98,9 +92,9 @@ TEST(Soak, AThousandGamesKeepTheRules) {
         {1, Selection::Bagwright, false, "quest_millbrook_errand", BotPolicy::Greedy},
         {1, Selection::Bagwright, false, "quest_scrappers_pride", BotPolicy::Random, {5, 5}},
     };
-    Soak(TestSupport::LoadShippedContent(), shippedModes, 20 / Share, 5000, false, shipped);
+    Soak(TestSupport::LoadShippedContent(), shippedModes, 20, 5000, false, shipped);
 
-    EXPECT_GE(fixtures.games + shipped.games, 1000 / Share);
+    EXPECT_GE(fixtures.games + shipped.games, 1000);
     // The test content's cards of two widths block a few starting cards; most games end.
     EXPECT_GT(fixtures.finished, fixtures.games * 9 / 10);
     EXPECT_EQ(shipped.finished, shipped.games);
