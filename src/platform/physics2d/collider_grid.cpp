@@ -131,11 +131,15 @@ void ColliderGrid::Build(const ContactFilter& filter, float cellSize) {
 }
 
 bool ColliderGrid::RangeOf(glm::vec2 lo, glm::vec2 hi, CellRange& range) const {
-    const glm::vec2 size = glm::max(glm::abs(lo), glm::abs(hi));
-    const float pad = padBase + PadRelative * std::max(size.x, size.y);
-    const glm::vec2 from = (lo - pad - origin) * inverseCell, to = (hi + pad - origin) * inverseCell;
-    if (!InReach(from) || !InReach(to)) return false;
-    range = {FloorOf(from.x), FloorOf(from.y), FloorOf(to.x), FloorOf(to.y)};
+    const float size = std::max(std::max(std::abs(lo.x), std::abs(lo.y)), std::max(std::abs(hi.x), std::abs(hi.y)));
+    const float pad = padBase + PadRelative * size;
+    const float x0 = (lo.x - pad - origin.x) * inverseCell, y0 = (lo.y - pad - origin.y) * inverseCell;
+    const float x1 = (hi.x + pad - origin.x) * inverseCell, y1 = (hi.y + pad - origin.y) * inverseCell;
+    // Written so that a NaN fails too.
+    if (!(std::abs(x0) <= MaxCellIndex && std::abs(y0) <= MaxCellIndex && std::abs(x1) <= MaxCellIndex &&
+          std::abs(y1) <= MaxCellIndex))
+        return false;
+    range = {FloorOf(x0), FloorOf(y0), FloorOf(x1), FloorOf(y1)};
     return range.x0 <= range.x1 && range.y0 <= range.y1;
 }
 

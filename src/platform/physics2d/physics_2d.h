@@ -1,6 +1,8 @@
 // The 2D queries over box colliders: overlaps of a collider, an area, a box, a circle or a
 // point, and rays along the view axis. Each is a flat scan of the active scene's live colliders
-// against their current world bounds; nothing is cached between queries and nothing allocates.
+// against their current world bounds (which each collider keeps until its transform or shape
+// changes); nothing allocates. For a burst of area queries over a still scene, ColliderGrid
+// gives the same answers without the scan.
 //
 // Touching is not overlapping. Shapes overlap only when they reach into each other by more than
 // EdgeTolerance along every axis that could separate them, so two cards that share an edge, or a
@@ -14,6 +16,7 @@
 // full; the rest are dropped. Results point at colliders valid for the current frame.
 #pragma once
 
+#include <cmath>
 #include <limits>
 #include <span>
 
@@ -45,8 +48,9 @@ public:
     }
     /// The same, with the bounds' centre and extents worked out already (as Bounds gives them).
     static bool AreaReachesInto(glm::vec2 center, glm::vec2 half, glm::vec2 boundsCenter, glm::vec2 boundsExtents) {
-        const glm::vec2 depth = half + boundsExtents - glm::abs(center - boundsCenter);
-        return depth.x > EdgeTolerance && depth.y > EdgeTolerance;
+        // Axis by axis, as the vector form would: the same operations on each.
+        return half.x + boundsExtents.x - std::abs(center.x - boundsCenter.x) > EdgeTolerance &&
+               half.y + boundsExtents.y - std::abs(center.y - boundsCenter.y) > EdgeTolerance;
     }
     /// Whether OverlapArea(pointA, pointB) reports a candidate whose bounds are `bounds`. Views
     /// of the colliders that answer area queries without scanning use this very test, so
