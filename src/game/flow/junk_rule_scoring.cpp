@@ -45,9 +45,10 @@ void JunkRuleScoring::ScoreFor(const Data::JunkRule& rule, PlayerScore& playerSc
 }
 
 void ScoreFor(const Data::SingleJunkRule& rule, PlayerScore& playerScore, const TableauNeighbours& tableau) {
-    for (Item* item : tableau.Items()) {
-        if (item->Data().Type() != ItemType::Junk) continue;
-        if (Lists(rule.MatchingItems(), item->Data())) playerScore.ScoreItem(*item, rule.Value(), PointType::Junk, false);
+    for (size_t i = 0; i < tableau.Items().size(); ++i) {
+        const Data::Item& record = tableau.RecordOf(i);
+        if (record.Type() != ItemType::Junk) continue;
+        if (Lists(rule.MatchingItems(), record)) playerScore.ScoreItem(*tableau.Items()[i], rule.Value(), PointType::Junk, false);
     }
 }
 
@@ -60,14 +61,16 @@ void JunkRuleScoring::ScoreFor(const Data::IdenticalJunkRule& rule, PlayerScore&
     // One group per record, in order of first sight.
     size_t used = 0;
     const size_t count = static_cast<size_t>(std::max(1, rule.Count()));
-    for (Item* item : tableau.Items()) {
-        if (item->Data().Type() != ItemType::Junk) continue;
+    for (size_t i = 0; i < tableau.Items().size(); ++i) {
+        Item* item = tableau.Items()[i];
+        const Data::Item* record = &tableau.RecordOf(i);
+        if (record->Type() != ItemType::Junk) continue;
         const auto inUse = groups.begin() + static_cast<std::ptrdiff_t>(used);
-        auto it = std::find_if(groups.begin(), inUse, [item](const Group& group) { return group.record == &item->Data(); });
+        auto it = std::find_if(groups.begin(), inUse, [record](const Group& group) { return group.record == record; });
         if (it == inUse) {
             if (used == groups.size()) groups.emplace_back();
             it = groups.begin() + static_cast<std::ptrdiff_t>(used++);
-            it->record = &item->Data();
+            it->record = record;
             it->members.clear();
         }
         std::vector<Item*>& group = it->members;
@@ -86,10 +89,10 @@ void JunkRuleScoring::ScoreFor(const Data::IdenticalJunkRule& rule, PlayerScore&
 void ScoreFor(const Data::AdjacentJunkRule& rule, PlayerScore& playerScore, const TableauNeighbours& tableau) {
     for (size_t i = 0; i < tableau.Items().size(); ++i) {
         Item* junk = tableau.Items()[i];
-        const Data::Item& record = junk->Data();
+        const Data::Item& record = tableau.RecordOf(i);
         if (!Lists(rule.MatchingItems(), record)) continue;
-        for (const Item* neighbour : tableau.Of(i)) {
-            const Data::Item& other = neighbour->Data();
+        for (const Data::Item* neighbour : tableau.RecordsOf(i)) {
+            const Data::Item& other = *neighbour;
             bool qualifies = false;
             switch (rule.Rule()) {
                 case Constants::AdjacentRule::Identical:

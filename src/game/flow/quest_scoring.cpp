@@ -12,10 +12,10 @@ namespace Bagwright {
 void GetScore(const Data::Quest& quest, PlayerScore& playerScore, const TableauNeighbours& tableau) {
     const auto* penalty = dynamic_cast<const Data::ItemTypePenaltyQuest*>(&quest);
     if (!penalty) return;
-    for (Item* item : tableau.Items()) {
+    for (size_t i = 0; i < tableau.Items().size(); ++i) {
         // The item's first single entry, whatever its kind, becomes the quest's.
-        if (item->Data().Type() == penalty->Type())
-            playerScore.ScoreItem(*item, penalty->Value(), Constants::PointType::Quest, true);
+        if (tableau.RecordOf(i).Type() == penalty->Type())
+            playerScore.ScoreItem(*tableau.Items()[i], penalty->Value(), Constants::PointType::Quest, true);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/flow/score_manager.h"
 
 #include <algorithm>
+#include <span>
 
 #include "framework/core/format.h"
 #include "framework/core/logger.h"
@@ -69,8 +70,9 @@ void ScoreManager::UpdatePlayerScore(Data::Player& player) {
 }
 
 void ScoreManager::ScoreItems(PlayerScore& record) {
-    for (Item* item : tableau.Items()) {
-        if (item->Data().Type() != ItemType::Junk) record.ScoreItem(*item, 1, PointType::Item, false);
+    const std::vector<Item*>& inventory = tableau.Items();
+    for (size_t i = 0; i < inventory.size(); ++i) {
+        if (tableau.RecordOf(i).Type() != ItemType::Junk) record.ScoreItem(*inventory[i], 1, PointType::Item, false);
     }
 }
 
@@ -80,11 +82,13 @@ void ScoreManager::ScoreAdjacentPairs(PlayerScore& record, const Data::Player& p
     const std::vector<Item*>& inventory = tableau.Items();
     for (size_t i = 0; i < inventory.size(); ++i) {
         Item& x = *inventory[i];
-        const Data::Item& xData = x.Data();
-        for (Item* y : tableau.Of(i)) {
-            const size_t position = tableau.PositionOf(y);
+        const Data::Item& xData = tableau.RecordOf(i);
+        const std::span<Item* const> neighbours = tableau.Of(i);
+        for (size_t k = 0; k < neighbours.size(); ++k) {
+            Item* y = neighbours[k];
+            const size_t position = tableau.PositionsOf(i)[k];
             if (position != TableauNeighbours::NotInInventory && position < i) continue;
-            const Data::Item& yData = y->Data();
+            const Data::Item& yData = *tableau.RecordsOf(i)[k];
             int points = SquireBonus(player, xData, yData);
             if (&xData == &yData && xData.Type() != ItemType::Junk) {
                 points += 1;
@@ -100,10 +104,11 @@ void ScoreManager::ScoreJunk(PlayerScore& record, const Data::Player& player) {
     const Data::Item* rune = voidRune.Get();
     const std::vector<Item*>& inventory = tableau.Items();
     bool voidRuneSeen = false;
-    for (Item* item : inventory) {
-        if (item->Data().Type() == ItemType::Junk) {
-            record.ScoreItem(*item, -1, PointType::Junk, false);
-        } else if (rune && &item->Data() == rune) {
+    for (size_t i = 0; i < inventory.size(); ++i) {
+        const Data::Item& data = tableau.RecordOf(i);
+        if (data.Type() == ItemType::Junk) {
+            record.ScoreItem(*inventory[i], -1, PointType::Junk, false);
+        } else if (rune && &data == rune) {
             voidRuneSeen = true;
         }
     }
@@ -116,9 +121,10 @@ void ScoreManager::ScoreJunk(PlayerScore& record, const Data::Player& player) {
     if (!voidRuneSeen) return;
     // Last, so junk beside the void rune is worth 0 whatever the rules gave it.
     for (size_t i = 0; i < inventory.size(); ++i) {
-        if (&inventory[i]->Data() != rune) continue;
-        for (Item* neighbour : tableau.Of(i)) {
-            if (neighbour->Data().Type() == ItemType::Junk) record.ScoreItem(*neighbour, 0, PointType::Junk, false);
+        if (&tableau.RecordOf(i) != rune) continue;
+        const std::span<Item* const> neighbours = tableau.Of(i);
+        for (size_t k = 0; k < neighbours.size(); ++k) {
+            if (tableau.RecordsOf(i)[k]->Type() == ItemType::Junk) record.ScoreItem(*neighbours[k], 0, PointType::Junk, false);
         }
     }
 }

@@ -27,12 +27,21 @@ void TableauNeighbours::Read(const Data::Player& player) {
         }
     }
     grid.Build(layers, items);
+    records.clear();
     neighbours.clear();
     starts.clear();
     starts.push_back(0);
     for (const Item* item : items) {
+        records.push_back(&item->Data());
         item->GetAdjacentItems(grid, neighbours);
         starts.push_back(neighbours.size());
+    }
+    neighbourRecords.clear();
+    neighbourPositions.clear();
+    for (const Item* neighbour : neighbours) {
+        const size_t position = PositionOf(neighbour);
+        neighbourPositions.push_back(position);
+        neighbourRecords.push_back(position == NotInInventory ? &neighbour->Data() : records[position]);
     }
 }
 

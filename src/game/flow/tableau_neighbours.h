@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "game/data/item.h"
 #include "game/data/player.h"
 #include "platform/handle.h"
 #include "game/tableau/item_box_grid.h"
@@ -30,9 +31,19 @@ public:
     /// Where `item` first comes in the inventory, or NotInInventory.
     size_t PositionOf(const Item* item) const;
 
+    /// The record of the inventory's `index`th item, as it was read.
+    const Data::Item& RecordOf(size_t index) const { return *records[index]; }
     /// The neighbours of the inventory's `index`th item, as Item::GetAdjacentItems gives them.
     std::span<Item* const> Of(size_t index) const {
         return std::span<Item* const>(neighbours).subspan(starts[index], starts[index + 1] - starts[index]);
+    }
+    /// Their records, in the same order.
+    std::span<const Data::Item* const> RecordsOf(size_t index) const {
+        return std::span<const Data::Item* const>(neighbourRecords).subspan(starts[index], starts[index + 1] - starts[index]);
+    }
+    /// Their PositionOf, in the same order.
+    std::span<const size_t> PositionsOf(size_t index) const {
+        return std::span<const size_t>(neighbourPositions).subspan(starts[index], starts[index + 1] - starts[index]);
     }
 
 private:
@@ -51,8 +62,13 @@ private:
     std::vector<std::pair<const Item*, size_t>> positions;
     int positionBits = 0;
     ItemBoxGrid grid;
-    // Every item's neighbours one after another; item i's begin at starts[i].
+    // Records read once per update: each lookup through a reference checks it is alive.
+    std::vector<const Data::Item*> records;
+    // Every item's neighbours one after another, with their records; item i's begin at
+    // starts[i].
     std::vector<Item*> neighbours;
+    std::vector<const Data::Item*> neighbourRecords;
+    std::vector<size_t> neighbourPositions;
     std::vector<size_t> starts;
 };
 

@@ -45,22 +45,19 @@ int32_t FloorOf(float v) {
 
 bool InReach(glm::vec2 v) { return std::abs(v.x) <= MaxCellIndex && std::abs(v.y) <= MaxCellIndex; }
 
-// Adds `index` to the ascending, distinct `results[0..count)`, keeping only the smallest
-// `results.size()`: what a scan in index order keeps when it stops at a full buffer.
+// Adds `index`, not among them yet, to the ascending `results[0..count)`, keeping only the
+// smallest `results.size()`: what a scan in index order keeps when it stops at a full buffer.
+// A query meets a handful of colliders, so each moves up from the back a step at a time.
 void InsertOrdered(std::span<uint32_t> results, size_t& count, uint32_t index) {
-    uint32_t* first = results.data();
-    uint32_t* last = first + count;
-    uint32_t* at = std::lower_bound(first, last, index);
-    if (at != last && *at == index) return;
+    size_t at = count;
     if (count == results.size()) {
-        if (at == last) return;
-        std::copy_backward(at, last - 1, last);
-        *at = index;
-        return;
+        if (results[count - 1] < index) return;
+        --at;  // the last one drops out
+    } else {
+        ++count;
     }
-    std::copy_backward(at, last, last + 1);
-    *at = index;
-    ++count;
+    for (; at > 0 && results[at - 1] > index; --at) results[at] = results[at - 1];
+    results[at] = index;
 }
 
 }  // namespace
