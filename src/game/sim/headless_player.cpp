@@ -239,96 +239,90 @@ void HeadlessPlayer::FaceStory() {
                 choices.push_back({&requirements[i], LayersOffered(&requirements[i], *player)});
         }
     }
-
-    struct Take {
-        int pile = 0;
-        int choice = 0;
-        Pose pose;
-        int score = 0;
-    };
-    std::vector<Take> takes;
-    if (!choices.empty()) {
-        for (int pile = 0; pile < 2; ++pile) {
-            const BoardManager::LootPile* loot =
-                pile == 0 ? boards.GetCurrentLeftLoot() : boards.GetCurrentRightLoot();
-            const Data::Card* data = loot && !loot->empty() ? loot->top().Get() : nullptr;
-            Card* trial = data ? CardFactory::Instance()->CreateCard(*data, false) : nullptr;
-            if (!trial) continue;
-            {
-                // Before taking the loot, the card is tried where it would lie: once taken it
-                // cannot be put back.
-                PlacementSearch search(*trial, *player);
-                if (settings.verifySearch) Verify(search, choices);
-                const bool greedy = settings.policy == BotPolicy::Greedy;
-                std::vector<PlacementCandidate> candidates = search.Enumerate(choices, greedy);
-                if (greedy) {
-                    PlacementCandidate chosen;
-                    int choice = 0;
-                    int score = 0;
-                    if (ChoosePose(search, candidates, choices, chosen, choice, &score))
-                        takes.push_back({pile, choice, chosen.pose, score});
-                } else {
-                    // One pick per option that has a legal placement, so every (option, pile)
-                    // pair is as likely as any other.
-                    for (size_t c = 0; c < choices.size(); ++c) {
-                        std::vector<PlacementCandidate> under;
-                        for (const PlacementCandidate& k : candidates) {
-                            if (k.choices & (1u << c)) under.push_back(k);
-                        }
-                        const std::vector<PlacementChoice> only = {choices[c]};
-                        for (PlacementCandidate& k : under) k.choices = 1;
-                        PlacementCandidate chosen;
-                        int ignored = 0;
-                        if (ChoosePose(search, under, only, chosen, ignored, nullptr))
-                            takes.push_back({pile, static_cast<int>(c), chosen.pose, 0});
-                    }
-                }
-            }
-            Discard(*trial);
-        }
+    std::vector<LootTake> takes;
+    for (int pile = 0; pile < 2 && !choices.empty(); ++pile) {
+        const BoardManager::LootPile* loot =
+            pile == 0 ? boards.GetCurrentLeftLoot() : boards.GetCurrentRightLoot();
+        if (loot && !loot->empty() && loot->top())
+            TryLoot(pile, *loot->top(), *player, choices, takes);
     }
-
-    // The take chosen, as an index into takes; -1 passes.
-    int chosen = -1;
-    if (!takes.empty()) {
-        if (settings.policy == BotPolicy::Random) {
-            chosen = RandomIndex(takes.size());
-        } else {
-            int ties = 0;
-            for (size_t i = 0; i < takes.size(); ++i) {
-                if (chosen < 0 || takes[i].score > takes[static_cast<size_t>(chosen)].score) {
-                    chosen = static_cast<int>(i);
-                    ties = 1;
-                } else if (takes[i].score == takes[static_cast<size_t>(chosen)].score &&
-                           RandomIndex(static_cast<size_t>(++ties)) == 0) {
-                    chosen = static_cast<int>(i);
-                }
-            }
-            // Passing keeps the total; a greedy player takes nothing that lowers it.
-            ScoreManager* scores = ScoreManager::Instance();
-            if (scores && player &&
-                takes[static_cast<size_t>(chosen)].score < scores->GetPlayerScore(*player).Total())
-                chosen = -1;
-        }
-    }
+    const LootTake* take = player ? PickTake(takes, *player) : nullptr;
 
     placement.ClearActiveRequirement();
-    if (chosen < 0) {
+    if (!take) {
         ++stats.passes;
         game.SetState(GameState::DrawNextStory);
         return;
     }
-    const Take& take = takes[static_cast<size_t>(chosen)];
     // As the story screen does: the option first, then the pile.
-    placement.SetActiveRequirement(*choices[static_cast<size_t>(take.choice)].requirement);
-    if (!boards.TakeLoot(take.pile)) {
-        Stuck("the loot pile " + std::to_string(take.pile) + " gave no card");
+    placement.SetActiveRequirement(*choices[static_cast<size_t>(take->choice)].requirement);
+    if (!boards.TakeLoot(take->pile)) {
+        Stuck("the loot pile " + std::to_string(take->pile) + " gave no card");
         return;
     }
     ++stats.lootTaken;
-    plan = take.pose;
+    plan = take->pose;
     hasPlan = true;
     game.SetState(GameState::CardPlacement);
+}
+
+void HeadlessPlayer::TryLoot(int pile, const Data::Card& data, Data::Player& player,
+                             const std::vector<PlacementChoice>& choices,
+                             std::vector<LootTake>& takes) {
+    // Before taking the loot, the card is tried where it would lie: once taken it cannot be
+    // put back.
+    Card* trial = CardFactory::Instance()->CreateCard(data, false);
+    if (!trial) return;
+    {
+        PlacementSearch search(*trial, player);
+        if (settings.verifySearch) Verify(search, choices);
+        const bool greedy = settings.policy == BotPolicy::Greedy;
+        std::vector<PlacementCandidate> candidates = search.Enumerate(choices, greedy);
+        if (greedy) {
+            PlacementCandidate chosen;
+            int choice = 0;
+            int score = 0;
+            if (ChoosePose(search, candidates, choices, chosen, choice, &score))
+                takes.push_back({pile, choice, chosen.pose, score});
+        } else {
+            // One pick per option that has a legal placement, so every (option, pile) pair is
+            // as likely as any other.
+            for (size_t c = 0; c < choices.size(); ++c) {
+                std::vector<PlacementCandidate> under;
+                for (const PlacementCandidate& k : candidates) {
+                    if (k.choices & (1u << c)) under.push_back(k);
+                }
+                for (PlacementCandidate& k : under) k.choices = 1;
+                const std::vector<PlacementChoice> only = {choices[c]};
+                PlacementCandidate chosen;
+                int ignored = 0;
+                if (ChoosePose(search, under, only, chosen, ignored, nullptr))
+                    takes.push_back({pile, static_cast<int>(c), chosen.pose, 0});
+            }
+        }
+    }
+    Discard(*trial);
+}
+
+const HeadlessPlayer::LootTake* HeadlessPlayer::PickTake(const std::vector<LootTake>& takes,
+                                                         Data::Player& player) {
+    if (takes.empty()) return nullptr;
+    if (settings.policy == BotPolicy::Random)
+        return &takes[static_cast<size_t>(RandomIndex(takes.size()))];
+    const LootTake* best = nullptr;
+    int ties = 0;
+    for (const LootTake& t : takes) {
+        if (!best || t.score > best->score) {
+            best = &t;
+            ties = 1;
+        } else if (t.score == best->score && RandomIndex(static_cast<size_t>(++ties)) == 0) {
+            best = &t;
+        }
+    }
+    // Passing keeps the total; a greedy player takes nothing that lowers it.
+    ScoreManager* scores = ScoreManager::Instance();
+    if (scores && best->score < scores->GetPlayerScore(player).Total()) return nullptr;
+    return best;
 }
 
 // ---- Placing -----------------------------------------------------------------------------

@@ -85,10 +85,24 @@ protected:
     void OnFrame() override;
 
 private:
+    /// A loot card the player could take: from which pile, under which option, where it
+    /// would lie and (greedy) the total it would leave.
+    struct LootTake {
+        int pile = 0;
+        int choice = 0;
+        Pose pose;
+        int score = 0;
+    };
+
     void FillSetup();
     void PressHandOver();
     void RecruitSquire();
     void FaceStory();
+    /// Tries the top card of `pile` on a trial card and adds what it allows to `takes`.
+    void TryLoot(int pile, const Data::Card& data, Data::Player& player,
+                 const std::vector<PlacementChoice>& choices, std::vector<LootTake>& takes);
+    /// The take the policy picks, or null to pass.
+    const LootTake* PickTake(const std::vector<LootTake>& takes, Data::Player& player);
     void PlaceCard();
     void ChoosePile();
     void EndTurn();

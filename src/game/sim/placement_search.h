@@ -2,7 +2,8 @@
 // tableau once (card faces and visible item boxes) and the card's shape at each quarter turn,
 // then judges lattice poses by the placement rules on that snapshot, which costs a fraction of
 // a real validation. CardPlacement::Check stays the judge: the player validates every pose it
-// settles on before it commits, and tests compare the two on every pose.
+// settles on before it commits, and tests compare the two pose by pose. A search lives for one
+// decision; the items it points at are valid for that frame.
 #pragma once
 
 #include <cstdint>
