@@ -1,29 +1,13 @@
 #include "app/bagwright/app_options.h"
 
-#include <charconv>
+#include "app/command_line.h"
 
 namespace App {
-namespace {
-
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, out);
-    return error == std::errc() && ptr == end;
-}
-
-}  // namespace
 
 ParseResult ParseArguments(const std::vector<std::string>& args) {
     ParseResult result;
     AppOptions& o = result.options;
-    auto valueOf = [&](size_t& i, const std::string& flag) -> const std::string* {
-        if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
-            result.errors.push_back(flag + ": expected a value after it");
-            return nullptr;
-        }
-        return &args[++i];
-    };
+    auto valueOf = [&](size_t& i, const std::string& flag) { return App::FlagValue(args, i, flag, result.errors); };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {

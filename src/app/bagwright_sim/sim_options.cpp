@@ -1,19 +1,14 @@
 #include "app/bagwright_sim/sim_options.h"
 
-#include <charconv>
+#include "app/command_line.h"
 
 namespace SimApp {
+
+using App::ParseNumber;
 
 namespace {
 
 using Selection = Bagwright::BoardWizard::DeckSelection;
-
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, out);
-    return error == std::errc() && ptr == end;
-}
 
 }  // namespace
 
@@ -36,13 +31,7 @@ std::string BotName(Bagwright::BotPolicy bot) {
 ParseResult ParseArguments(const std::vector<std::string>& args) {
     ParseResult result;
     SimOptions& o = result.options;
-    auto valueOf = [&](size_t& i, const std::string& flag) -> const std::string* {
-        if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
-            result.errors.push_back(flag + ": expected a value after it");
-            return nullptr;
-        }
-        return &args[++i];
-    };
+    auto valueOf = [&](size_t& i, const std::string& flag) { return App::FlagValue(args, i, flag, result.errors); };
     auto count = [&](size_t& i, const std::string& flag, int& out, int min, int max) {
         const std::string* v = valueOf(i, flag);
         if (!v) return;
