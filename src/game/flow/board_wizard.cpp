@@ -1,5 +1,6 @@
 #include "game/flow/board_wizard.h"
 
+#include <optional>
 #include <utility>
 
 #include "game/flow/board_manager.h"
@@ -50,6 +51,19 @@ void BoardWizard::SetPlayerCount(int count) {
     players->reserve(static_cast<size_t>(count));
     while (static_cast<int>(players->size()) < count) players->push_back(CreatePlayer());
     Players = std::move(players);
+}
+
+bool BoardWizard::MixesSets() const {
+    std::optional<Constants::Set> first;
+    for (const auto& deck : SourceDecks) {
+        if (!deck) continue;
+        for (const auto& card : deck->Cards()) {
+            if (!card) continue;
+            if (!first) first = card->Set();
+            else if (card->Set() != *first) return true;
+        }
+    }
+    return false;
 }
 
 bool BoardWizard::ValidateSettings() const { return !SourceDecks.empty() && Players && !Players->empty(); }

@@ -60,6 +60,9 @@ public:
 
     /// Whether there is at least one source deck and one player.
     bool ValidateSettings() const;
+    /// Whether the source decks hold cards of more than one set (both sets, or a quest that
+    /// mixes them).
+    bool MixesSets() const;
     /// A new board from the choices: a copy of the quest if one was chosen, the quest's deck or
     /// the combined source decks, and the wizard's own player list.
     std::unique_ptr<Data::Board> GetBoard() const;

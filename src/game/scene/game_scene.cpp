@@ -27,6 +27,11 @@ namespace {
 
 constexpr int CardLayer = 8;
 constexpr int ItemLayer = 9;
+// Card centres stay within these squares around the tableau's origin: the scoring view frames
+// them, and they are what make later cards bury earlier ones. A game of both sets deals twice
+// the cards and aims at twice the score, so it gets a larger table.
+constexpr glm::vec2 TableauBounds{5, 5};
+constexpr glm::vec2 MixedSetsTableauBounds{7, 7};
 
 template <class T>
 const T* Require(const ContentSet& content, const std::string& name, const char* what,
@@ -115,6 +120,8 @@ void BuildGameScene(Platform::Scene& scene, const GameSceneContent& content) {
     card.snapDist = content.snapDistance;
     card.cardLayer = CardLayer;
     factory.itemLayer = ItemLayer;
+    factory.tableauBounds = TableauBounds;
+    factory.mixedSetsTableauBounds = MixedSetsTableauBounds;
     factory.cardTemplate = MakeCardTemplate(card);
     factory.uiCardTemplate = MakeUICardTemplate();
     CardPlacement& placement = managers.AddComponent<CardPlacement>();

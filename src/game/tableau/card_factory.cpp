@@ -4,9 +4,11 @@
 
 #include "framework/presentation/rect_extensions.h"
 #include "game/data/player.h"
+#include "game/flow/board_wizard.h"
 #include "game/tableau/active_player.h"
 #include "game/tableau/card.h"
 #include "game/tableau/card_orientation.h"
+#include "game/tableau/clamp_position.h"
 #include "game/tableau/inventory_order.h"
 #include "game/tableau/item.h"
 #include "game/tableau/quarter_turn.h"
@@ -108,6 +110,7 @@ Card* CardFactory::CreateCard(const Data::Card& cardData, bool select) {
     Data::Player* player = ActivePlayer();
     if (player) {
         root.SetParent(&player->WorldInventoryParent(), true);
+        BoundOnTableau(root);
         if (CardOrientation* orientation = root.GetComponent<CardOrientation>()) {
             if (InventoryOrder* order = player->InventoryOrder()) order->AddCard(*orientation);
         }
@@ -123,6 +126,18 @@ Card* CardFactory::CreateCard(const Data::Card& cardData, bool select) {
         }
     }
     return card;
+}
+
+void CardFactory::BoundOnTableau(Platform::GameObject& root) const {
+    const bool mixed = mixedSetsTableauBounds != glm::vec2(0) && BoardWizard::Instance().MixesSets();
+    const glm::vec2 size = mixed ? mixedSetsTableauBounds : tableauBounds;
+    if (size == glm::vec2(0)) return;
+    ClampPosition* clamp = root.GetComponent<ClampPosition>();
+    if (!clamp) clamp = &root.AddComponent<ClampPosition>();
+    clamp->boundsSize = size;
+    const Platform::Transform* tableau = root.GetTransform().Parent();
+    clamp->origin = tableau ? glm::vec2(tableau->Position()) : glm::vec2(0);
+    clamp->Clamp();
 }
 
 void CardFactory::AttachWorldItems(Card& card, const Data::Card& cardData) {

@@ -34,9 +34,17 @@ public:
     /// Authored: the physics layer every item box lies on. Kept apart from the card boxes' layer,
     /// it lets the adjacency query skip card faces.
     int itemLayer = 0;
+    /// Authored: when not zero, a world card's centre is kept within this rectangle around its
+    /// tableau's origin (a ClampPosition), so later cards must bury earlier ones and the scoring
+    /// view can frame the tableau. Zero leaves the tableau unbounded.
+    glm::vec2 tableauBounds{0, 0};
+    /// Authored: the same for a game whose decks mix both card sets, which deals twice the cards;
+    /// zero uses `tableauBounds`.
+    glm::vec2 mixedSetsTableauBounds{0, 0};
 
     /// A world card for the active player: named after the data, its items laid out, parented
-    /// to the player's tableau, put on top of the player's order and, when `select`, selected.
+    /// to the player's tableau and bounded on it, put on top of the player's order and, when
+    /// `select`, selected.
     /// Null (with an error) when the template is unset or carries no Card.
     Card* CreateCard(const Data::Card& cardData, bool select);
     /// A screen card: the display copy the story and loot screens show, laid out with UI
@@ -58,6 +66,8 @@ protected:
 private:
     Card* Instantiate(const Platform::ObjectTemplate& source, const Data::Card& cardData, const char* what);
     void AttachWorldItems(Card& card, const Data::Card& cardData);
+    /// Keeps the card on its tableau within the bounds of this game, if it has any.
+    void BoundOnTableau(Platform::GameObject& root) const;
     void AttachScreenItems(Card& card, const Data::Card& cardData);
 };
 

@@ -274,6 +274,41 @@ TEST_F(BoardSetupTest, AQuestGameGetsACopyOfTheQuestAndItsDeck) {
     EXPECT_EQ(chosen.GetTurns(), 0) << "the chosen quest's counters are untouched";
 }
 
+// The table grows for a game of both sets, whether chosen as decks or dealt by a quest.
+TEST_F(BoardSetupTest, TheSourcesMixSetsOnlyWhenTheirCardsComeFromBoth) {
+    using Set = Constants::Set;
+    const Data::Deck& base = decks.Make("base", 3);
+    const Data::Deck& glimmer = decks.Make("glimmer", 3, Set::Glimmerfall);
+    Data::Deck& mixed = decks.Make("mixed", 2);
+    mixed.Combine(glimmer);
+    const Data::Deck& empty = decks.Make("empty", 0);
+    const Ref<const Data::Deck> none;
+    struct Case {
+        const char* name;
+        std::vector<Ref<const Data::Deck>> sources;
+        bool mixes;
+    };
+    const std::vector<Case> cases = {
+        {"no sources", {}, false},
+        {"one set", {&base}, false},
+        {"the expansion alone", {&glimmer}, false},
+        {"both sets", {&base, &glimmer}, true},
+        {"one deck of both sets", {&mixed}, true},
+        {"an empty deck beside one set", {&empty, &glimmer}, false},
+        {"a deck gone beside both sets", {none, &base, &glimmer}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Wizard().SourceDecks = c.sources;
+        EXPECT_EQ(Wizard().MixesSets(), c.mixes);
+    }
+
+    Wizard().SelectCampaign();
+    Wizard().SelectQuest(MakeQuest(mixed));
+    ASSERT_TRUE(Wizard().StartQuest());
+    EXPECT_TRUE(Wizard().MixesSets()) << "a quest dealing both sets";
+}
+
 TEST_F(BoardSetupTest, StartingAQuestNeedsAChosenQuest) {
     EXPECT_FALSE(Wizard().StartQuest());
     EXPECT_EQ(log.Count(LogLevel::Error, "no quest is chosen"), 1u);

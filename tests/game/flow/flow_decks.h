@@ -15,12 +15,14 @@ namespace TestSupport {
 
 class FlowDecks {
 public:
-    /// A deck named `name` of `count` new cards named "<name>_0", "<name>_1", ...
-    Bagwright::Data::Deck& Make(const std::string& name, int count) {
+    /// A deck named `name` of `count` new cards of `set` named "<name>_0", "<name>_1", ...
+    Bagwright::Data::Deck& Make(const std::string& name, int count,
+                                Bagwright::Constants::Set set = Bagwright::Constants::Set::BagwrightBase) {
         std::deque<Platform::Ref<const Bagwright::Data::Card>> cards;
         for (int i = 0; i < count; ++i) {
-            this->cards.push_back(std::make_unique<Bagwright::Data::Card>(name + "_" + std::to_string(i),
-                                                                         Bagwright::Data::Card::Fields{}));
+            Bagwright::Data::Card::Fields fields;
+            fields.Set = set;
+            this->cards.push_back(std::make_unique<Bagwright::Data::Card>(name + "_" + std::to_string(i), fields));
             cards.emplace_back(this->cards.back().get());
         }
         decks.push_back(std::make_unique<Bagwright::Data::Deck>(name, std::move(cards)));

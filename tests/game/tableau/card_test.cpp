@@ -7,7 +7,10 @@
 #include "framework/core/logger.h"
 #include "game/flow/game_state_changed_event.h"
 #include "game/flow/score_manager.h"
+#include "game/data/deck.h"
+#include "game/flow/board_wizard.h"
 #include "game/tableau/card_factory.h"
+#include "game/tableau/clamp_position.h"
 #include "game/flow/turn_manager.h"
 #include "game/tableau/card_orientation.h"
 #include "game/tableau/card_placement.h"
@@ -142,6 +145,52 @@ TEST_F(CardTest, ATwoTileItemCountsTwiceUntilCoveredAndAHalfCoveredBracerLeavesT
     Session().Placement().SetActiveRequirement(Requirement(Constants::RequirementType::Use, 1, {ItemType::Armour}));
     Place({"Lone Sword", {-2, 0}});  // one of the Bracer's two boxes under it
     EXPECT_EQ(Player().GetItemCount(ItemType::Armour, false), 0);
+}
+
+// The table's edge: a card dragged off it comes back to the border, a game of both sets gets a
+// larger table, and a factory without bounds leaves the tableau open.
+TEST_F(CardTest, TheTableauBoundsKeepEveryCardCentreOnTheTable) {
+    struct WizardReset {
+        ~WizardReset() { BoardWizard::Reset(); }
+    } reset;
+    Data::Card::Fields expansion;
+    expansion.Set = Constants::Set::Glimmerfall;
+    const Data::Card glimmerCard("glimmer", expansion);
+    const Data::Deck baseDeck("base", {&CardData("Lone Sword")});
+    const Data::Deck glimmerDeck("glimmer", {&glimmerCard});
+
+    struct Case {
+        const char* name;
+        std::vector<Platform::Ref<const Data::Deck>> sources;
+        glm::vec2 bounds;
+        glm::vec2 mixedBounds;
+        float edge;  // 0: unbounded
+    };
+    const std::vector<Case> cases = {
+        {"one set", {&baseDeck}, {5, 5}, {7, 7}, 2.5f},
+        {"both sets", {&baseDeck, &glimmerDeck}, {5, 5}, {7, 7}, 3.5f},
+        {"both sets, no larger table authored", {&baseDeck, &glimmerDeck}, {5, 5}, {0, 0}, 2.5f},
+        {"unbounded", {&baseDeck}, {0, 0}, {0, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartSession();
+        BoardWizard::Instance().SourceDecks = c.sources;
+        Session().Factory().tableauBounds = c.bounds;
+        Session().Factory().mixedSetsTableauBounds = c.mixedBounds;
+        Card& card = Lay({"Lone Sword", {12, -11}});
+        Session().Loop().RunFrames(3, 1.0f / 60.0f);
+        const glm::vec3 at = card.GetTransform().Position();
+        if (c.edge == 0) {
+            EXPECT_EQ(card.GetComponent<ClampPosition>(), nullptr);
+            EXPECT_GT(at.x, 10.0f);
+            continue;
+        }
+        EXPECT_LE(at.x, c.edge);
+        EXPECT_GE(at.x, c.edge - 1.0f) << "held at the border, not sent home";
+        EXPECT_GE(at.y, -c.edge);
+        EXPECT_LE(at.y, -c.edge + 1.0f);
+    }
 }
 
 TEST_F(CardTest, WithoutASelectionManagerTheCardIsStillBuiltParentedAndOrdered) {
