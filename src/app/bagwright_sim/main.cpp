@@ -61,7 +61,7 @@ std::string Title(const SimApp::SimOptions& o) {
                         " to " + std::to_string(o.seed + static_cast<uint64_t>(o.games) - 1);
     if (o.boundsWidth > 0) {
         char bounds[64];
-        std::snprintf(bounds, sizeof bounds, ", cards within %gx%g", o.boundsWidth, o.boundsHeight);
+        std::snprintf(bounds, sizeof bounds, ", cards within %gx%g, not the game's bounds", o.boundsWidth, o.boundsHeight);
         title += bounds;
     }
     if (!o.quest.empty()) return title + ", quest " + o.quest;

@@ -4,10 +4,9 @@
 #include "game/data/squire.h"
 #include "game/flow/board_manager.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/player_score.h"
 #include "game/flow/score_manager.h"
 #include "game/tableau/card_factory.h"
-#include "game/tableau/clamp_position.h"
-#include "platform/game_object.h"
 
 namespace Bagwright {
 
@@ -23,7 +22,9 @@ void ReadResults(SimGameResult& result) {
     if (!board || !board->Players || !scores) return;
     for (const auto& player : *board->Players) {
         SimPlayerResult& p = result.players.emplace_back();
-        p.score = scores->GetPlayerScore(*player).Total();
+        const PlayerScore& score = scores->GetPlayerScore(*player);
+        p.score = score.Total();
+        for (const auto& [type, value] : score.GetBreakdown()) p.points[type] = value;
         for (const auto& squire : player->Squires) {
             if (squire) p.squires.push_back(squire->GetName());
         }
@@ -38,15 +39,10 @@ void ReadResults(SimGameResult& result) {
     }
 }
 
-// Adds a ClampPosition to the world card the scene's factory builds.
+// Every world card of the game is bounded by `size`, in place of the game's own bounds.
 void BoundCards(glm::vec2 size) {
-    CardFactory* factory = CardFactory::Instance();
-    if (!factory || !factory->cardTemplate) return;
-    auto build = factory->cardTemplate.build;
-    factory->cardTemplate.build = [build, size](Platform::GameObject& root) {
-        build(root);
-        root.AddComponent<ClampPosition>().boundsSize = size;
-    };
+    if (CardFactory* factory = CardFactory::Instance())
+        factory->tableauBounds = factory->mixedSetsTableauBounds = size;
 }
 
 }  // namespace

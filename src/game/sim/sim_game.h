@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct SimPlayerResult {
     /// Asset names; the first is the primary squire.
     std::vector<std::string> squires;
     int cardsPlaced = 0;
+    /// The final score by kind of points.
+    std::map<Constants::PointType, int> points;
 };
 
 struct SimGameResult {
@@ -40,9 +43,8 @@ struct SimGameSetup {
     HeadlessPlayerSettings player;
     /// Frames after which a game that has not ended counts as stuck.
     int maxFrames = 20000;
-    /// When not zero: every world card gets a ClampPosition of this size around the tableau's
-    /// origin, so no card's centre can be dragged outside it. The game's card template has
-    /// none, which leaves the tableau without bounds; this measures a bounded one.
+    /// When not zero: every world card's centre is kept within this size around the tableau's
+    /// origin instead of the game's own bounds, to measure how the tableau's size plays.
     glm::vec2 cardBounds{0};
     /// Called once the player is in the scene, before the first frame (tests hook in here).
     std::function<void(HeadlessPlayer&)> prepare;

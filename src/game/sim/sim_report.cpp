@@ -21,6 +21,19 @@ std::string Share(int part, int whole) {
     return whole > 0 ? Fixed(100.0 * part / whole, 1) + "%" : std::string("n/a");
 }
 
+// "Item 16.50; Adjacent 4.10; …": the mean points of each kind over `players`.
+std::string MeanPoints(const std::map<Constants::PointType, long>& sums, long players) {
+    std::string text;
+    for (Constants::PointType type : {Constants::PointType::Item, Constants::PointType::Adjacent,
+                                      Constants::PointType::Junk, Constants::PointType::Quest}) {
+        const auto found = sums.find(type);
+        const long sum = found == sums.end() ? 0 : found->second;
+        text += std::string(text.empty() ? "" : " ") + std::string(Platform::EnumName(type)) +
+                " " + Fixed(static_cast<double>(sum) / static_cast<double>(players), 2) + ";";
+    }
+    return text;
+}
+
 }  // namespace
 
 ScoreSummary Summarize(std::vector<int> scores) {
@@ -47,8 +60,13 @@ void SimReport::Add(const SimGameResult& game) {
     }
     for (const SimPlayerResult& p : game.players) {
         scores.push_back(p.score);
-        bySquire[p.squires.empty() ? std::string("(none)") : p.squires.front()].push_back(p.score);
+        const std::string squire = p.squires.empty() ? std::string("(none)") : p.squires.front();
+        bySquire[squire].push_back(p.score);
         cardsPlaced += p.cardsPlaced;
+        for (const auto& [type, value] : p.points) {
+            points[type] += value;
+            squirePoints[squire][type] += value;
+        }
         ++players;
     }
     // A quest is won by its medal, not by the win score.
@@ -94,7 +112,10 @@ void SimReport::Print(std::ostream& out, const SimReportSettings& settings, doub
     for (const auto& [name, list] : bySquire) {
         const ScoreSummary s = Summarize(list);
         out << "  " << name << ": " << s.count << " games, mean " << Fixed(s.mean, 2) << ", median "
-            << Fixed(s.median, 1) << "\n";
+            << Fixed(s.median, 1);
+        if (const auto found = squirePoints.find(name); found != squirePoints.end())
+            out << " (" << MeanPoints(found->second, s.count) << ")";
+        out << "\n";
     }
     if (questGames > 0) {
         out << "quest medals (" << questGames << " games):";
@@ -106,6 +127,8 @@ void SimReport::Print(std::ostream& out, const SimReportSettings& settings, doub
         }
         out << "\n";
     }
+    // Where the points come from tells a designer which lever to pull.
+    if (players > 0) out << "mean points by kind: " << MeanPoints(points, players) << "\n";
     if (finished > 0 && players > 0) {
         out << "per game: loot taken " << Fixed(static_cast<double>(lootTaken) / finished, 2)
             << ", stories passed " << Fixed(static_cast<double>(passes) / finished, 2)

@@ -66,6 +66,9 @@ private:
     long passes = 0;
     long cardsPlaced = 0;
     long players = 0;
+    /// Points by kind, summed over every player; and per primary squire.
+    std::map<Constants::PointType, long> points;
+    std::map<std::string, std::map<Constants::PointType, long>> squirePoints;
 };
 
 }  // namespace Bagwright

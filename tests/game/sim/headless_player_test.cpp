@@ -35,7 +35,7 @@ struct Mode {
     int games = 1;
     /// Compare the search with the rules in the first `verified` games.
     int verified = 1;
-    /// Card bounds (none when zero).
+    /// Card bounds in place of the game's (its own when zero).
     glm::vec2 bounds{0};
     /// Of the poses the search refuses, every `stride`-th is compared (all it accepts are).
     int stride = 1;
@@ -154,19 +154,11 @@ TEST_P(ShippedGames, ReachGameOverWithTheRulesHolding) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, ShippedGames,
     ::testing::Values(
-        // The game as built lets the tableau spread without bounds; too large to compare every
-        // pose.
-        Mode{"solo_greedy", 1, Selection::Bagwright, false, nullptr, BotPolicy::Greedy, 1, 0},
-        Mode{"solo_greedy_bounded",
-             1,
-             Selection::Bagwright,
-             false,
-             nullptr,
-             BotPolicy::Greedy,
-             1,
-             1,
-             {5, 5},
+        Mode{"solo_greedy", 1, Selection::Bagwright, false, nullptr, BotPolicy::Greedy, 1, 1, {0, 0},
              4},
+        // A tableau wider than the game's, where the search meets more open poses.
+        Mode{"solo_greedy_wide_tableau", 1, Selection::Bagwright, false, nullptr, BotPolicy::Greedy,
+             1, 0, {9, 9}},
         Mode{"two_players_both_sets", 2, Selection::Both, false, nullptr, BotPolicy::Random, 1, 0},
         Mode{"three_players_stacking", 3, Selection::Bagwright, true, nullptr, BotPolicy::Random, 1,
              0},

@@ -24,7 +24,7 @@ struct SoakMode {
     bool stacking = false;
     const char* quest = nullptr;
     BotPolicy policy = BotPolicy::Greedy;
-    /// Card bounds for the shipped content: its unbounded games are five times longer.
+    /// Card bounds in place of the game's (its own when zero).
     glm::vec2 bounds{0};
 };
 
@@ -86,11 +86,11 @@ TEST(Soak, AThousandGamesKeepTheRules) {
     Soak(TestSupport::LoadFixtureContent(), fixtureModes, 100, 1000, true, fixtures);
 
     const std::vector<SoakMode> shippedModes = {
-        {1, Selection::Bagwright, false, nullptr, BotPolicy::Greedy, {5, 5}},
-        {2, Selection::Both, false, nullptr, BotPolicy::Random, {5, 5}},
+        {1, Selection::Bagwright, false, nullptr, BotPolicy::Greedy},
+        {2, Selection::Both, false, nullptr, BotPolicy::Random},
         {3, Selection::Glimmerfall, true, nullptr, BotPolicy::Random, {3, 3}},
         {1, Selection::Bagwright, false, "quest_millbrook_errand", BotPolicy::Greedy},
-        {1, Selection::Bagwright, false, "quest_scrappers_pride", BotPolicy::Random, {5, 5}},
+        {1, Selection::Bagwright, false, "quest_scrappers_pride", BotPolicy::Random},
     };
     Soak(TestSupport::LoadShippedContent(), shippedModes, 20, 5000, false, shipped);
 
