@@ -1,5 +1,7 @@
 #include "platform/handle.h"
 
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace Platform {
@@ -16,9 +18,13 @@ struct Table {
     size_t live = 0;
 };
 
+// Never torn down: objects held by other statics (a setup wizard's players) give their handles
+// back during exit, after any ordinary static table would be gone. Its memory stays reachable
+// from here, so it is no leak.
 Table& TheTable() {
-    static Table table;
-    return table;
+    alignas(Table) static std::byte storage[sizeof(Table)];
+    static Table* const table = std::construct_at(reinterpret_cast<Table*>(storage));
+    return *table;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // the first loot and story once the board is set, the setup choices of the two menu paths
 // (a quest picked and abandoned must not follow into an ordinary game), and the wizard's
 // refusals.
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "flow_decks.h"
@@ -307,6 +309,18 @@ TEST_F(BoardSetupTest, TheSourcesMixSetsOnlyWhenTheirCardsComeFromBoth) {
     Wizard().SelectQuest(MakeQuest(mixed));
     ASSERT_TRUE(Wizard().StartQuest());
     EXPECT_TRUE(Wizard().MixesSets()) << "a quest dealing both sets";
+}
+
+// The wizard is a static with players in it, torn down after the other statics at exit; its
+// players must still be able to give back their handles then.
+TEST(BoardWizardExitTest, AWizardLeftWithPlayersAtExitEndsCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            BoardWizard::Instance().SetPlayerCount(3);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(BoardSetupTest, StartingAQuestNeedsAChosenQuest) {
