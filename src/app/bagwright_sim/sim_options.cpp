@@ -134,7 +134,7 @@ std::string Usage() {
            "  --stacking            the squire stacking variant (two squires each)\n"
            "  --candidates K        placements the greedy bot counts exactly per pile (default 2)\n"
            "  --bounds W[,H]        keep every card's centre within W by H units of the tableau's\n"
-           "                        origin, in place of the game's own (5 by 5, or 7 by 7 for\n"
+           "                        origin, in place of the game's own (5 by 5, or 7 by 8 for\n"
            "                        both sets)\n"
            "  --content DIR         read the game's content from DIR (default: content)\n"
            "  --data-dir DIR        keep preferences and achievements in DIR (default: in memory)\n"

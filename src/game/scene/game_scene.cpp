@@ -31,7 +31,7 @@ constexpr int ItemLayer = 9;
 // them, and they are what make later cards bury earlier ones. A game of both sets deals twice
 // the cards and aims at twice the score, so it gets a larger table.
 constexpr glm::vec2 TableauBounds{5, 5};
-constexpr glm::vec2 MixedSetsTableauBounds{7, 7};
+constexpr glm::vec2 MixedSetsTableauBounds{7, 8};
 
 template <class T>
 const T* Require(const ContentSet& content, const std::string& name, const char* what,
