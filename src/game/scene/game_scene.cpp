@@ -27,7 +27,7 @@ namespace {
 
 constexpr int CardLayer = 8;
 constexpr int ItemLayer = 9;
-// Card centres stay within these squares around the tableau's origin: the scoring view frames
+// Card centres stay within these rectangles around the tableau's origin: the scoring view frames
 // them, and they are what make later cards bury earlier ones. A game of both sets deals twice
 // the cards and aims at twice the score, so it gets a larger table.
 constexpr glm::vec2 TableauBounds{5, 5};
