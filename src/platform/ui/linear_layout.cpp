@@ -71,8 +71,8 @@ void LinearLayout::Arrange(UiRect& self, RectAxis axis) const {
     const float start = horizontal ? padding.left : padding.top;
     const float available =
         self.Size()[a] - (horizontal ? padding.left + padding.right : padding.top + padding.bottom);
-    const int column = static_cast<int>(alignment) % 3;
-    const int row = static_cast<int>(alignment) / 3;
+    const int column = AlignmentColumn(alignment);
+    const int row = AlignmentRow(alignment);
     const float alignFraction = (horizontal ? column : row) * 0.5f;  // from the left / the top
 
     // Places one child: `position` runs from the left (horizontal) or the top (vertical).

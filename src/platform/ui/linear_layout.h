@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/component.h"
+#include "platform/ui/alignment.h"
 #include "platform/ui/ui_rect.h"
 
 namespace Platform {
@@ -12,17 +13,7 @@ struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
 };
 
-enum class ChildAlignment {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
-};
+using ChildAlignment = Alignment;
 
 class LinearLayout : public Component {
 public:

@@ -97,8 +97,8 @@ void TextLabel::Emit(DrawListBuilder& builder, const UiDrawContext& context) con
     const TextLayout& l = Layout();
     if (l.Runs().empty()) return;
 
-    const int column = static_cast<int>(alignment) % 3;  // 0 left, 1 centre, 2 right
-    const int row = static_cast<int>(alignment) / 3;     // 0 upper, 1 middle, 2 lower
+    const int column = AlignmentColumn(alignment);
+    const int row = AlignmentRow(alignment);
     const float blockOffset = row == 0 ? 0 : (r.height - l.Size().y) * (row == 1 ? 0.5f : 1.0f);
     // A colour tag replaces the label's colour; the gradient and the state tint shade both.
     const Color tintColor = Tint();

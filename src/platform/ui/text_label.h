@@ -11,21 +11,12 @@
 #include "platform/text/color_gradient.h"
 #include "platform/text/rich_text.h"
 #include "platform/text/text_layout.h"
+#include "platform/ui/alignment.h"
 #include "platform/ui/graphic.h"
 
 namespace Platform {
 
-enum class TextAlign {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
-};
+using TextAlign = Alignment;
 
 class TextLabel : public Graphic {
 public:
