@@ -6,8 +6,8 @@
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/framework_events.h"
 #include "framework/core/state_machine.h"
-#include "platform/frame_loop.h"
-#include "platform/scene.h"
+#include "platform/loop/frame_loop.h"
+#include "platform/scene/scene.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/render/media_services.h"
 #include "platform/backend/sdl/sdl_window.h"
-#include "platform/frame_loop.h"
+#include "platform/loop/frame_loop.h"
 #include "platform/gallery/gallery_scene.h"
 #include "platform/input/input_collector.h"
-#include "platform/log.h"
-#include "platform/scene.h"
-#include "platform/time.h"
+#include "platform/log/log.h"
+#include "platform/scene/scene.h"
+#include "platform/loop/time.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "alloc_counter.h"
 #include "platform/physics2d/physics_2d.h"
-#include "platform/scene.h"
+#include "platform/scene/scene.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "platform/preferences.h"
+#include "platform/storage/preferences.h"
 
 namespace {
 

@@ -25,11 +25,11 @@
 #include "game/tableau/card_placement.h"
 #include "game/tableau/card_template.h"
 #include "game/tableau/item.h"
-#include "platform/log.h"
+#include "platform/log/log.h"
 #include "platform/physics2d/collider_registry.h"
-#include "platform/random.h"
-#include "platform/scene.h"
-#include "platform/transform.h"
+#include "platform/loop/random.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/transform.h"
 
 namespace {
 

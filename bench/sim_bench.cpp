@@ -14,11 +14,11 @@
 #include "game/scene/game_scene.h"
 #include "game/sim/sim_game.h"
 #include "platform/backend/render/media_services.h"
-#include "platform/frame_loop.h"
-#include "platform/log.h"
-#include "platform/preferences.h"
-#include "platform/random.h"
-#include "platform/scene.h"
+#include "platform/loop/frame_loop.h"
+#include "platform/log/log.h"
+#include "platform/storage/preferences.h"
+#include "platform/loop/random.h"
+#include "platform/scene/scene.h"
 
 namespace {
 

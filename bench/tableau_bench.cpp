@@ -23,9 +23,9 @@
 #include "game/tableau/card_placement.h"
 #include "game/tableau/item.h"
 #include "game/tableau/tableau_session.h"
-#include "platform/log.h"
+#include "platform/log/log.h"
 #include "platform/physics2d/collider_registry.h"
-#include "platform/transform.h"
+#include "platform/scene/transform.h"
 
 namespace {
 

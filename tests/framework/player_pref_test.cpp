@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/preferences.h"
+#include "platform/storage/preferences.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // A headless scene with a frame loop driven by hand, for tests.
 #pragma once
 
-#include "platform/frame_loop.h"
-#include "platform/scene.h"
-#include "platform/time.h"
+#include "platform/loop/frame_loop.h"
+#include "platform/scene/scene.h"
+#include "platform/loop/time.h"
 
 namespace TestSupport {
 

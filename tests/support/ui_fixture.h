@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/input.h"
-#include "platform/scene.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_input.h"

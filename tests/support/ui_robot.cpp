@@ -6,7 +6,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/scene.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/ui_hit_test.h"
 #include "platform/ui/ui_rect.h"
 

@@ -6,9 +6,9 @@
 #include "app/bagwright/app_options.h"
 #include "app/bagwright/window_app.h"
 #include "game/content/check_content.h"
-#include "game/tableau/scenario_runner.h"
-#include "platform/preferences.h"
-#include "platform/random.h"
+#include "app/scenario/scenario_runner.h"
+#include "platform/storage/preferences.h"
+#include "platform/loop/random.h"
 #include "platform/services/local_game_services.h"
 
 int main(int argc, char** argv) {

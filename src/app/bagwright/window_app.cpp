@@ -7,9 +7,9 @@
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/render/media_services.h"
 #include "platform/backend/sdl/window_runner.h"
-#include "platform/frame_loop.h"
+#include "platform/loop/frame_loop.h"
 #include "platform/gallery/gallery_scene.h"
-#include "platform/scene.h"
+#include "platform/scene/scene.h"
 
 namespace App {
 namespace {

@@ -2,8 +2,8 @@
 // its children. A component on an object marked for destruction counts as not found.
 #pragma once
 
-#include "platform/component.h"
-#include "platform/game_object.h"
+#include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
 
 namespace Pellmont::Utility {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/log.h"
-#include "platform/type_name.h"
+#include "platform/log/log.h"
+#include "platform/scene/type_name.h"
 
 namespace Pellmont::Events {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/object.h"
+#include "platform/scene/object.h"
 
 namespace Pellmont {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/pm_behaviour.h"
-#include "platform/action_list.h"
-#include "platform/enum_names.h"
+#include "platform/scene/action_list.h"
+#include "platform/scene/enum_names.h"
 
 namespace Platform {
 class Object;

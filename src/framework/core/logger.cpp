@@ -1,7 +1,7 @@
 #include "framework/core/logger.h"
 
-#include "platform/object.h"
-#include "platform/type_name.h"
+#include "platform/scene/object.h"
+#include "platform/scene/type_name.h"
 
 namespace Pellmont {
 

@@ -6,8 +6,8 @@
 #include <typeinfo>
 
 #include "framework/core/logger_interfaces.h"
-#include "platform/log.h"
-#include "platform/ref.h"
+#include "platform/log/log.h"
+#include "platform/scene/ref.h"
 
 namespace Pellmont {
 

@@ -8,7 +8,7 @@
 #include <type_traits>
 
 #include "framework/core/format.h"
-#include "platform/ref.h"
+#include "platform/scene/ref.h"
 
 namespace Platform {
 class Object;

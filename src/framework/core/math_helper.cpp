@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/log.h"
+#include "platform/log/log.h"
 
 namespace Pellmont {
 

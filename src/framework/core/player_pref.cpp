@@ -1,7 +1,7 @@
 // PlayerPrefHelper over the platform's preference store.
 #include "framework/core/player_pref.h"
 
-#include "platform/preferences.h"
+#include "platform/storage/preferences.h"
 
 using Platform::Preferences;
 

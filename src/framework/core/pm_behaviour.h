@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "framework/core/logger.h"
-#include "platform/component.h"
+#include "platform/scene/component.h"
 
 namespace Platform {
 class GameObject;

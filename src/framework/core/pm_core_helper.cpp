@@ -1,6 +1,6 @@
 #include "framework/core/pm_core_helper.h"
 
-#include "platform/game_object.h"
+#include "platform/scene/game_object.h"
 
 namespace Pellmont::Core {
 

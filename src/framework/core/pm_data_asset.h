@@ -3,7 +3,7 @@
 #pragma once
 
 #include "framework/core/pm_behaviour.h"
-#include "platform/data_asset.h"
+#include "platform/scene/data_asset.h"
 
 namespace Pellmont {
 

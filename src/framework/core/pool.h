@@ -14,8 +14,8 @@
 #include "framework/core/i_pooled.h"
 #include "framework/core/logger.h"
 #include "framework/core/shared_logger.h"
-#include "platform/game_object.h"
-#include "platform/type_name.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/type_name.h"
 
 namespace Pellmont {
 

@@ -4,8 +4,8 @@
 
 #include "framework/core/i_pooled.h"
 #include "framework/core/pm_behaviour.h"
-#include "platform/action_list.h"
-#include "platform/ref.h"
+#include "platform/scene/action_list.h"
+#include "platform/scene/ref.h"
 
 namespace Pellmont {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "framework/core/pooled_object.h"
-#include "platform/scene.h"
+#include "platform/scene/scene.h"
 
 namespace Pellmont {
 

@@ -7,8 +7,8 @@
 
 #include "framework/core/pm_behaviour.h"
 #include "framework/core/pool.h"
-#include "platform/object_template.h"
-#include "platform/ref.h"
+#include "platform/scene/object_template.h"
+#include "platform/scene/ref.h"
 
 namespace Pellmont {
 

@@ -8,8 +8,8 @@
 #include "framework/core/framework_events.h"
 #include "framework/core/logger.h"
 #include "framework/core/pm_behaviour.h"
-#include "platform/ref.h"
-#include "platform/scene.h"
+#include "platform/scene/ref.h"
+#include "platform/scene/scene.h"
 
 namespace Pellmont {
 

@@ -11,8 +11,8 @@
 #include "framework/core/pm_core_helper.h"
 #include "framework/core/singleton.h"
 #include "framework/core/state_changed_event.h"
-#include "platform/enum_names.h"
-#include "platform/log.h"
+#include "platform/scene/enum_names.h"
+#include "platform/log/log.h"
 
 namespace Pellmont {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/time.h"
+#include "platform/loop/time.h"
 
 namespace Pellmont {
 

@@ -5,7 +5,7 @@
 #include "framework/core/i_timer.h"
 #include "framework/core/pm_behaviour.h"
 #include "framework/core/timer.h"
-#include "platform/action_list.h"
+#include "platform/scene/action_list.h"
 
 namespace Pellmont {
 

@@ -1,7 +1,7 @@
 // TransformExtensions: set some coordinates of a position and keep the others (NaN keeps one).
 #pragma once
 
-#include "platform/transform.h"
+#include "platform/scene/transform.h"
 
 namespace Pellmont::Utility {
 

@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/transform.h"
+#include "platform/scene/transform.h"
 
 namespace Pellmont::Utility {
 

@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "platform/random.h"
+#include "platform/loop/random.h"
 
 namespace Pellmont {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "framework/presentation/i_animation.h"
-#include "platform/data_asset.h"
+#include "platform/scene/data_asset.h"
 
 namespace Pellmont::Animation {
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "framework/presentation/animation_object.h"
-#include "platform/enum_names.h"
+#include "platform/scene/enum_names.h"
 
 namespace Pellmont::Animation {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/presentation/animation_object.h"
-#include "platform/animation_curve.h"
+#include "platform/math/animation_curve.h"
 
 namespace Pellmont::Animation {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/enum_names.h"
+#include "platform/scene/enum_names.h"
 
 namespace Pellmont::Animation {
 

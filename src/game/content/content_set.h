@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/data_asset.h"
+#include "platform/scene/data_asset.h"
 
 namespace Bagwright {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/content/record_reader.h"
-#include "platform/data_asset.h"
+#include "platform/scene/data_asset.h"
 
 namespace Bagwright::Content {
 

@@ -16,9 +16,9 @@
 #include "game/content/content_error.h"
 #include "game/content/content_set.h"
 #include "game/data/cell.h"
-#include "platform/data_asset.h"
-#include "platform/enum_names.h"
-#include "platform/ref.h"
+#include "platform/scene/data_asset.h"
+#include "platform/scene/enum_names.h"
+#include "platform/scene/ref.h"
 
 namespace Bagwright::Content {
 

@@ -4,7 +4,7 @@
 
 #include "game/data/constants.h"
 #include "game/data/item.h"
-#include "platform/ref.h"
+#include "platform/scene/ref.h"
 
 namespace Bagwright::Data {
 

@@ -5,7 +5,7 @@
 
 #include "game/data/bag_transform.h"
 #include "game/data/cell.h"
-#include "platform/data_asset.h"
+#include "platform/scene/data_asset.h"
 
 namespace Bagwright::Data {
 

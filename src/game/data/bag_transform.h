@@ -7,7 +7,7 @@
 #include "game/data/cell.h"
 #include "game/data/constants.h"
 #include "game/data/item.h"
-#include "platform/ref.h"
+#include "platform/scene/ref.h"
 
 namespace Bagwright::Data {
 

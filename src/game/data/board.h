@@ -10,8 +10,8 @@
 #include "game/data/deck.h"
 #include "game/data/player.h"
 #include "game/data/quest.h"
-#include "platform/object.h"
-#include "platform/ref.h"
+#include "platform/scene/object.h"
+#include "platform/scene/ref.h"
 
 namespace Bagwright::Data {
 

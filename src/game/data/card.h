@@ -4,8 +4,8 @@
 #include "game/data/bag.h"
 #include "game/data/constants.h"
 #include "game/data/story.h"
-#include "platform/data_asset.h"
-#include "platform/ref.h"
+#include "platform/scene/data_asset.h"
+#include "platform/scene/ref.h"
 
 namespace Bagwright::Data {
 

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "framework/core/player_pref.h"
-#include "platform/enum_names.h"
+#include "platform/scene/enum_names.h"
 
 namespace Bagwright::Constants {
 

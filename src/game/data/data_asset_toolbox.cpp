@@ -4,8 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/log.h"
-#include "platform/ref.h"
+#include "platform/log/log.h"
+#include "platform/scene/ref.h"
 
 namespace Bagwright {
 namespace {

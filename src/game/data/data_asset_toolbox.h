@@ -3,7 +3,7 @@
 // registry for the rest of the run.
 #pragma once
 
-#include "platform/data_asset.h"
+#include "platform/scene/data_asset.h"
 
 namespace Bagwright {
 

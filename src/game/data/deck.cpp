@@ -3,8 +3,8 @@
 
 #include <utility>
 
-#include "platform/log.h"
-#include "platform/random.h"
+#include "platform/log/log.h"
+#include "platform/loop/random.h"
 
 namespace Bagwright::Data {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "game/data/card.h"
-#include "platform/data_asset.h"
-#include "platform/ref.h"
+#include "platform/scene/data_asset.h"
+#include "platform/scene/ref.h"
 
 namespace Bagwright::Data {
 

@@ -7,7 +7,7 @@
 
 #include "game/data/cell.h"
 #include "game/data/constants.h"
-#include "platform/data_asset.h"
+#include "platform/scene/data_asset.h"
 
 namespace Bagwright::Data {
 

@@ -7,8 +7,8 @@
 
 #include "game/data/constants.h"
 #include "game/data/item.h"
-#include "platform/data_asset.h"
-#include "platform/ref.h"
+#include "platform/scene/data_asset.h"
+#include "platform/scene/ref.h"
 
 namespace Bagwright::Data {
 

@@ -6,9 +6,9 @@
 #include "game/data/squire.h"
 #include "game/flow/board_manager.h"
 #include "game/tableau/inventory_order.h"
-#include "platform/game_object.h"
-#include "platform/scene.h"
-#include "platform/transform.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/transform.h"
 
 namespace Bagwright::Data {
 

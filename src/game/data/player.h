@@ -9,8 +9,8 @@
 #include "game/data/card.h"
 #include "game/data/constants.h"
 #include "game/data/inventory_item.h"
-#include "platform/object.h"
-#include "platform/ref.h"
+#include "platform/scene/object.h"
+#include "platform/scene/ref.h"
 
 namespace Platform {
 class GameObject;

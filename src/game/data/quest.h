@@ -10,8 +10,8 @@
 #include "framework/core/player_pref.h"
 #include "game/data/constants.h"
 #include "game/data/deck.h"
-#include "platform/data_asset.h"
-#include "platform/ref.h"
+#include "platform/scene/data_asset.h"
+#include "platform/scene/ref.h"
 
 namespace Bagwright::Data {
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/data_asset.h"
+#include "platform/scene/data_asset.h"
 
 namespace Bagwright::Data {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/data_asset.h"
+#include "platform/scene/data_asset.h"
 
 namespace Bagwright::Data {
 

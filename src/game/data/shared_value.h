@@ -1,7 +1,7 @@
 // SharedValue: a read-only value kept in content so that many components use the same one.
 #pragma once
 
-#include "platform/data_asset.h"
+#include "platform/scene/data_asset.h"
 
 namespace Bagwright {
 

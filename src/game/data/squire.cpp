@@ -3,7 +3,7 @@
 
 #include "game/data/asset_pref_key.h"
 #include "game/flow/achievements.h"
-#include "platform/log.h"
+#include "platform/log/log.h"
 #include "platform/services/game_services.h"
 
 namespace Bagwright::Data {

@@ -12,8 +12,8 @@
 #include "game/data/constants.h"
 #include "game/data/junk_rule.h"
 #include "game/data/loot_bonus.h"
-#include "platform/data_asset.h"
-#include "platform/ref.h"
+#include "platform/scene/data_asset.h"
+#include "platform/scene/ref.h"
 
 namespace Bagwright::Data {
 

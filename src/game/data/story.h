@@ -6,7 +6,7 @@
 
 #include "game/data/constants.h"
 #include "game/data/item_requirement.h"
-#include "platform/data_asset.h"
+#include "platform/scene/data_asset.h"
 
 namespace Bagwright::Data {
 

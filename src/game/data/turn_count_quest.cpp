@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "framework/core/format.h"
-#include "platform/log.h"
+#include "platform/log/log.h"
 
 namespace Bagwright::Data {
 

@@ -11,7 +11,7 @@
 #include "framework/core/singleton.h"
 #include "game/data/constants.h"
 #include "game/flow/game_state_changed_event.h"
-#include "platform/ref.h"
+#include "platform/scene/ref.h"
 
 namespace Bagwright {
 

@@ -1,6 +1,6 @@
 #include "game/flow/achievements.h"
 
-#include "platform/log.h"
+#include "platform/log/log.h"
 
 namespace Bagwright {
 

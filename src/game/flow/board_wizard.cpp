@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "game/flow/board_manager.h"
-#include "platform/log.h"
+#include "platform/log/log.h"
 
 namespace Bagwright {
 

@@ -9,7 +9,7 @@
 #include "game/data/deck.h"
 #include "game/data/player.h"
 #include "game/data/quest.h"
-#include "platform/ref.h"
+#include "platform/scene/ref.h"
 
 namespace Bagwright {
 

@@ -4,7 +4,7 @@
 #include "game/flow/board_manager.h"
 #include "game/flow/board_wizard.h"
 #include "game/flow/game_state.h"
-#include "platform/scene.h"
+#include "platform/scene/scene.h"
 
 namespace Bagwright {
 

@@ -10,7 +10,7 @@
 #include "game/data/board.h"
 #include "game/data/deck.h"
 #include "game/data/squire.h"
-#include "platform/ref.h"
+#include "platform/scene/ref.h"
 
 namespace Bagwright {
 

@@ -4,7 +4,7 @@
 
 #include "framework/core/pm_behaviour.h"
 #include "game/data/quest.h"
-#include "platform/ref.h"
+#include "platform/scene/ref.h"
 
 namespace Bagwright {
 

@@ -7,7 +7,7 @@
 #include "framework/core/state_machine.h"
 #include "game/flow/game_state.h"
 #include "game/flow/game_state_changed_event.h"
-#include "platform/ref.h"
+#include "platform/scene/ref.h"
 #include "platform/ui/canvas.h"
 
 namespace Bagwright {

@@ -7,7 +7,7 @@
 #include "game/flow/player_score.h"
 #include "game/flow/tableau_neighbours.h"
 #include "game/tableau/item.h"
-#include "platform/log.h"
+#include "platform/log/log.h"
 
 namespace Bagwright {
 

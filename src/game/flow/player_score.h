@@ -13,7 +13,7 @@
 #include "game/flow/score_entry_index.h"
 #include "game/flow/score_text_pair.h"
 #include "game/flow/tableau_point.h"
-#include "platform/ref.h"
+#include "platform/scene/ref.h"
 
 namespace Bagwright {
 

@@ -14,7 +14,7 @@
 
 #include "game/data/constants.h"
 #include "game/flow/tableau_point.h"
-#include "platform/handle.h"
+#include "platform/scene/handle.h"
 
 namespace Bagwright {
 

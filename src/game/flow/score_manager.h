@@ -14,7 +14,7 @@
 #include "game/flow/junk_rule_scoring.h"
 #include "game/flow/player_score.h"
 #include "game/flow/tableau_neighbours.h"
-#include "platform/ref.h"
+#include "platform/scene/ref.h"
 
 namespace Bagwright {
 

@@ -11,7 +11,7 @@
 
 #include "game/data/item.h"
 #include "game/data/player.h"
-#include "platform/handle.h"
+#include "platform/scene/handle.h"
 #include "game/tableau/item_box_grid.h"
 
 namespace Bagwright {

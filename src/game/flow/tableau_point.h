@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/data/constants.h"
-#include "platform/ref.h"
+#include "platform/scene/ref.h"
 
 namespace Bagwright {
 

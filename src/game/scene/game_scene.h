@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/content/content_set.h"
-#include "platform/ref.h"
-#include "platform/scene.h"
+#include "platform/scene/ref.h"
+#include "platform/scene/scene.h"
 
 namespace Bagwright {
 

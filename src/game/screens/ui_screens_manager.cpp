@@ -2,7 +2,7 @@
 
 #include "game/data/info.h"
 #include "game/screens/screen_interfaces.h"
-#include "platform/scene.h"
+#include "platform/scene/scene.h"
 
 namespace Bagwright {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/core/singleton.h"
-#include "platform/ref.h"
+#include "platform/scene/ref.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text_label.h"
 

@@ -3,7 +3,7 @@
 #include "game/data/squire.h"
 #include "game/flow/board_manager.h"
 #include "game/flow/turn_manager.h"
-#include "platform/game_object.h"
+#include "platform/scene/game_object.h"
 
 namespace Bagwright {
 

@@ -19,9 +19,9 @@
 #include "game/tableau/inventory_order.h"
 #include "game/tableau/item.h"
 #include "game/tableau/selection_manager.h"
-#include "platform/game_object.h"
-#include "platform/log.h"
-#include "platform/random.h"
+#include "platform/scene/game_object.h"
+#include "platform/log/log.h"
+#include "platform/loop/random.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 

@@ -16,7 +16,7 @@
 #include "game/data/squire.h"
 #include "game/flow/board_wizard.h"
 #include "game/sim/placement_search.h"
-#include "platform/ref.h"
+#include "platform/scene/ref.h"
 
 namespace Bagwright {
 

@@ -19,9 +19,9 @@
 #include "game/tableau/clamp_position.h"
 #include "game/tableau/inventory_order.h"
 #include "game/tableau/item.h"
-#include "platform/game_object.h"
+#include "platform/scene/game_object.h"
 #include "platform/physics2d/physics_2d.h"
-#include "platform/transform.h"
+#include "platform/scene/transform.h"
 
 namespace Bagwright {
 

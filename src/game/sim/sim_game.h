@@ -12,8 +12,8 @@
 #include "game/data/constants.h"
 #include "game/scene/game_scene.h"
 #include "game/sim/headless_player.h"
-#include "platform/frame_loop.h"
-#include "platform/scene.h"
+#include "platform/loop/frame_loop.h"
+#include "platform/scene/scene.h"
 
 namespace Bagwright {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <numeric>
 
-#include "platform/enum_names.h"
+#include "platform/scene/enum_names.h"
 
 namespace Bagwright {
 

@@ -8,7 +8,7 @@
 #include "game/tableau/card_placement.h"
 #include "game/tableau/item.h"
 #include "game/tableau/selection_manager.h"
-#include "platform/game_object.h"
+#include "platform/scene/game_object.h"
 
 namespace Bagwright {
 

@@ -10,8 +10,8 @@
 #include "game/flow/game_state_changed_event.h"
 #include "game/tableau/selectable.h"
 #include "platform/physics2d/box_collider_2d.h"
-#include "platform/ref.h"
-#include "platform/signal.h"
+#include "platform/scene/ref.h"
+#include "platform/scene/signal.h"
 
 namespace Bagwright {
 

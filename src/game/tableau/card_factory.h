@@ -10,7 +10,7 @@
 #include "framework/core/singleton.h"
 #include "game/data/card.h"
 #include "game/data/cell.h"
-#include "platform/object_template.h"
+#include "platform/scene/object_template.h"
 
 namespace Bagwright {
 

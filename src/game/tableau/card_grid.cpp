@@ -5,9 +5,9 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/smooth_damp.h"
-#include "platform/time.h"
-#include "platform/transform.h"
+#include "platform/math/smooth_damp.h"
+#include "platform/loop/time.h"
+#include "platform/scene/transform.h"
 
 namespace Bagwright {
 

@@ -7,7 +7,7 @@
 
 #include "framework/core/pm_behaviour.h"
 #include "game/data/shared_float.h"
-#include "platform/ref.h"
+#include "platform/scene/ref.h"
 
 namespace Bagwright {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/data/card.h"
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/scene/component.h"
+#include "platform/scene/ref.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace Bagwright {

@@ -10,9 +10,9 @@
 #include "game/tableau/card_grid.h"
 #include "game/tableau/inventory_order.h"
 #include "game/tableau/quarter_turn.h"
-#include "platform/game_object.h"
+#include "platform/scene/game_object.h"
 #include "platform/physics2d/physics_2d.h"
-#include "platform/transform.h"
+#include "platform/scene/transform.h"
 
 namespace Bagwright {
 

@@ -7,9 +7,9 @@
 #include "framework/core/pm_behaviour.h"
 #include "platform/physics2d/box_collider_2d.h"
 #include "platform/physics2d/layer_mask.h"
-#include "platform/ref.h"
+#include "platform/scene/ref.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/signal.h"
+#include "platform/scene/signal.h"
 
 namespace Bagwright {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/core/event_dispatcher.h"
-#include "platform/ref.h"
+#include "platform/scene/ref.h"
 
 namespace Bagwright {
 

@@ -14,7 +14,7 @@
 #include "game/tableau/placement_rule.h"
 #include "platform/physics2d/bounds.h"
 #include "platform/physics2d/box_collider_2d.h"
-#include "platform/ref.h"
+#include "platform/scene/ref.h"
 
 namespace Bagwright {
 

@@ -8,12 +8,12 @@
 #include "game/tableau/card_grid.h"
 #include "game/tableau/card_junk_low_light.h"
 #include "game/tableau/card_orientation.h"
-#include "platform/game_object.h"
+#include "platform/scene/game_object.h"
 #include "platform/physics2d/box_collider_2d.h"
 #include "platform/physics2d/layer_mask.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/scene.h"
-#include "platform/transform.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/transform.h"
 #include "platform/ui/ui_rect.h"
 
 namespace Bagwright {

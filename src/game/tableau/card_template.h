@@ -7,8 +7,8 @@
 #include <string>
 
 #include "game/data/shared_float.h"
-#include "platform/object_template.h"
-#include "platform/ref.h"
+#include "platform/scene/object_template.h"
+#include "platform/scene/ref.h"
 
 namespace Bagwright {
 

@@ -1,6 +1,6 @@
 #include "game/tableau/inherit_sort_order.h"
 
-#include "platform/game_object.h"
+#include "platform/scene/game_object.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace Bagwright {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/core/pm_behaviour.h"
-#include "platform/ref.h"
+#include "platform/scene/ref.h"
 
 namespace Bagwright {
 

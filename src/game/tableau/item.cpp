@@ -10,10 +10,10 @@
 #include "game/tableau/card.h"
 #include "game/tableau/card_factory.h"
 #include "game/tableau/item_box_grid.h"
-#include "platform/game_object.h"
-#include "platform/log.h"
+#include "platform/scene/game_object.h"
+#include "platform/log/log.h"
 #include "platform/physics2d/physics_2d.h"
-#include "platform/transform.h"
+#include "platform/scene/transform.h"
 
 namespace Bagwright {
 

@@ -10,7 +10,7 @@
 #include "game/data/inventory_item.h"
 #include "game/data/item.h"
 #include "platform/physics2d/box_collider_2d.h"
-#include "platform/ref.h"
+#include "platform/scene/ref.h"
 
 namespace Bagwright {
 

@@ -2,7 +2,7 @@
 
 #include "game/tableau/card_factory.h"
 #include "game/tableau/item.h"
-#include "platform/game_object.h"
+#include "platform/scene/game_object.h"
 #include "platform/physics2d/box_collider_2d.h"
 
 namespace Bagwright {

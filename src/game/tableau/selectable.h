@@ -3,7 +3,7 @@
 #pragma once
 
 #include "framework/core/pm_behaviour.h"
-#include "platform/signal.h"
+#include "platform/scene/signal.h"
 
 namespace Bagwright {
 

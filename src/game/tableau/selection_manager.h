@@ -4,7 +4,7 @@
 
 #include "framework/core/singleton.h"
 #include "game/tableau/selectable.h"
-#include "platform/ref.h"
+#include "platform/scene/ref.h"
 
 namespace Bagwright {
 

@@ -13,9 +13,9 @@
 #include "game/tableau/card_template.h"
 #include "game/tableau/inventory_order.h"
 #include "game/tableau/selection_manager.h"
-#include "platform/game_object.h"
-#include "platform/time.h"
-#include "platform/transform.h"
+#include "platform/scene/game_object.h"
+#include "platform/loop/time.h"
+#include "platform/scene/transform.h"
 
 namespace Bagwright {
 

@@ -11,9 +11,9 @@
 #include "game/data/player.h"
 #include "game/data/shared_float.h"
 #include "game/tableau/placement_rule.h"
-#include "platform/frame_loop.h"
-#include "platform/ref.h"
-#include "platform/scene.h"
+#include "platform/loop/frame_loop.h"
+#include "platform/scene/ref.h"
+#include "platform/scene/scene.h"
 
 namespace Bagwright {
 

@@ -3,7 +3,7 @@
 
 #include <ranges>
 
-#include "platform/random.h"
+#include "platform/loop/random.h"
 
 namespace Bagwright {
 

@@ -1,8 +1,8 @@
 // The game's vector helpers, the destruction test and development crosses.
 #include "game/util/util.h"
 
-#include "platform/debug_draw.h"
-#include "platform/number_format.h"
+#include "platform/render/debug_draw.h"
+#include "platform/text/number_format.h"
 
 namespace Bagwright {
 

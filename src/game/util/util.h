@@ -8,9 +8,9 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/component.h"
-#include "platform/game_object.h"
-#include "platform/ref.h"
+#include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/ref.h"
 
 namespace Bagwright {
 

@@ -1,7 +1,7 @@
 #include "platform/audio/audio_clip.h"
 
 #include "platform/audio/audio_device.h"
-#include "platform/log.h"
+#include "platform/log/log.h"
 
 namespace Platform {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/data_asset.h"
-#include "platform/enum_names.h"
+#include "platform/scene/data_asset.h"
+#include "platform/scene/enum_names.h"
 
 namespace Platform {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/data_asset.h"
-#include "platform/object.h"
+#include "platform/scene/data_asset.h"
+#include "platform/scene/object.h"
 
 namespace Platform {
 

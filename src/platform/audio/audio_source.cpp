@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/log.h"
-#include "platform/time.h"
+#include "platform/log/log.h"
+#include "platform/loop/time.h"
 
 namespace Platform {
 namespace {

@@ -9,8 +9,8 @@
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/playback_clock.h"
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/scene/component.h"
+#include "platform/scene/ref.h"
 
 namespace Platform {
 

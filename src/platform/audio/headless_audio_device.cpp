@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/audio/audio_clip.h"
-#include "platform/time.h"
+#include "platform/loop/time.h"
 
 namespace Platform {
 namespace {

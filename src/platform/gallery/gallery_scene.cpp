@@ -5,7 +5,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sorting_layers.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/scene.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/animation_controller.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

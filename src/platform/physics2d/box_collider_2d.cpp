@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
-#include "platform/game_object.h"
-#include "platform/log.h"
+#include "platform/scene/game_object.h"
+#include "platform/log/log.h"
 #include "platform/physics2d/collider_registry.h"
 #include "platform/physics2d/layer_mask.h"
-#include "platform/transform.h"
+#include "platform/scene/transform.h"
 
 namespace Platform {
 

@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 #include "platform/physics2d/bounds.h"
 
 namespace Platform {

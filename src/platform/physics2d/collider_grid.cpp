@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/log.h"
+#include "platform/log/log.h"
 #include "platform/physics2d/box_collider_2d.h"
 #include "platform/physics2d/collider_registry.h"
 

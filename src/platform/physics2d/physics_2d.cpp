@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "platform/log.h"
+#include "platform/log/log.h"
 #include "platform/physics2d/collider_registry.h"
-#include "platform/scene.h"
+#include "platform/scene/scene.h"
 
 namespace Platform {
 namespace {

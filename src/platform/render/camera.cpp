@@ -3,8 +3,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/input/input.h"
-#include "platform/scene.h"
-#include "platform/transform.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/transform.h"
 
 namespace Platform {
 

@@ -5,7 +5,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 #include "platform/render/color.h"
 
 namespace Platform {

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/log.h"
+#include "platform/log/log.h"
 
 namespace Platform {
 namespace {

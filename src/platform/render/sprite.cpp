@@ -1,6 +1,6 @@
 #include "platform/render/sprite.h"
 
-#include "platform/log.h"
+#include "platform/log/log.h"
 #include "platform/render/texture_catalog.h"
 
 namespace Platform {

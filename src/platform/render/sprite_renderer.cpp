@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/render/sorting_layers.h"
-#include "platform/transform.h"
+#include "platform/scene/transform.h"
 
 namespace Platform {
 

@@ -7,7 +7,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 #include "platform/physics2d/bounds.h"
 #include "platform/render/color.h"
 #include "platform/render/sprite.h"

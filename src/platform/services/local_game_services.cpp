@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "platform/durable_file.h"
-#include "platform/log.h"
+#include "platform/storage/durable_file.h"
+#include "platform/log/log.h"
 
 namespace Platform {
 namespace {

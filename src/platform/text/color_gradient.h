@@ -2,7 +2,7 @@
 // text's own colours. Presets are named data assets so content can share them.
 #pragma once
 
-#include "platform/data_asset.h"
+#include "platform/scene/data_asset.h"
 #include "platform/render/color.h"
 
 namespace Platform {

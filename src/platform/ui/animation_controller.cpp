@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/component.h"
-#include "platform/log.h"
-#include "platform/time.h"
-#include "platform/transform.h"
+#include "platform/scene/component.h"
+#include "platform/log/log.h"
+#include "platform/loop/time.h"
+#include "platform/scene/transform.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_group.h"
 #include "platform/ui/ui_rect.h"

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/animation_curve.h"
-#include "platform/component.h"
-#include "platform/ref.h"
-#include "platform/signal.h"
+#include "platform/math/animation_curve.h"
+#include "platform/scene/component.h"
+#include "platform/scene/ref.h"
+#include "platform/scene/signal.h"
 
 namespace Platform {
 

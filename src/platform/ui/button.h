@@ -1,7 +1,7 @@
 // A button: raises Clicked when a press that began on it ends on it while it is interactable.
 #pragma once
 
-#include "platform/signal.h"
+#include "platform/scene/signal.h"
 #include "platform/ui/control.h"
 
 namespace Platform {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/input/input.h"
-#include "platform/scene.h"
-#include "platform/transform.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/transform.h"
 #include "platform/ui/layout_rebuild.h"
 #include "platform/ui/ui_rect.h"
 

@@ -1,6 +1,6 @@
 #include "platform/ui/control.h"
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 #include "platform/ui/ui_group.h"
 
 namespace Platform {

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/scene/component.h"
+#include "platform/scene/ref.h"
 #include "platform/render/color.h"
 #include "platform/ui/graphic.h"
 

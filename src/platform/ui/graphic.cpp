@@ -1,6 +1,6 @@
 #include "platform/ui/graphic.h"
 
-#include "platform/time.h"
+#include "platform/loop/time.h"
 
 namespace Platform {
 

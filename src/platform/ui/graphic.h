@@ -2,7 +2,7 @@
 // and the tint a control's state fades it to.
 #pragma once
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 #include "platform/render/color.h"
 #include "platform/ui/ui_rect.h"
 

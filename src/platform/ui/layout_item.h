@@ -2,7 +2,7 @@
 // own graphics ask for, or that it should leave the element alone.
 #pragma once
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 #include "platform/ui/ui_rect.h"
 
 namespace Platform {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/layout_item.h"
 #include "platform/ui/linear_layout.h"

@@ -3,7 +3,7 @@
 // and sharing spare room among them.
 #pragma once
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 #include "platform/ui/alignment.h"
 #include "platform/ui/ui_rect.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 
 namespace Platform {
 

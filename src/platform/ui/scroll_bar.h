@@ -2,8 +2,8 @@
 // handle or paged by a press on the track. A scroll view keeps it in step with its content.
 #pragma once
 
-#include "platform/ref.h"
-#include "platform/signal.h"
+#include "platform/scene/ref.h"
+#include "platform/scene/signal.h"
 #include "platform/ui/control.h"
 #include "platform/ui/pointer_event.h"
 #include "platform/ui/ui_rect.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/component.h"
-#include "platform/smooth_damp.h"
-#include "platform/time.h"
-#include "platform/transform.h"
+#include "platform/scene/component.h"
+#include "platform/math/smooth_damp.h"
+#include "platform/loop/time.h"
+#include "platform/scene/transform.h"
 
 namespace Platform {
 namespace {

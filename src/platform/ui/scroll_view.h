@@ -5,9 +5,9 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/component.h"
-#include "platform/ref.h"
-#include "platform/signal.h"
+#include "platform/scene/component.h"
+#include "platform/scene/ref.h"
+#include "platform/scene/signal.h"
 #include "platform/ui/pointer_event.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/ui_rect.h"

@@ -2,7 +2,7 @@
 // axis: the minimum or the preferred size, or leaves the axis alone.
 #pragma once
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 #include "platform/ui/ui_rect.h"
 
 namespace Platform {

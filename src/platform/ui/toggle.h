@@ -2,8 +2,8 @@
 // Changed unless set silently.
 #pragma once
 
-#include "platform/ref.h"
-#include "platform/signal.h"
+#include "platform/scene/ref.h"
+#include "platform/scene/signal.h"
 #include "platform/ui/control.h"
 
 namespace Platform {

@@ -1,6 +1,6 @@
 #include "platform/ui/ui_factory.h"
 
-#include "platform/scene.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"

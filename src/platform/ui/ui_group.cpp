@@ -1,6 +1,6 @@
 #include "platform/ui/ui_group.h"
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 
 namespace Platform {
 namespace {

@@ -3,7 +3,7 @@
 // groups above it.
 #pragma once
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 
 namespace Platform {
 

@@ -2,8 +2,8 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/sorting_layers.h"
-#include "platform/scene.h"
-#include "platform/transform.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/transform.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_group.h"

@@ -4,7 +4,7 @@
 
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
-#include "platform/scene.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/control.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_hit_test.h"

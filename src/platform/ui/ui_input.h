@@ -10,8 +10,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/scene/component.h"
+#include "platform/scene/ref.h"
 #include "platform/ui/pointer_event.h"
 
 namespace Platform {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 #include "platform/render/camera.h"
-#include "platform/transform.h"
+#include "platform/scene/transform.h"
 
 namespace Platform {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/component.h"
-#include "platform/log.h"
-#include "platform/transform.h"
+#include "platform/scene/component.h"
+#include "platform/log/log.h"
+#include "platform/scene/transform.h"
 #include "platform/ui/linear_layout.h"
 #include "platform/ui/size_fitter.h"
 

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/scene/component.h"
+#include "platform/scene/ref.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/ui_rect.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/format.h"
-#include "platform/object.h"
+#include "platform/scene/object.h"
 
 namespace {
 

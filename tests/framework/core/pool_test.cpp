@@ -9,7 +9,7 @@
 #include "framework/core/pool.h"
 #include "framework/core/pooled_object.h"
 #include "framework/core/scene_pool.h"
-#include "platform/scene.h"
+#include "platform/scene/scene.h"
 #include "support/log_capture.h"
 #include "support/test_scene.h"
 

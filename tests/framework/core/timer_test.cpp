@@ -3,7 +3,7 @@
 
 #include "framework/core/timer.h"
 #include "framework/core/timer_object.h"
-#include "platform/time.h"
+#include "platform/loop/time.h"
 #include "support/test_scene.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "framework/core/transform_extensions.h"
 #include "framework/core/transform_properties.h"
 #include "framework/core/vector_extensions.h"
-#include "platform/scene.h"
+#include "platform/scene/scene.h"
 #include "support/test_scene.h"
 
 namespace {

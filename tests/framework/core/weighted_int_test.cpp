@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/core/weighted_int.h"
-#include "platform/random.h"
+#include "platform/loop/random.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/presentation/easing.h"
-#include "platform/enum_names.h"
+#include "platform/scene/enum_names.h"
 
 namespace {
 

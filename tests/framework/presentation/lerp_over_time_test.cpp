@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/presentation/lerp_over_time.h"
-#include "platform/time.h"
+#include "platform/loop/time.h"
 
 namespace {
 

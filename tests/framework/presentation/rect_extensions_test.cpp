@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/presentation/rect_extensions.h"
-#include "platform/scene.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/ui_factory.h"
 #include "support/test_scene.h"
 

@@ -8,8 +8,8 @@
 #include "game/data/runtime_copy.h"
 #include "game/data/squire.h"
 #include "game/data/turn_count_quest.h"
-#include "platform/data_asset.h"
-#include "platform/preferences.h"
+#include "platform/scene/data_asset.h"
+#include "platform/storage/preferences.h"
 #include "support/log_capture.h"
 
 namespace {

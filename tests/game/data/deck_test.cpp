@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "game/data/deck.h"
-#include "platform/random.h"
+#include "platform/loop/random.h"
 #include "support/log_capture.h"
 
 namespace {

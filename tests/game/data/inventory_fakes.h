@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/data/inventory_item.h"
-#include "platform/object.h"
+#include "platform/scene/object.h"
 
 namespace TestSupport {
 

@@ -9,7 +9,7 @@
 #include "game/data/min_item_type_quest.h"
 #include "game/data/player.h"
 #include "game/data/turn_count_quest.h"
-#include "platform/preferences.h"
+#include "platform/storage/preferences.h"
 #include "platform/services/local_game_services.h"
 #include "support/log_capture.h"
 

@@ -7,7 +7,7 @@
 #include "game/data/squire.h"
 #include "game/flow/board_manager.h"
 #include "game/flow/score_manager.h"
-#include "platform/preferences.h"
+#include "platform/storage/preferences.h"
 #include "platform/services/local_game_services.h"
 #include "support/log_capture.h"
 

@@ -11,8 +11,8 @@
 #include "game/data/turn_count_quest.h"
 #include "game/flow/board_manager.h"
 #include "game/flow/board_wizard.h"
-#include "platform/preferences.h"
-#include "platform/random.h"
+#include "platform/storage/preferences.h"
+#include "platform/loop/random.h"
 #include "support/log_capture.h"
 #include "support/test_scene.h"
 

@@ -3,7 +3,7 @@
 
 #include "flow_fixture.h"
 #include "game/flow/do_on_game_state.h"
-#include "platform/preferences.h"
+#include "platform/storage/preferences.h"
 #include "support/log_capture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "game/data/card.h"
 #include "game/data/deck.h"
-#include "platform/ref.h"
+#include "platform/scene/ref.h"
 
 namespace TestSupport {
 

@@ -14,10 +14,10 @@
 #include "game/tableau/card.h"
 #include "game/tableau/card_orientation.h"
 #include "game/tableau/selection_manager.h"
-#include "platform/preferences.h"
-#include "platform/random.h"
+#include "platform/storage/preferences.h"
+#include "platform/loop/random.h"
 #include "platform/services/local_game_services.h"
-#include "platform/time.h"
+#include "platform/loop/time.h"
 
 namespace FlowTest {
 

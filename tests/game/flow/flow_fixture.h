@@ -11,8 +11,8 @@
 #include "game/flow/achievement_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/scene/game_scene.h"
-#include "platform/frame_loop.h"
-#include "platform/scene.h"
+#include "platform/loop/frame_loop.h"
+#include "platform/scene/scene.h"
 
 namespace FlowTest {
 

@@ -4,8 +4,8 @@
 #include "game/util/util.h"
 #include "game/tableau/card_template.h"
 #include "game/tableau/item.h"
-#include "platform/scene.h"
-#include "platform/transform.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/transform.h"
 
 namespace TestSupport {
 

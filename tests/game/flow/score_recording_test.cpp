@@ -11,7 +11,7 @@
 #include "flow_tableau.h"
 #include "game/flow/player_score.h"
 #include "game/tableau/item.h"
-#include "platform/enum_names.h"
+#include "platform/scene/enum_names.h"
 #include "support/log_capture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "game/data/junk_rule.h"
 #include "game/flow/score_text_pair.h"
 #include "game/util/util.h"
-#include "platform/preferences.h"
+#include "platform/storage/preferences.h"
 #include "support/log_capture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "flow_tableau.h"
 #include "framework/core/logger.h"
 #include "game/tableau/selection_manager.h"
-#include "platform/scene.h"
+#include "platform/scene/scene.h"
 #include "support/log_capture.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "game/flow/board_manager.h"
 #include "game/sim/sim_harness.h"
 #include "game/tableau/card.h"
-#include "platform/preferences.h"
-#include "platform/transform.h"
+#include "platform/storage/preferences.h"
+#include "platform/scene/transform.h"
 #include "support/log_capture.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "game/tableau/card_placed_event.h"
 #include "game/tableau/card_placement.h"
 #include "game/tableau/item.h"
-#include "platform/game_object.h"
-#include "platform/preferences.h"
-#include "platform/random.h"
+#include "platform/scene/game_object.h"
+#include "platform/storage/preferences.h"
+#include "platform/loop/random.h"
 #include "platform/services/local_game_services.h"
 #include "support/media.h"
 

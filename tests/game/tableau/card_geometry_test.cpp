@@ -11,8 +11,8 @@
 #include "game/tableau/card_orientation.h"
 #include "platform/physics2d/box_collider_2d.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/scene.h"
-#include "platform/transform.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/transform.h"
 #include "support/test_scene.h"
 
 namespace {

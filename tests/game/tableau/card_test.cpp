@@ -17,7 +17,7 @@
 #include "game/tableau/card_placed_event.h"
 #include "game/tableau/inventory_order.h"
 #include "game/tableau/selection_manager.h"
-#include "platform/game_object.h"
+#include "platform/scene/game_object.h"
 #include "tableau_fixture.h"
 
 namespace {

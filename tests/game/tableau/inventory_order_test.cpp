@@ -9,8 +9,8 @@
 #include "game/tableau/card_orientation.h"
 #include "game/tableau/inventory_order.h"
 #include "platform/physics2d/box_collider_2d.h"
-#include "platform/scene.h"
-#include "platform/transform.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/transform.h"
 #include "support/log_capture.h"
 #include "support/test_scene.h"
 

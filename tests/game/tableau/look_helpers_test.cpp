@@ -7,8 +7,8 @@
 #include "game/tableau/mesh_sorting_order.h"
 #include "platform/render/sorting_layers.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/scene.h"
-#include "platform/transform.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/transform.h"
 #include "support/test_scene.h"
 
 namespace {

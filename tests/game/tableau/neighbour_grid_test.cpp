@@ -17,9 +17,9 @@
 #include "game/flow/score_manager.h"
 #include "game/tableau/card_factory.h"
 #include "game/tableau/item_box_grid.h"
-#include "platform/enum_names.h"
-#include "platform/scene.h"
-#include "platform/transform.h"
+#include "platform/scene/enum_names.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/transform.h"
 #include "tableau_fixture.h"
 
 namespace {

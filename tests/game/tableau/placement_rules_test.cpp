@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/tableau/card_placement.h"
-#include "platform/enum_names.h"
+#include "platform/scene/enum_names.h"
 #include "tableau_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "game/tableau/selectable.h"
 #include "game/tableau/selection_manager.h"
-#include "platform/scene.h"
+#include "platform/scene/scene.h"
 #include "support/test_scene.h"
 
 namespace {

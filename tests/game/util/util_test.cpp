@@ -6,10 +6,10 @@
 
 #include "game/util/array_util.h"
 #include "game/util/util.h"
-#include "platform/debug_draw.h"
-#include "platform/random.h"
-#include "platform/scene.h"
-#include "platform/time.h"
+#include "platform/render/debug_draw.h"
+#include "platform/loop/random.h"
+#include "platform/scene/scene.h"
+#include "platform/loop/time.h"
 #include "support/test_scene.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Rectangles under anchor presets and parent resizes, offsets, pivots and reparenting.
 #include <gtest/gtest.h>
 
-#include "platform/scene.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_rect.h"
 #include "support/test_scene.h"

@@ -1,9 +1,9 @@
 #include "platform/backend/headless/headless_backend.h"
 
-#include "platform/frame_loop.h"
+#include "platform/loop/frame_loop.h"
 #include "platform/input/input.h"
-#include "platform/log.h"
-#include "platform/scene.h"
+#include "platform/log/log.h"
+#include "platform/scene/scene.h"
 
 namespace Platform {
 

@@ -5,7 +5,7 @@
 
 #include "platform/backend/render/image_catalog.h"
 #include "platform/backend/ttf/ttf_text_engine.h"
-#include "platform/log.h"
+#include "platform/log/log.h"
 #include "platform/text/text_layout.h"
 
 namespace Platform {

@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "platform/log.h"
+#include "platform/log/log.h"
 
 namespace Platform {
 

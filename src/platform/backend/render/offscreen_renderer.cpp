@@ -5,7 +5,7 @@
 
 #include "platform/backend/render/draw_list_renderer.h"
 #include "platform/backend/render/media_services.h"
-#include "platform/log.h"
+#include "platform/log/log.h"
 
 namespace Platform {
 

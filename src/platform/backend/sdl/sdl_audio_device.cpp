@@ -12,7 +12,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/headless_audio_device.h"
-#include "platform/log.h"
+#include "platform/log/log.h"
 
 namespace Platform {
 namespace {

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/application.h"
+#include "platform/loop/application.h"
 #include "platform/backend/render/media_services.h"
 #include "platform/input/input.h"
 #include "platform/input/input_collector.h"
-#include "platform/log.h"
+#include "platform/log/log.h"
 
 namespace Platform {
 namespace {

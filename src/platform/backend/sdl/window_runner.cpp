@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "platform/backend/sdl/sdl_window.h"
-#include "platform/frame_loop.h"
+#include "platform/loop/frame_loop.h"
 #include "platform/input/input_collector.h"
 
 namespace Platform {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "platform/log.h"
+#include "platform/log/log.h"
 
 namespace Platform {
 

@@ -1,0 +1,29 @@
+#include "platform/scene/component.h"
+
+#include "platform/scene/scene.h"
+
+namespace Platform {
+
+Transform& Component::GetTransform() const { return owner->GetTransform(); }
+
+Scene& Component::GetScene() const { return owner->GetScene(); }
+
+const std::string& Component::GetName() const { return owner->GetName(); }
+
+void Component::SetName(std::string newName) { owner->SetName(std::move(newName)); }
+
+void Component::SetEnabled(bool value) {
+    if (enabled == value) return;
+    enabled = value;
+    owner->GetScene().ComponentEnabledChanged(*this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return GetScene().StartRoutine(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) { GetScene().StopRoutine(handle); }
+
+void Component::StopAllRoutines() { GetScene().StopRoutinesOf(*this); }
+
+}  // namespace Platform
