@@ -37,7 +37,7 @@ Data::Player* Active() {
 }
 
 int RandomIndex(size_t count) {
-    return Platform::Random::Range(0, static_cast<int>(count));
+    return Platform::Random::Bot().Range(0, static_cast<int>(count));
 }
 
 template <class T>

@@ -2,8 +2,8 @@
 // player's screen would make. Every frame it looks at the state the game manager is in and, when
 // the game waits for a player, answers: fills the setup, recruits squires, takes loot or passes,
 // lays the card where the rules allow, chooses the pile for the story card, presses the
-// hand-over button and continues through the scoring. Its choices come from Platform::Random,
-// so a seed replays a game exactly.
+// hand-over button and continues through the scoring. Its choices come from the bot's own stream,
+// so a seed replays a game exactly and the bot never shifts the deal.
 #pragma once
 
 #include <functional>

@@ -1,36 +1,87 @@
 #include "platform/loop/random.h"
 
-#include <random>
-
 namespace Platform {
 namespace {
 
-std::mt19937_64& Engine() {
-    static std::mt19937_64 engine(std::random_device{}());
-    return engine;
+// Counts every raw word a distribution takes, so a stream's state is its seed and a count.
+struct CountingEngine {
+    using result_type = std::mt19937_64::result_type;
+    static constexpr result_type min() { return std::mt19937_64::min(); }
+    static constexpr result_type max() { return std::mt19937_64::max(); }
+    std::mt19937_64& engine;
+    uint64_t& draws;
+    result_type operator()() {
+        ++draws;
+        return engine();
+    }
+};
+
+uint64_t DeviceSeed() {
+    std::random_device device;
+    return (uint64_t(device()) << 32) ^ uint64_t(device());
+}
+
+// A full-avalanche mix, so neighbouring game seeds give unrelated bot seeds.
+uint64_t Mix(uint64_t x) {
+    x += 0x9e3779b97f4a7c15ull;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
 }
 
 }  // namespace
 
-void Random::Seed(uint64_t seed) { Engine().seed(seed); }
+void RandomStream::Seed(uint64_t value) {
+    seed = value;
+    draws = 0;
+    engine.seed(value);
+}
 
-int Random::Range(int min, int max) {
+void RandomStream::SetState(const RandomState& state) {
+    Seed(state.seed);
+    engine.discard(state.draws);
+    draws = state.draws;
+}
+
+int RandomStream::Range(int min, int max) {
     if (max <= min) return min;
     // Draw from the width as 64-bit so wide ranges cannot overflow.
     uint64_t width = uint64_t(int64_t(max) - int64_t(min));
-    uint64_t draw = std::uniform_int_distribution<uint64_t>(0, width - 1)(Engine());
+    CountingEngine counted{engine, draws};
+    uint64_t draw = std::uniform_int_distribution<uint64_t>(0, width - 1)(counted);
     return int(int64_t(min) + int64_t(draw));
 }
 
-float Random::Range(float min, float max) {
+float RandomStream::Range(float min, float max) {
     if (max <= min) return min;
     // 24 random bits over [0, 2^24] gives both ends exactly.
-    uint64_t bits = std::uniform_int_distribution<uint64_t>(0, 1u << 24)(Engine());
+    CountingEngine counted{engine, draws};
+    uint64_t bits = std::uniform_int_distribution<uint64_t>(0, 1u << 24)(counted);
     float t = float(bits) / float(1u << 24);
     float v = min + (max - min) * t;
     return v > max ? max : v;
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+RandomStream& Random::Game() {
+    static RandomStream stream(DeviceSeed());
+    return stream;
+}
+
+RandomStream& Random::Show() {
+    static RandomStream stream(DeviceSeed());
+    return stream;
+}
+
+RandomStream& Random::Bot() {
+    static RandomStream stream(BotSeedFor(Game().State().seed));
+    return stream;
+}
+
+uint64_t Random::BotSeedFor(uint64_t gameSeed) { return Mix(gameSeed ^ 0x626f74ull); }
+
+void Random::Seed(uint64_t seed) {
+    Game().Seed(seed);
+    Bot().Seed(BotSeedFor(seed));
+}
 
 }  // namespace Platform

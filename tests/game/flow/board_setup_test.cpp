@@ -105,6 +105,29 @@ TEST_F(BoardSetupTest, SetBoardDealsOneLootCardPerPileAndTheThirdCardIsTheStory)
     EXPECT_TRUE(log.Contains("Current board:")) << "Apply describes the board it set";
 }
 
+TEST_F(BoardSetupTest, ShowAndBotDrawsLeaveASeededDealUnchanged) {
+    Data::Deck& base = decks.Make("base", 12);
+    Wizard().SelectOrdinaryGame(2);
+    Wizard().SelectDecks(BoardWizard::DeckSelection::Bagwright, {Ref<const Data::Deck>(&base)});
+    auto deal = [this] {
+        Wizard().Apply();
+        std::vector<std::string> names = FlowDecks::Names(*manager->Board()->Deck);
+        names.push_back(manager->GetCurrentLeftLoot()->top()->GetName());
+        names.push_back(manager->GetCurrentRightLoot()->top()->GetName());
+        names.push_back(manager->GetCurrentStoryCard()->GetName());
+        return names;
+    };
+    Platform::Random::Seed(7);
+    const std::vector<std::string> plain = deal();
+
+    Platform::Random::Seed(7);
+    for (int i = 0; i < 25; ++i) {
+        Platform::Random::Show().Range(0, 100);
+        Platform::Random::Bot().Value();
+    }
+    EXPECT_EQ(deal(), plain);
+}
+
 TEST_F(BoardSetupTest, ClearCurrentStoryMovesTheStoryOntoTheChosenPile) {
     struct Case {
         int target;
