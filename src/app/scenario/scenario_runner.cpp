@@ -15,12 +15,12 @@
 #include "game/data/squire.h"
 #include "game/flow/player_score.h"
 #include "game/flow/score_manager.h"
+#include "game/flow/tableau_session.h"
 #include "game/tableau/card.h"
 #include "game/tableau/card_placement.h"
 #include "game/tableau/item.h"
-#include "game/tableau/tableau_session.h"
-#include "platform/scene/enum_names.h"
 #include "platform/log/log.h"
+#include "platform/scene/enum_names.h"
 
 namespace Bagwright {
 

@@ -39,4 +39,15 @@ void Deck::Shuffle(Deck& deck, int iterations) {
     }
 }
 
+bool Deck::MixesSets() const {
+    const Card* first = nullptr;
+    for (const auto& ref : cards) {
+        const Card* card = ref.Get();
+        if (!card) continue;
+        if (!first) first = card;
+        else if (card->Set() != first->Set()) return true;
+    }
+    return false;
+}
+
 }  // namespace Bagwright::Data

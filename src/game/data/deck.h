@@ -19,6 +19,8 @@ public:
     }
 
     const std::deque<Platform::Ref<const Card>>& Cards() const { return cards; }
+    /// Whether the deck holds cards of more than one set.
+    bool MixesSets() const;
     int Count() const { return static_cast<int>(cards.size()); }
 
     /// The top card without removing it; null when the deck is empty.

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/data/squire.h"
-#include "game/flow/board_manager.h"
 #include "game/tableau/inventory_order.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -42,10 +41,8 @@ void Player::AddToBag(IInventoryCard& card) {
 
 Platform::GameObject& Player::WorldInventoryParent() {
     if (Platform::GameObject* existing = worldInventoryParent.Get()) return *existing;
-    const BoardManager* boards = BoardManager::Instance();
-    const int number = boards ? boards->GetPlayerNumber(this) : -1;
     Platform::GameObject& parent =
-        Platform::Scene::Active()->CreateObject("Player " + std::to_string(number) + " inventory");
+        Platform::Scene::Active()->CreateObject("Player " + std::to_string(boardNumber) + " inventory");
     parent.GetTransform().SetPosition(glm::vec3(0));
     inventoryOrder = &parent.AddComponent<Bagwright::InventoryOrder>();
     worldInventoryParent = &parent;

@@ -58,6 +58,10 @@ public:
     /// named "Player {n} inventory" after the player's number on the board, at the world origin,
     /// with an InventoryOrder. Later calls return the same object.
     Platform::GameObject& WorldInventoryParent();
+    /// The player's number on the board, given by the board's keeper when the board is set; -1
+    /// while the player is on no board.
+    int BoardNumber() const { return boardNumber; }
+    void SetBoardNumber(int number) { boardNumber = number; }
     /// The layer order of the player's cards; null until the tableau object is made.
     Bagwright::InventoryOrder* InventoryOrder() const;
     void SetInventoryOrder(Bagwright::InventoryOrder* order);
@@ -69,6 +73,7 @@ private:
     std::map<Constants::ItemType, int> itemCount;
     Platform::Ref<Platform::GameObject> worldInventoryParent;
     Platform::Ref<Bagwright::InventoryOrder> inventoryOrder;
+    int boardNumber = -1;
 };
 
 }  // namespace Bagwright::Data

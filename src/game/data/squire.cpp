@@ -1,8 +1,8 @@
 // The hired flag and the hired achievement.
 #include "game/data/squire.h"
 
+#include "game/data/achievements.h"
 #include "game/data/asset_pref_key.h"
-#include "game/flow/achievements.h"
 #include "platform/log/log.h"
 #include "platform/services/game_services.h"
 

@@ -10,7 +10,7 @@
 #include "framework/core/player_pref.h"
 #include "framework/core/singleton.h"
 #include "game/data/constants.h"
-#include "game/flow/game_state_changed_event.h"
+#include "game/data/game_state_changed_event.h"
 #include "platform/scene/ref.h"
 
 namespace Bagwright {

@@ -19,6 +19,12 @@ std::string TopName(const BoardManager::LootPile* pile) {
 void BoardManager::SetBoard(std::unique_ptr<Data::Board> newBoard, bool shuffle) {
     board = std::move(newBoard);
     if (!board) return;
+    if (board->Players) {
+        for (size_t i = 0; i < board->Players->size(); ++i) {
+            if (Data::Player* player = (*board->Players)[i].get()) player->SetBoardNumber(static_cast<int>(i));
+        }
+    }
+    if (CardFactory* factory = CardFactory::Instance()) factory->mixedSets = board->Deck && board->Deck->MixesSets();
     if (shuffle && board->Deck) Data::Deck::Shuffle(*board->Deck, 1);
     // The piles are value members of the board, so they always exist; deal the first loot.
     ClearCurrentStory(0);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "game/data/runtime_copy.h"
 #include "game/flow/board_manager.h"
 #include "platform/log/log.h"
 
@@ -86,16 +87,9 @@ std::unique_ptr<Data::Deck> BoardWizard::CreateDeck(const std::vector<Platform::
     return deck;
 }
 
-std::unique_ptr<Data::Quest> CloneQuest(const Data::Quest& quest) {
-    std::unique_ptr<Platform::DataAsset> copy = quest.CloneAsset();
-    copy->SetName(quest.GetName() + "(Clone)");
-    // The copy is of the quest's own kind, so the cast always holds.
-    return std::unique_ptr<Data::Quest>(static_cast<Data::Quest*>(copy.release()));
-}
-
 std::unique_ptr<Data::Board> BoardWizard::GetBoard() const {
     auto board = std::make_unique<Data::Board>();
-    if (const Data::Quest* quest = Quest.Get()) board->Quest = CloneQuest(*quest);
+    if (const Data::Quest* quest = Quest.Get()) board->Quest = Data::RuntimeCopy(*quest);
     board->Deck = board->Quest ? board->Quest->GetDeck() : CreateDeck(SourceDecks);
     board->Players = Players;
     return board;

@@ -79,7 +79,4 @@ private:
     std::unique_ptr<Data::Deck> questDeck;
 };
 
-/// A run-time copy of `quest`, named like it with "(Clone)" appended.
-std::unique_ptr<Data::Quest> CloneQuest(const Data::Quest& quest);
-
 }  // namespace Bagwright

@@ -1,9 +1,9 @@
 #include "game/flow/dev_board_injector.h"
 
 #include "framework/core/state_machine.h"
+#include "game/data/game_state.h"
 #include "game/flow/board_manager.h"
 #include "game/flow/board_wizard.h"
-#include "game/flow/game_state.h"
 #include "platform/scene/scene.h"
 
 namespace Bagwright {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/core/pm_behaviour.h"
-#include "game/flow/game_state.h"
-#include "game/flow/game_state_changed_event.h"
+#include "game/data/game_state.h"
+#include "game/data/game_state_changed_event.h"
 
 namespace Bagwright {
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "framework/core/state_machine.h"
-#include "game/flow/game_state.h"
-#include "game/flow/game_state_changed_event.h"
+#include "game/data/game_state.h"
+#include "game/data/game_state_changed_event.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/canvas.h"
 

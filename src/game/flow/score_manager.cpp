@@ -9,6 +9,7 @@
 #include "game/flow/board_manager.h"
 #include "game/flow/junk_rule_scoring.h"
 #include "game/flow/quest_scoring.h"
+#include "game/tableau/card_placed_event.h"
 #include "game/tableau/item.h"
 
 namespace Bagwright {
@@ -34,6 +35,20 @@ int SquireBonus(const Data::Player& player, const Data::Item& a, const Data::Ite
 void ScoreManager::Initialize() {
     if (!IsInitialized()) LogErrorIfUnset(voidRune, "Void Rune");
     SingletonMB::Initialize();
+}
+
+void ScoreManager::AddEventListeners() {
+    Pellmont::Events::EventDispatcher::AddListener(
+        Pellmont::Events::EventDelegate<CardPlacedEvent>::Of<&ScoreManager::OnCardPlaced>(this));
+}
+
+void ScoreManager::RemoveEventListeners() {
+    Pellmont::Events::EventDispatcher::RemoveListener(
+        Pellmont::Events::EventDelegate<CardPlacedEvent>::Of<&ScoreManager::OnCardPlaced>(this));
+}
+
+void ScoreManager::OnCardPlaced(const CardPlacedEvent& e) {
+    if (Data::Player* player = e.GetPlayer()) UpdatePlayerScore(*player);
 }
 
 PlayerScore& ScoreManager::GetPlayerScore(Data::Player& player) {

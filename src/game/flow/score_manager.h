@@ -18,6 +18,7 @@
 
 namespace Bagwright {
 
+class CardPlacedEvent;
 class Item;
 
 class ScoreManager : public Pellmont::SingletonMB<ScoreManager> {
@@ -45,8 +46,11 @@ public:
 
 protected:
     void SetInstance() override { SingletonMB::SetInstance(false, true); }
+    void AddEventListeners() override;
+    void RemoveEventListeners() override;
 
 private:
+    void OnCardPlaced(const CardPlacedEvent& e);
     void ScoreItems(PlayerScore& record);
     void ScoreAdjacentPairs(PlayerScore& record, const Data::Player& player);
     void ScoreJunk(PlayerScore& record, const Data::Player& player);

@@ -4,6 +4,16 @@
 
 namespace Bagwright {
 
+void TurnManager::SetInstance() {
+    SingletonMB::SetInstance(false, true);
+    if (Instance() == this) ActivePlayerSource::Register(*this);
+}
+
+void TurnManager::OnDestroy() {
+    ActivePlayerSource::Unregister(*this);
+    SingletonMB::OnDestroy();
+}
+
 int TurnManager::ActivePlayerIndex() const {
     const BoardManager* boards = BoardManager::Instance();
     return boards ? boards->GetPlayerNumber(ActivePlayer()) : -1;

@@ -4,14 +4,15 @@
 
 #include "framework/core/singleton.h"
 #include "game/data/player.h"
+#include "game/tableau/active_player.h"
 #include "platform/scene/ref.h"
 
 namespace Bagwright {
 
-class TurnManager : public Pellmont::SingletonMB<TurnManager> {
+class TurnManager : public Pellmont::SingletonMB<TurnManager>, public ActivePlayerSource {
 public:
     /// The player whose turn it is, or null before the first activation.
-    Data::Player* ActivePlayer() const { return activePlayer.Get(); }
+    Data::Player* ActivePlayer() const override { return activePlayer.Get(); }
     /// The active player's number on the board; -1 without one or when it is not on the board.
     int ActivePlayerIndex() const;
     /// Players of the board; 0 without a board.
@@ -32,7 +33,9 @@ public:
     void DeactivatePlayer(Data::Player* player);
 
 protected:
-    void SetInstance() override { SingletonMB::SetInstance(false, true); }
+    /// The claiming manager is also the one the tableau asks for the active player.
+    void SetInstance() override;
+    void OnDestroy() override;
 
 private:
     Platform::Ref<Data::Player> activePlayer;

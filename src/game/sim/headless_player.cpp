@@ -13,15 +13,14 @@
 #include "game/screens/ui_screens_manager.h"
 #include "game/screens/ui_start_turn.h"
 #include "game/tableau/card.h"
+#include "game/tableau/card_discard.h"
 #include "game/tableau/card_factory.h"
-#include "game/tableau/card_orientation.h"
 #include "game/tableau/card_placement.h"
-#include "game/tableau/inventory_order.h"
 #include "game/tableau/item.h"
 #include "game/tableau/selection_manager.h"
-#include "platform/scene/game_object.h"
 #include "platform/log/log.h"
 #include "platform/loop/random.h"
+#include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 
@@ -56,16 +55,6 @@ int GlanceValue(const Data::Card* card) {
             value += item->Type() == ItemType::Junk ? -1 : 1;
     }
     return value;
-}
-
-// A trial card comes off the tableau the way an unconfirmed card does: out of the layer order
-// and out of every query at once; the object goes at the end of the frame.
-void Discard(Card& card) {
-    if (CardOrientation* orientation = card.GetComponent<CardOrientation>()) {
-        if (InventoryOrder* order = orientation->FindOrder()) order->RemoveCard(*orientation);
-    }
-    card.GetGameObject().SetActive(false);
-    Platform::Destroy(card.GetGameObject());
 }
 
 // The layer buttons under a story option: only with Have, a hide rune in the inventory and a

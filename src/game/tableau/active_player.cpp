@@ -1,12 +1,10 @@
 #include "game/tableau/active_player.h"
 
-#include "game/flow/turn_manager.h"
-
 namespace Bagwright {
 
 Data::Player* ActivePlayer() {
-    TurnManager* turns = TurnManager::Instance();
-    return turns ? turns->ActivePlayer() : nullptr;
+    const ActivePlayerSource* source = ActivePlayerSource::Current();
+    return source ? source->ActivePlayer() : nullptr;
 }
 
 }  // namespace Bagwright

@@ -1,7 +1,6 @@
 #include "game/tableau/card.h"
 
 #include "framework/core/event_dispatcher.h"
-#include "game/flow/score_manager.h"
 #include "game/tableau/active_player.h"
 #include "game/tableau/card_junk_low_light.h"
 #include "game/tableau/card_placed_event.h"
@@ -101,8 +100,8 @@ void Card::FinalizePlacement() {
         // Without a manager the card still has to stop listening: it is placed for good.
         Deselect();
     }
-    if (ScoreManager* scores = ScoreManager::Instance()) scores->UpdatePlayerScore(*player);
-    EventDispatcher::Dispatch(CardPlacedEvent::Prepare(*this));
+    // The score keeper listens for this and brings the player's score up to date.
+    EventDispatcher::Dispatch(CardPlacedEvent::Prepare(*this, *player));
     OnPlaced.Invoke();
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/data/card.h"
+#include "game/data/game_state_changed_event.h"
 #include "game/data/inventory_item.h"
-#include "game/flow/game_state_changed_event.h"
 #include "game/tableau/selectable.h"
 #include "platform/physics2d/box_collider_2d.h"
 #include "platform/scene/ref.h"
@@ -57,7 +57,7 @@ public:
 
     /// Places the card for good when it is selected and its placement is legal for the active
     /// player: its items join the inventory (covered ones leave it), the selection is cleared,
-    /// the score updated, CardPlacedEvent dispatched and OnPlaced raised. An illegal placement
+    /// CardPlacedEvent dispatched (the score keeper updates the score on it) and OnPlaced raised. An illegal placement
     /// leaves the card selected and listening.
     void FinalizePlacement();
 

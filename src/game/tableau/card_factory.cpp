@@ -4,7 +4,6 @@
 
 #include "framework/presentation/rect_extensions.h"
 #include "game/data/player.h"
-#include "game/flow/board_wizard.h"
 #include "game/tableau/active_player.h"
 #include "game/tableau/card.h"
 #include "game/tableau/card_orientation.h"
@@ -13,11 +12,11 @@
 #include "game/tableau/item.h"
 #include "game/tableau/quarter_turn.h"
 #include "game/tableau/selection_manager.h"
-#include "platform/scene/game_object.h"
 #include "platform/log/log.h"
 #include "platform/physics2d/box_collider_2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture_catalog.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/image.h"
@@ -129,7 +128,7 @@ Card* CardFactory::CreateCard(const Data::Card& cardData, bool select) {
 }
 
 void CardFactory::BoundOnTableau(Platform::GameObject& root) const {
-    const bool mixed = mixedSetsTableauBounds != glm::vec2(0) && BoardWizard::Instance().MixesSets();
+    const bool mixed = mixedSetsTableauBounds != glm::vec2(0) && mixedSets;
     const glm::vec2 size = mixed ? mixedSetsTableauBounds : tableauBounds;
     if (size == glm::vec2(0)) return;
     ClampPosition* clamp = root.GetComponent<ClampPosition>();

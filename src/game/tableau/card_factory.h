@@ -41,6 +41,8 @@ public:
     /// Authored: the same for a game whose decks mix both card sets, which deals twice the cards;
     /// zero uses `tableauBounds`.
     glm::vec2 mixedSetsTableauBounds{0, 0};
+    /// Whether the game's deck mixes both card sets; the board's keeper sets it with the board.
+    bool mixedSets = false;
 
     /// A world card for the active player: named after the data, its items laid out, parented
     /// to the player's tableau and bounded on it, put on top of the player's order and, when

@@ -7,17 +7,23 @@
 namespace Bagwright {
 
 class Card;
+namespace Data {
+class Player;
+}
 
 class CardPlacedEvent : public Pellmont::Events::PMEvent {
 public:
     /// The placed card.
     Card* GetCard() const { return card.Get(); }
+    /// The player on whose tableau it was placed.
+    Data::Player* GetPlayer() const { return player.Get(); }
 
-    /// A new event carrying `card`.
-    static CardPlacedEvent Prepare(Card& card);
+    /// A new event carrying `card` and `player`.
+    static CardPlacedEvent Prepare(Card& card, Data::Player& player);
 
 private:
     Platform::Ref<Card> card;
+    Platform::Ref<Data::Player> player;
 };
 
 }  // namespace Bagwright

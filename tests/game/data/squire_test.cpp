@@ -2,8 +2,8 @@
 // the achievement list.
 #include <gtest/gtest.h>
 
+#include "game/data/achievements.h"
 #include "game/data/squire.h"
-#include "game/flow/achievements.h"
 #include "platform/services/local_game_services.h"
 #include "support/log_capture.h"
 

@@ -5,12 +5,12 @@
 #include "flow_decks.h"
 #include "framework/core/logger.h"
 #include "framework/core/state_machine.h"
+#include "game/data/game_state.h"
 #include "game/data/turn_count_quest.h"
 #include "game/flow/board_manager.h"
 #include "game/flow/board_wizard.h"
 #include "game/flow/dev_board_injector.h"
 #include "game/flow/dev_quest_injector.h"
-#include "game/flow/game_state.h"
 #include "support/log_capture.h"
 #include "support/test_scene.h"
 

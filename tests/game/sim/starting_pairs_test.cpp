@@ -8,10 +8,10 @@
 
 #include "framework/core/logger.h"
 #include "game/data/deck.h"
+#include "game/flow/tableau_session.h"
 #include "game/sim/placement_search.h"
 #include "game/tableau/card.h"
 #include "game/tableau/card_factory.h"
-#include "game/tableau/tableau_session.h"
 #include "sim_harness.h"
 
 namespace {

@@ -5,16 +5,18 @@
 
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/logger.h"
-#include "game/flow/game_state_changed_event.h"
-#include "game/flow/score_manager.h"
+#include "game/data/board.h"
 #include "game/data/deck.h"
+#include "game/data/game_state_changed_event.h"
+#include "game/flow/board_manager.h"
 #include "game/flow/board_wizard.h"
-#include "game/tableau/card_factory.h"
-#include "game/tableau/clamp_position.h"
+#include "game/flow/score_manager.h"
 #include "game/flow/turn_manager.h"
+#include "game/tableau/card_factory.h"
 #include "game/tableau/card_orientation.h"
-#include "game/tableau/card_placement.h"
 #include "game/tableau/card_placed_event.h"
+#include "game/tableau/card_placement.h"
+#include "game/tableau/clamp_position.h"
 #include "game/tableau/inventory_order.h"
 #include "game/tableau/selection_manager.h"
 #include "platform/scene/game_object.h"
@@ -150,9 +152,6 @@ TEST_F(CardTest, ATwoTileItemCountsTwiceUntilCoveredAndAHalfCoveredBracerLeavesT
 // The table's edge: a card dragged off it comes back to the border, a game of both sets gets a
 // larger table, and a factory without bounds leaves the tableau open.
 TEST_F(CardTest, TheTableauBoundsKeepEveryCardCentreOnTheTable) {
-    struct WizardReset {
-        ~WizardReset() { BoardWizard::Reset(); }
-    } reset;
     Data::Card::Fields expansion;
     expansion.Set = Constants::Set::Glimmerfall;
     const Data::Card glimmerCard("glimmer", expansion);
@@ -175,7 +174,12 @@ TEST_F(CardTest, TheTableauBoundsKeepEveryCardCentreOnTheTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StartSession();
-        BoardWizard::Instance().SourceDecks = c.sources;
+        // The same players on a board dealing from the case's decks.
+        auto board = std::make_unique<Data::Board>();
+        board->Players = Session().Boards().Board()->Players;
+        board->Deck = std::make_unique<Data::Deck>();
+        for (const auto& source : c.sources) board->Deck->Combine(*source);
+        Session().Boards().SetBoard(std::move(board), false);
         Session().Factory().tableauBounds = c.bounds;
         Session().Factory().mixedSetsTableauBounds = c.mixedBounds;
         Card& card = Lay({"Lone Sword", {12, -11}});

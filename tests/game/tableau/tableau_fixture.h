@@ -13,10 +13,10 @@
 #include "game/data/card.h"
 #include "game/data/item.h"
 #include "game/data/item_requirement.h"
+#include "game/flow/tableau_session.h"
 #include "game/tableau/card.h"
 #include "game/tableau/item.h"
 #include "game/tableau/placement_rule.h"
-#include "game/tableau/tableau_session.h"
 #include "support/log_capture.h"
 
 namespace TableauTest {

@@ -1,7 +1,7 @@
 // The game's view of the services' achievement list.
 #include <gtest/gtest.h>
 
-#include "game/flow/achievements.h"
+#include "game/data/achievements.h"
 #include "platform/services/local_game_services.h"
 #include "support/log_capture.h"
 

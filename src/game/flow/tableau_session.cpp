@@ -1,4 +1,4 @@
-#include "game/tableau/tableau_session.h"
+#include "game/flow/tableau_session.h"
 
 #include "game/data/board.h"
 #include "game/data/deck.h"
@@ -6,15 +6,15 @@
 #include "game/flow/score_manager.h"
 #include "game/flow/turn_manager.h"
 #include "game/tableau/card.h"
+#include "game/tableau/card_discard.h"
 #include "game/tableau/card_factory.h"
 #include "game/tableau/card_grid.h"
 #include "game/tableau/card_orientation.h"
 #include "game/tableau/card_placement.h"
 #include "game/tableau/card_template.h"
-#include "game/tableau/inventory_order.h"
 #include "game/tableau/selection_manager.h"
-#include "platform/scene/game_object.h"
 #include "platform/loop/time.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 
 namespace Bagwright {
@@ -90,14 +90,6 @@ PlacementRule TableauSession::Confirm(Card& card) {
     return PlacementRule::None;
 }
 
-void TableauSession::Discard(Card& card) {
-    if (selection->Current() == &card) selection->ClearSelection();
-    if (CardOrientation* orientation = card.GetComponent<CardOrientation>()) {
-        if (InventoryOrder* order = orientation->FindOrder()) order->RemoveCard(*orientation);
-    }
-    // Out of every query at once; the object itself goes at the end of the frame.
-    card.GetGameObject().SetActive(false);
-    Platform::Destroy(card.GetGameObject());
-}
+void TableauSession::Discard(Card& card) { Bagwright::Discard(card); }
 
 }  // namespace Bagwright

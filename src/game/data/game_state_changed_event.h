@@ -3,7 +3,7 @@
 #pragma once
 
 #include "framework/core/state_machine.h"
-#include "game/flow/game_state.h"
+#include "game/data/game_state.h"
 
 namespace Bagwright {
 

@@ -1,4 +1,4 @@
-#include "game/flow/achievements.h"
+#include "game/data/achievements.h"
 
 #include "platform/log/log.h"
 
