@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/scene/scene.h"
+#include "support/case_name.h"
 #include "support/log_capture.h"
 #include "support/test_scene.h"
 
@@ -62,10 +63,13 @@ TEST_F(RoutineTest, FirstSegmentRunsAtStartThenOneSegmentPerFrame) {
 }
 
 struct SecondsCase {
+    const char* name;
     float wait;
     float frame;
     int framesBefore;  // frames that pass without resuming
 };
+
+void PrintTo(const SecondsCase& c, std::ostream* os) { *os << c.name; }
 
 class SecondsTest : public RoutineTest, public ::testing::WithParamInterface<SecondsCase> {};
 
@@ -79,8 +83,11 @@ TEST_P(SecondsTest, ResumesOnTheFrameTheTimeIsUsedUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, SecondsTest,
-                         ::testing::Values(SecondsCase{1.0f, 0.1f, 9}, SecondsCase{0.1f, 0.1f, 0},
-                                           SecondsCase{0.5f, 1.0f / 60.0f, 29}, SecondsCase{0.0f, 0.1f, 0}));
+                         ::testing::Values(SecondsCase{"a second in tenths", 1.0f, 0.1f, 9},
+                                           SecondsCase{"one frame exactly", 0.1f, 0.1f, 0},
+                                           SecondsCase{"half a second at 60 Hz", 0.5f, 1.0f / 60.0f, 29},
+                                           SecondsCase{"no wait", 0.0f, 0.1f, 0}),
+                         TestSupport::CaseName());
 
 TEST_F(RoutineTest, ConditionIsCheckedEveryFrame) {
     host.StartRoutine(host.Gate());

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text/rich_text.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -17,9 +18,12 @@ struct SpanView {
 };
 
 struct ParseCase {
+    const char* name;
     const char* source;
     std::vector<SpanView> spans;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
 
 class RichTextParse : public ::testing::TestWithParam<ParseCase> {};
 
@@ -44,26 +48,27 @@ const Color kHex = Color::FromBytes(0x33, 0x66, 0x99);
 
 INSTANTIATE_TEST_SUITE_P(
     Tags, RichTextParse,
-    ::testing::Values(ParseCase{"plain", {{"plain", false, false, {}, 100, true}}},
-                      ParseCase{"a <b>bold</b> word",
+    ::testing::Values(ParseCase{"plain", "plain", {{"plain", false, false, {}, 100, true}}},
+                      ParseCase{"bold word", "a <b>bold</b> word",
                                 {{"a ", false, false, {}, 100, true},
                                  {"bold", true, false, {}, 100, true},
                                  {" word", false, false, {}, 100, true}}},
-                      ParseCase{"<b><i>both</i></b>", {{"both", true, true, {}, 100, true}}},
-                      ParseCase{"<color=red>r<color=#336699>h</color>r</color>",
+                      ParseCase{"bold italic", "<b><i>both</i></b>", {{"both", true, true, {}, 100, true}}},
+                      ParseCase{"nested colours", "<color=red>r<color=#336699>h</color>r</color>",
                                 {{"r", false, false, kRed, 100, true},
                                  {"h", false, false, kHex, 100, true},
                                  {"r", false, false, kRed, 100, true}}},
-                      ParseCase{"<size=32>big</size><size=50%>half</size>",
+                      ParseCase{"sizes", "<size=32>big</size><size=50%>half</size>",
                                 {{"big", false, false, {}, 32, false},
                                  {"half", false, false, {}, 50, true}}},
-                      ParseCase{"<b>unclosed", {{"unclosed", true, false, {}, 100, true}}},
+                      ParseCase{"unclosed", "<b>unclosed", {{"unclosed", true, false, {}, 100, true}}},
                       // Unknown, malformed and unmatched tags stay in the text.
-                      ParseCase{"<u>x</u>", {{"<u>x</u>", false, false, {}, 100, true}}},
-                      ParseCase{"a < b and <color=nope>c",
+                      ParseCase{"unknown tag", "<u>x</u>", {{"<u>x</u>", false, false, {}, 100, true}}},
+                      ParseCase{"stray angle and bad colour", "a < b and <color=nope>c",
                                 {{"a < b and <color=nope>c", false, false, {}, 100, true}}},
-                      ParseCase{"x</b>y", {{"x</b>y", false, false, {}, 100, true}}},
-                      ParseCase{"<size=0>z", {{"<size=0>z", false, false, {}, 100, true}}}));
+                      ParseCase{"unmatched close", "x</b>y", {{"x</b>y", false, false, {}, 100, true}}},
+                      ParseCase{"zero size", "<size=0>z", {{"<size=0>z", false, false, {}, 100, true}}}),
+    TestSupport::CaseName());
 
 TEST(RichTextTest, PlainLabelsKeepTagsAsText) {
     std::vector<TextSpan> spans;

@@ -32,6 +32,8 @@ struct PresetCase {
     Rect in800x600;  // after the parent grows to 800 × 600
 };
 
+void PrintTo(const PresetCase& c, std::ostream* os) { *os << c.name; }
+
 class RectPresets : public ::testing::TestWithParam<PresetCase> {};
 
 TEST_P(RectPresets, HoldUnderParentResize) {
