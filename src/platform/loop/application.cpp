@@ -13,6 +13,8 @@ struct Listener {
 
 struct FocusState {
     bool focused = true;
+    bool vsync = true;
+    int targetFrameRate = 0;
     Application::ListenerId nextId = 1;
     std::vector<Listener> listeners;
 };
@@ -49,6 +51,16 @@ Application::ListenerId Application::AddFocusListener(FocusListener listener) {
     s.listeners.push_back({id, std::move(listener)});
     return id;
 }
+
+const std::string& Application::Version() {
+    static const std::string version = "1.0";
+    return version;
+}
+
+int Application::TargetFrameRate() { return State().targetFrameRate; }
+void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond > 0 ? framesPerSecond : 0; }
+bool Application::VSync() { return State().vsync; }
+void Application::SetVSync(bool on) { State().vsync = on; }
 
 void Application::RemoveFocusListener(ListenerId id) {
     std::erase_if(State().listeners, [id](const Listener& l) { return l.id == id; });

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace Platform {
 
@@ -22,6 +23,16 @@ public:
     static ListenerId AddFocusListener(FocusListener listener);
     /// Safe during a notification; unknown ids are ignored.
     static void RemoveFocusListener(ListenerId id);
+
+    /// The version text shown to players ("1.0").
+    static const std::string& Version();
+
+    /// The frame rate the window paces itself to when vertical sync is off; 0 runs unpaced.
+    static int TargetFrameRate();
+    /// Negative rates are taken as 0.
+    static void SetTargetFrameRate(int framesPerSecond);
+    static bool VSync();
+    static void SetVSync(bool on);
 };
 
 }  // namespace Platform

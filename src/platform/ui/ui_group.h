@@ -10,7 +10,11 @@ namespace Platform {
 class UiGroup : public Component {
 public:
     float Alpha() const { return alpha; }
-    void SetAlpha(float value) { alpha = value < 0 ? 0 : (value > 1 ? 1 : value); }
+    /// Clamped to [0, 1]; not a number is refused (the opacity stays as it was).
+    void SetAlpha(float value) {
+        if (value != value) return;
+        alpha = value < 0 ? 0 : (value > 1 ? 1 : value);
+    }
     /// Whether controls below may be used.
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }

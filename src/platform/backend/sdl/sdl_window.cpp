@@ -178,4 +178,9 @@ void SdlWindow::Present(Scene& scene) {
     SDL_RenderPresent(renderer);
 }
 
+bool SdlWindow::SetVSync(bool on) {
+    if (SDL_RenderSetVSync(renderer, on ? 1 : 0) == 0) settings.vsync = on;
+    return settings.vsync;
+}
+
 }  // namespace Platform

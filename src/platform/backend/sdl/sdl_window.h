@@ -32,6 +32,8 @@ public:
     bool PumpEvents(InputCollector& input);
     /// Draws the scene into the game view and shows it.
     void Present(Scene& scene);
+    /// Turns vertical sync on or off; returns whether it is on now.
+    bool SetVSync(bool on);
     /// The game view in drawable pixels, from the window's top left.
     SDL_Rect View() const { return view; }
 

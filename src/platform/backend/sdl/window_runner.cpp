@@ -5,6 +5,8 @@
 #include "platform/backend/sdl/sdl_window.h"
 #include "platform/loop/frame_loop.h"
 #include "platform/input/input_collector.h"
+#include "platform/loop/application.h"
+#include "platform/loop/frame_pacing.h"
 
 namespace Platform {
 
@@ -23,14 +25,17 @@ WindowRun RunInWindow(const WindowSettings& settings, MediaServices& media, Fram
     loop.draw = [&](Scene& scene) { window->Present(scene); };
     const double frequency = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
+    Application::SetVSync(settings.vsync);
+    bool vsync = settings.vsync;
     for (int frame = 0; open && (settings.maxFrames <= 0 || frame < settings.maxFrames); ++frame) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const float seconds = float(double(now - last) / frequency);
         last = now;
         loop.RunFrame(seconds);
-        // Without vertical sync (or while minimised) do not spin faster than ~250 frames a second.
+        if (Application::VSync() != vsync) vsync = window->SetVSync(Application::VSync());
         const double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
-        if (spent < 0.004) SDL_Delay(Uint32((0.004 - spent) * 1000));
+        const double wait = FrameWaitSeconds(spent, vsync, Application::TargetFrameRate());
+        if (wait > 0) SDL_Delay(Uint32(wait * 1000));
     }
     loop.pollInput = nullptr;
     loop.draw = nullptr;
