@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "platform/log/log.h"
+#include "platform/render/camera.h"
+#include "platform/ui/ui_rect.h"
 
 namespace Pellmont {
 
@@ -45,6 +47,13 @@ int MathHelper::Fact(int n) {
 
 float MathHelper::Asinh(float x) {
     return std::log(x + std::sqrt(x * x + 1.0f));
+}
+
+glm::vec2 MathHelper::WorldToCanvasSpace(glm::vec3 pos, const Platform::Camera& camera,
+                                         const Platform::UiRect& canvas) {
+    const glm::vec2 viewport(camera.WorldToViewportPoint(pos));
+    const glm::vec2 size = canvas.Size();
+    return viewport * size - size * 0.5f;
 }
 
 }  // namespace Pellmont

@@ -3,6 +3,11 @@
 
 #include <glm/glm.hpp>
 
+namespace Platform {
+class Camera;
+class UiRect;
+}  // namespace Platform
+
 namespace Pellmont {
 
 class MathHelper {
@@ -17,6 +22,10 @@ public:
     /// Each component clamped to its own range.
     static glm::vec2 ClampComponents(glm::vec2 value, glm::vec2 min, glm::vec2 max);
     static glm::vec3 ClampComponents(glm::vec3 value, glm::vec3 min, glm::vec3 max);
+
+    /// Where the world point `pos` shows on `canvas` (the canvas's rectangle), seen by
+    /// `camera`, relative to the canvas centre.
+    static glm::vec2 WorldToCanvasSpace(glm::vec3 pos, const Platform::Camera& camera, const Platform::UiRect& canvas);
 
     /// One turn less when `r` has reached a full turn; only one subtraction.
     static float LoopRad(float r) { return r >= Rad ? r - Rad : r; }

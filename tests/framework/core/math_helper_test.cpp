@@ -5,7 +5,11 @@
 #include <cmath>
 
 #include "framework/core/math_helper.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/ui/ui_rect.h"
 #include "support/log_capture.h"
+#include "support/test_scene.h"
 
 namespace {
 
@@ -56,6 +60,33 @@ TEST(MathHelperTest, AsinhAndClampComponents) {
     EXPECT_EQ(
         MathHelper::ClampComponents(glm::vec3(0.5f, -1, 9), glm::vec3(0, 0, 0), glm::vec3(1, 1, 3)),
         glm::vec3(0.5f, 0, 3));
+}
+
+TEST(MathHelperTest, WorldToCanvasSpaceMeasuresFromTheCanvasCentre) {
+    Platform::Screen::Set(540, 960, 160);
+    TestSupport::TestScene test;
+    Platform::GameObject& eye = test.Scene().CreateObject("Camera");
+    eye.GetTransform().SetPosition({1, 2, -10});
+    auto& camera = eye.AddComponent<Platform::Camera>();
+    camera.SetOrthographicSize(5);  // 10 units high, 5.625 wide on this screen
+    auto& canvas = test.Scene().CreateObject("Canvas").AddComponent<Platform::UiRect>();
+    canvas.SetSizeDelta({270, 480});
+
+    struct Case {
+        glm::vec3 world;
+        glm::vec2 canvas;
+    };
+    const Case cases[] = {
+        {{1, 2, 0}, {0, 0}},                 // the camera's centre is the canvas centre
+        {{1 + 2.8125f, 7, 5}, {135, 240}},   // the top right corner, whatever the depth
+        {{1 - 2.8125f, 2 - 2.5f, 0}, {-135, -120}},
+    };
+    for (const Case& c : cases) {
+        const glm::vec2 p = MathHelper::WorldToCanvasSpace(c.world, camera, canvas);
+        EXPECT_NEAR(p.x, c.canvas.x, 1e-3f) << c.world.x << ", " << c.world.y;
+        EXPECT_NEAR(p.y, c.canvas.y, 1e-3f) << c.world.x << ", " << c.world.y;
+    }
+    Platform::Screen::Reset();
 }
 
 }  // namespace
