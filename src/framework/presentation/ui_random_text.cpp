@@ -1,5 +1,7 @@
 #include "framework/presentation/ui_random_text.h"
 
+#include "platform/loop/random.h"
+
 namespace Pellmont::UI {
 
 void UIRandomText::SafeInitialize() {
@@ -16,7 +18,7 @@ std::string UIRandomText::GetRandomText() {
         LogWarning("No texts to choose from; showing none.");
         return {};
     }
-    return Text[static_cast<size_t>(random.Range(0, static_cast<int>(Text.size())))];
+    return Text[static_cast<size_t>(Platform::Random::Show().Range(0, static_cast<int>(Text.size())))];
 }
 
 }  // namespace Pellmont::UI

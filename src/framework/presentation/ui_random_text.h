@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/show_random.h"
 #include "framework/presentation/text_behaviour.h"
 
 namespace Pellmont::UI {
@@ -14,17 +13,12 @@ public:
     std::vector<std::string> Text{"Level complete!"};
 
     void SetRandomText();
-    /// An entry of Text; an empty list gives an empty text and a warning.
+    /// An entry of Text, drawn from the show stream; an empty list gives an empty text and a
+    /// warning.
     std::string GetRandomText();
-
-    /// The generator of the draws (show-only, apart from the game's).
-    Utility::ShowRandom& Random() { return random; }
 
 protected:
     void SafeInitialize() override;
-
-private:
-    Utility::ShowRandom random;
 };
 
 }  // namespace Pellmont::UI

@@ -15,6 +15,7 @@
 #include "framework/presentation/ui_framerate_counter.h"
 #include "framework/presentation/ui_random_text.h"
 #include "framework/presentation/ui_version_number.h"
+#include "platform/loop/random.h"
 #include "platform/ui/text_label.h"
 #include "support/log_capture.h"
 #include "support/test_scene.h"
@@ -209,7 +210,7 @@ TEST_F(TextWidgets, RandomTextPicksEveryEntryAndAnEmptyListShowsNothing) {
     auto& random = o.AddComponent<UIRandomText>();
     EXPECT_EQ(Shown(o), "Level complete!") << "the default message";
     random.Text = {"One", "Two", "Three"};
-    random.Random().Seed(7);
+    Platform::Random::Show().Seed(7);
     std::set<std::string> seen;
     for (int i = 0; i < 60; ++i) {
         random.SetRandomText();
