@@ -6,6 +6,7 @@
 #include "app/bagwright/app_options.h"
 #include "app/bagwright/window_app.h"
 #include "game/content/check_content.h"
+#include "game/tableau/card_template.h"
 #include "app/scenario/scenario_runner.h"
 #include "platform/storage/preferences.h"
 #include "platform/loop/random.h"
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.checkContent) {
-        int code = Bagwright::CheckContent(options.contentDir, std::cerr);
+        int code = Bagwright::CheckContent(options.contentDir, std::cerr, Bagwright::CardTemplatePictures());
         if (code == 0) std::cout << "bagwright: the content in " << options.contentDir << " is good\n";
         return code;
     }
@@ -41,7 +42,7 @@ int main(int argc, char** argv) {
     Platform::Preferences::Open(dataDir);
     Platform::GameServices::Install(std::make_unique<Platform::LocalGameServices>(dataDir));
     // The game refuses to start on broken content rather than run with part of it.
-    std::unique_ptr<Bagwright::ContentSet> content = Bagwright::LoadContentOrReport(options.contentDir, std::cerr);
+    std::unique_ptr<Bagwright::ContentSet> content = Bagwright::LoadContentOrReport(options.contentDir, std::cerr, Bagwright::CardTemplatePictures());
     if (!content) return 1;
     // Until the game's screens exist, the window shows the gallery of controls.
     return options.headless ? App::RunHeadless(options, App::LoadGallery) : App::RunWindowed(options, App::LoadGallery);

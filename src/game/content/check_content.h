@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "game/content/content_loader.h"
 
@@ -13,13 +15,15 @@ namespace Bagwright {
 /// The folder the game reads when none is given.
 inline constexpr const char* DefaultContentDir = "content";
 
-/// Loads `dir` and prints every mistake, one per line, to `errors`. Returns the process exit
-/// code: 0 when the content is sound, 1 when it is not.
-int CheckContent(const std::filesystem::path& dir, std::ostream& errors);
+/// Loads `dir` and prints every mistake, one per line, to `errors`; a missing one of `pictures`
+/// (content paths the game's code draws) is a mistake too. Returns the process exit code: 0
+/// when the content is sound, 1 when it is not.
+int CheckContent(const std::filesystem::path& dir, std::ostream& errors, const std::vector<std::string>& pictures = {});
 
 /// Loads `dir` for the game. On any mistake prints them all to `errors` (as CheckContent does)
 /// and returns null: the game must then stop with a non-zero exit rather than run on part of
 /// its content.
-std::unique_ptr<ContentSet> LoadContentOrReport(const std::filesystem::path& dir, std::ostream& errors);
+std::unique_ptr<ContentSet> LoadContentOrReport(const std::filesystem::path& dir, std::ostream& errors,
+                                                const std::vector<std::string>& pictures = {});
 
 }  // namespace Bagwright

@@ -6,16 +6,17 @@
 #include "game/data/player.h"
 #include "game/tableau/active_player.h"
 #include "game/tableau/card.h"
+#include "game/tableau/card_face.h"
 #include "game/tableau/card_orientation.h"
 #include "game/tableau/clamp_position.h"
 #include "game/tableau/inventory_order.h"
 #include "game/tableau/item.h"
 #include "game/tableau/quarter_turn.h"
 #include "game/tableau/selection_manager.h"
+#include "game/tableau/unit_picture.h"
 #include "platform/log/log.h"
 #include "platform/physics2d/box_collider_2d.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/render/texture_catalog.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
@@ -26,23 +27,6 @@
 namespace Bagwright {
 
 namespace {
-
-// A picture one world unit across, so the item object's scale alone sizes it.
-Platform::Sprite UnitSprite(const std::string& texture) {
-    Platform::TextureCatalog* catalog = Platform::TextureCatalog::Installed();
-    if (!catalog || texture.empty()) {
-        // Nothing draws without a catalog (headless runs); keep the name and a unit square.
-        Platform::Sprite s;
-        s.texture = texture;
-        s.rect = Platform::PixelRect{0, 0, 1, 1};
-        s.pixelsPerUnit = 1;
-        return s;
-    }
-    Platform::Sprite s = Platform::Sprite::FromTexture(texture);
-    const glm::vec2 size = s.PixelSize();
-    s.pixelsPerUnit = size.x > size.y ? size.x : (size.y > 0 ? size.y : 1.0f);
-    return s;
-}
 
 // "art/items/sword.svg" -> "sword".
 std::string SpriteName(const std::string& path) {
@@ -90,6 +74,7 @@ Card* CardFactory::Instantiate(const Platform::ObjectTemplate& source, const Dat
     }
     root.SetName(CardObjectName(cardData));
     card->Data = &cardData;
+    if (CardFace* face = root.GetComponent<CardFace>()) face->Show(cardData.Set());
     return card;
 }
 
@@ -178,8 +163,11 @@ void CardFactory::AttachWorldItems(Card& card, const Data::Card& cardData) {
         }
 
         Platform::GameObject& picture = scene.CreateObject(SpriteName(data->Image()), &itemObject);
+        // Stretched to the unit square first: the item object's scale then makes it mx by my.
+        const UnitPicture unit = MakeUnitPicture(data->Image());
         picture.GetTransform().SetLocalPosition({0.5f, -0.5f, 0});
-        picture.AddComponent<Platform::SpriteRenderer>(UnitSprite(data->Image()));
+        picture.GetTransform().SetLocalScale(unit.stretch);
+        picture.AddComponent<Platform::SpriteRenderer>(unit.sprite);
 
         // Box centres and sizes in cells, then into the item object's frame, which is scaled by
         // the item's extent (an axis without extent has no boxes to place on it).
@@ -236,8 +224,8 @@ void CardFactory::AttachScreenItems(Card& card, const Data::Card& cardData) {
         Pellmont::RectExtensions::SetRight(picture, 0);
         Pellmont::RectExtensions::SetTop(picture, 0);
         Pellmont::RectExtensions::SetBottom(picture, 0);
-        auto& image = picture.GetGameObject().AddComponent<Platform::Image>(UnitSprite(data->Image()));
-        image.SetPreserveAspect(true);
+        // Stretched over the item's cells, as on the tableau.
+        picture.GetGameObject().AddComponent<Platform::Image>(MakeUnitPicture(data->Image()).sprite);
 
         anchor.GetTransform().SetLocalRotation(ClockwiseQuarterTurns(static_cast<int>(placement.Orientation)));
         item->GatherColliders();
