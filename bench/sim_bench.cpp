@@ -61,19 +61,17 @@ private:
     Platform::FrameLoop loop{world};
 };
 
-SimBench& Bench() {
-    static SimBench bench;
-    return bench;
-}
-
 void BM_SoloGame(benchmark::State& state) {
     const BotPolicy policy = state.range(0) == 0 ? BotPolicy::Greedy : BotPolicy::Random;
     const glm::vec2 bounds(static_cast<float>(state.range(1)));
     Pellmont::Logger::ScopedSwitch quiet(false);
     Platform::Log::Sink previous = Platform::Log::SetSink([](const Platform::LogEntry&) {});
+    // One per run, not per process: its scene holds the game's managers, which a later
+    // benchmark's own tableau must not find still claimed.
+    SimBench bench;
     SimGameResult last;
     for (auto _ : state) {
-        last = Bench().Play(policy, bounds);
+        last = bench.Play(policy, bounds);
         if (!last.finished) {
             state.SkipWithError(last.unfinished.c_str());
             break;

@@ -19,7 +19,6 @@ class UiFixture : public ::testing::Test {
 protected:
     UiFixture() {
         Platform::Screen::Set(540, 960, 160);
-        TestSupport::Media();
         test.Scene().CreateObject("Events").AddComponent<Platform::UiInput>();
     }
     ~UiFixture() override { Platform::Screen::Reset(); }
@@ -34,6 +33,7 @@ protected:
     }
     void Layout() { Platform::Canvas::UpdateAllLayouts(Scene()); }
 
+    TestSupport::MediaScope media;
     TestSupport::TestScene test;
     TestSupport::UiRobot robot{test};
 };

@@ -227,7 +227,6 @@ void RuleAudit::CheckCardsOfTheGame(const std::string& when) {
 // ---- SimHarness ----------------------------------------------------------------------------
 
 SimHarness::SimHarness(const GameSceneContent& content) {
-    Media();
     Platform::Preferences::OpenInMemory();
     Platform::GameServices::Install(
         std::make_unique<Platform::LocalGameServices>(std::filesystem::path()));

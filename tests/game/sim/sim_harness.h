@@ -13,6 +13,7 @@
 #include "game/content/content_set.h"
 #include "game/scene/game_scene.h"
 #include "game/sim/sim_game.h"
+#include "support/media.h"
 #include "support/test_scene.h"
 
 namespace Bagwright {
@@ -90,6 +91,7 @@ public:
     TestScene& Test() { return test; }
 
 private:
+    MediaScope media;
     TestScene test;
 };
 

@@ -52,7 +52,8 @@ TEST(MediaTest, AMissingOrBrokenImageIsReportedOnceWithItsPath) {
 }
 
 TEST(MediaTest, AMissingImageDrawsMagenta) {
-    Platform::MediaServices& media = TestSupport::Media();
+    TestSupport::MediaScope scope;
+    Platform::MediaServices& media = scope.Services();
     Platform::HeadlessSettings settings;
     settings.width = 64;
     settings.height = 64;
@@ -79,7 +80,8 @@ TEST(MediaTest, AScreenshotReadsBackAsAPngTexture) {
     settings.width = 48;
     settings.height = 32;
     settings.screenshot = dir.Path() / "shot.png";
-    Platform::HeadlessBackend backend(TestSupport::Media(), settings);
+    TestSupport::MediaScope media;
+    Platform::HeadlessBackend backend(media.Services(), settings);
     Platform::Scene scene;
     Platform::FrameLoop loop(scene);
     ASSERT_TRUE(backend.Run(loop));
@@ -93,7 +95,8 @@ TEST(MediaTest, AScreenshotReadsBackAsAPngTexture) {
 TEST(MediaTest, AScreenshotThatCannotBeWrittenNamesTheFile) {
     Platform::HeadlessSettings settings;
     settings.screenshot = "/nonexistent-folder/shot.png";
-    Platform::HeadlessBackend backend(TestSupport::Media(), settings);
+    TestSupport::MediaScope media;
+    Platform::HeadlessBackend backend(media.Services(), settings);
     Platform::Scene scene;
     Platform::FrameLoop loop(scene);
     TestSupport::LogCapture log;

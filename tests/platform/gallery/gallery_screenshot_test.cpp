@@ -23,7 +23,7 @@ using Platform::Color;
 
 class GalleryScreenshot : public ::testing::Test {
 protected:
-    GalleryScreenshot() : backend(TestSupport::Media(), Settings()) {
+    GalleryScreenshot() : backend(media.Services(), Settings()) {
         Platform::RegisterGalleryScene(test.Scene());
         EXPECT_TRUE(test.Scene().LoadNow(Platform::kGallerySceneName));
     }
@@ -60,6 +60,7 @@ protected:
                 top.b * top.a + bottom.b * (1 - top.a), 1};
     }
 
+    TestSupport::MediaScope media;
     TestSupport::TempDir dir;
     TestSupport::TestScene test;
     Platform::HeadlessBackend backend;

@@ -61,7 +61,7 @@ TEST_F(CameraTest, AViewportRectangleMapsIntoItsPartOfTheScreen) {
 }
 
 TEST_F(CameraTest, DrawOrderFollowsLayersOrdersDepthThenCanvases) {
-    TestSupport::Media();
+    TestSupport::MediaScope media;
     Platform::SortingLayers::Register("Background", -10);
     Platform::SortingLayers::Register("Cards", 5);
     auto sprite = [&](const char* name, const char* layer, int order, float z) {

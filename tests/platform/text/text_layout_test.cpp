@@ -15,7 +15,9 @@ using Platform::TextStyle;
 
 class TextLayoutTest : public ::testing::Test {
 protected:
-    TextLayoutTest() { EXPECT_TRUE(TestSupport::Media().IsReady()) << "the bundled fonts load"; }
+    TextLayoutTest() { EXPECT_TRUE(media.Services().IsReady()) << "the bundled fonts load"; }
+
+    TestSupport::MediaScope media;
 
     TextLayout Lay(const std::string& text, float wrapWidth, TextStyle style = {},
                    bool rich = false) {
