@@ -262,7 +262,7 @@ TEST_F(RobotTest, WorldObjectsAreTouchedThroughTheMainCamera) {
 
 TEST_F(RobotTest, DrivesAHeadlessLoopThatDrawsAndGivesTheLoopItsInputBack) {
     Platform::HeadlessSettings settings;
-    Platform::HeadlessBackend backend(TestSupport::Media(), settings);
+    Platform::HeadlessBackend backend(media.Services(), settings);
     Platform::FrameLoop loop(Scene());
     int polls = 0;
     loop.pollInput = [&polls] { ++polls; };
