@@ -15,7 +15,9 @@ deps:
 build/%/build.ninja: CMakeLists.txt
 	$(CMAKE) -S . -B build/$* -DCMAKE_BUILD_TYPE=$*
 
-run: all
+# Only the game: tests and benchmarks are not built to open the window.
+run: deps build/dev/build.ninja
+	cmake --build build/dev -j $(JOBS) --target bagwright
 	./build/dev/bagwright $(ARGS)
 
 test: test-dev test-asan check-content

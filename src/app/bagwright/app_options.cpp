@@ -35,6 +35,11 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             }
         } else if (a == "--screenshot") {
             if (const std::string* v = valueOf(i, a)) o.screenshot = *v;
+        } else if (a == "--shots") {
+            if (const std::string* v = valueOf(i, a)) {
+                if (v->empty()) result.errors.push_back("--shots: expected a folder, found an empty name");
+                o.shotsDir = *v;
+            }
         } else if (a == "--content") {
             if (const std::string* v = valueOf(i, a)) o.contentDir = *v;
         } else if (a == "--scenario") {
@@ -58,9 +63,11 @@ std::string Usage() {
            "  --headless            run without a window\n"
            "  --frames N            run N frames, then exit\n"
            "  --screenshot FILE     with --headless: write the last frame as a PNG\n"
-           "  --gallery             show the gallery of UI controls\n"
+           "  --shots DIR           write a picture of every screen shown (DIR/NNN-SCREEN.png)\n"
+           "  --gallery             show the gallery of UI controls instead of the game\n"
            "  --seed N              seed the random generator (reproducible games)\n"
-           "  --content DIR         read the game's content from DIR (default: content)\n"
+           "  --content DIR         read the game's content from DIR (default: ./content, then beside\n"
+           "                        the program, then the installed data folder)\n"
            "  --data-dir DIR        keep preferences and progress in DIR\n"
            "  --check-content [DIR] check the content files and exit (non-zero when broken)\n"
            "  --scenario FILE       lay a scenario's cards through the rules and report (--json for JSON)\n"

@@ -15,7 +15,8 @@ struct AppOptions {
     int frames = 0;  // 0: run until quit (windowed) or the default headless count
     std::string screenshot;
     std::optional<uint64_t> seed;
-    std::string contentDir = "content";
+    std::string contentDir;  // empty: look in the usual places (content_location.h)
+    std::string shotsDir;    // a picture of every screen shown goes here
     std::string dataDir;  // empty: the user's data directory
     bool checkContent = false;
     std::string scenario;  // a scenario file to lay through the rules and report on

@@ -1,16 +1,20 @@
 // The game's entry point: reads the command line and starts the right run.
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/bagwright/app_options.h"
+#include "app/bagwright/content_location.h"
+#include "app/bagwright/screen_shots.h"
 #include "app/bagwright/window_app.h"
-#include "game/content/check_content.h"
-#include "game/tableau/card_template.h"
 #include "app/scenario/scenario_runner.h"
-#include "platform/storage/preferences.h"
+#include "game/content/check_content.h"
+#include "game/scene/game_scene.h"
 #include "platform/loop/random.h"
+#include "platform/scene/scene.h"
 #include "platform/services/local_game_services.h"
+#include "platform/storage/preferences.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,13 +24,22 @@ int main(int argc, char** argv) {
         std::cerr << App::Usage();
         return 2;
     }
-    const App::AppOptions& options = parsed.options;
+    App::AppOptions options = parsed.options;
     if (options.help) {
         std::cout << App::Usage();
         return 0;
     }
+    if (options.contentDir.empty()) {
+        std::string error;
+        std::optional<std::filesystem::path> found = App::FindContent(App::ProgramPath(argv[0]), error);
+        if (!found) {
+            std::cerr << "bagwright: " << error << "\n";
+            return 1;
+        }
+        options.contentDir = found->string();
+    }
     if (options.checkContent) {
-        int code = Bagwright::CheckContent(options.contentDir, std::cerr, Bagwright::CardTemplatePictures());
+        int code = Bagwright::CheckContent(options.contentDir, std::cerr, Bagwright::GameScenePictures());
         if (code == 0) std::cout << "bagwright: the content in " << options.contentDir << " is good\n";
         return code;
     }
@@ -41,9 +54,40 @@ int main(int argc, char** argv) {
                                                                   : std::filesystem::path(options.dataDir);
     Platform::Preferences::Open(dataDir);
     Platform::GameServices::Install(std::make_unique<Platform::LocalGameServices>(dataDir));
+
+    std::optional<App::ScreenShots> shots;
+    Platform::AfterDraw afterDraw;
+    if (!options.shotsDir.empty()) {
+        shots.emplace(options.shotsDir);
+        std::string error;
+        if (!shots->Prepare(error)) {
+            std::cerr << "bagwright: " << error << "\n";
+            return 1;
+        }
+        afterDraw = [&shots](const Platform::SaveFrame& save) { shots->AfterDraw(save); };
+    }
+
+    App::SceneSetup setup = App::LoadGallery;
     // The game refuses to start on broken content rather than run with part of it.
-    std::unique_ptr<Bagwright::ContentSet> content = Bagwright::LoadContentOrReport(options.contentDir, std::cerr, Bagwright::CardTemplatePictures());
-    if (!content) return 1;
-    // Until the game's screens exist, the window shows the gallery of controls.
-    return options.headless ? App::RunHeadless(options, App::LoadGallery) : App::RunWindowed(options, App::LoadGallery);
+    std::unique_ptr<Bagwright::ContentSet> content;
+    Bagwright::GameSceneContent sceneContent;
+    if (!options.gallery) {
+        content = Bagwright::LoadContentOrReport(options.contentDir, std::cerr, Bagwright::GameScenePictures());
+        if (!content) return 1;
+        std::vector<std::string> missing;
+        sceneContent = Bagwright::ResolveGameScene(*content, Bagwright::GameSceneNames{}, missing);
+        for (const std::string& m : missing) std::cerr << "bagwright: " << m << "\n";
+        if (!missing.empty()) return 1;
+        setup = [&sceneContent](Platform::Scene& scene) {
+            Bagwright::RegisterGameScene(scene, sceneContent);
+            return scene.LoadNow(Bagwright::GameSceneName);
+        };
+    }
+    const int code = options.headless ? App::RunHeadless(options, setup, afterDraw)
+                                      : App::RunWindowed(options, setup, afterDraw);
+    if (code == 0 && shots && shots->Failed()) {
+        std::cerr << "bagwright: some screen pictures could not be written to " << options.shotsDir << "\n";
+        return 1;
+    }
+    return code;
 }

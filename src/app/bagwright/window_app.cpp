@@ -27,13 +27,14 @@ bool StartMedia(const Platform::MediaServices& media, const AppOptions& options)
 
 }  // namespace
 
-int RunWindowed(const AppOptions& options, const SceneSetup& setup) {
+int RunWindowed(const AppOptions& options, const SceneSetup& setup, const Platform::AfterDraw& afterDraw) {
     Platform::MediaServices media(options.contentDir);
     if (!StartMedia(media, options)) return 1;
     Platform::Scene scene;
     Platform::FrameLoop loop(scene);
     Platform::WindowSettings settings;
     settings.maxFrames = options.frames;
+    settings.afterDraw = afterDraw;
     std::string error;
     switch (Platform::RunInWindow(
         settings, media, loop, [&] { return setup(scene); }, error)) {
@@ -52,12 +53,13 @@ int RunWindowed(const AppOptions& options, const SceneSetup& setup) {
     return 1;
 }
 
-int RunHeadless(const AppOptions& options, const SceneSetup& setup) {
+int RunHeadless(const AppOptions& options, const SceneSetup& setup, const Platform::AfterDraw& afterDraw) {
     Platform::MediaServices media(options.contentDir);
     if (!StartMedia(media, options)) return 1;
     Platform::HeadlessSettings settings;
     settings.frames = options.frames > 0 ? options.frames : kHeadlessFrames;
     settings.screenshot = options.screenshot;
+    settings.afterDraw = afterDraw;
     Platform::HeadlessBackend backend(media, settings);
     Platform::Scene scene;
     Platform::FrameLoop loop(scene);

@@ -10,17 +10,19 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/score_manager.h"
 #include "game/flow/turn_manager.h"
+#include "game/scene/scene_style.h"
 #include "game/screens/ui_screens_manager.h"
-#include "game/screens/ui_start_turn.h"
 #include "game/tableau/card_factory.h"
 #include "game/tableau/card_placement.h"
 #include "game/tableau/card_template.h"
+#include "game/tableau/ortho_camera_fixed_width.h"
 #include "game/tableau/selection_manager.h"
 #include "platform/physics2d/layer_mask.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/image.h"
-#include "platform/ui/text_label.h"
+#include "platform/render/camera.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/ui_input.h"
 
 namespace Bagwright {
 namespace {
@@ -33,54 +35,50 @@ constexpr int ItemLayer = 9;
 constexpr glm::vec2 TableauBounds{5, 5};
 constexpr glm::vec2 MixedSetsTableauBounds{7, 8};
 
-template <class T>
-const T* Require(const ContentSet& content, const std::string& name, const char* what,
-                 std::vector<std::string>& errors) {
-    const T* found = content.Find<T>(name);
-    if (!found) errors.push_back(content.Directory().string() + ": the game scene needs " + what + " \"" + name +
-                                 "\", found none");
-    return found;
-}
-
-Platform::Canvas& MakeScreen(Platform::Scene& scene, Platform::GameObject& parent, const char* name, int order) {
-    Platform::GameObject& object = scene.CreateObject(name, &parent);
-    Platform::Canvas& canvas = object.AddComponent<Platform::Canvas>();
-    canvas.SetSortOrder(order);
-    // Every screen but the first starts hidden: the screen manager hides nothing at start.
-    canvas.SetEnabled(false);
-    return canvas;
-}
-
-Platform::Canvas& MakeHandOverScreen(Platform::Scene& scene, Platform::GameObject& parent) {
-    Platform::Canvas& canvas = MakeScreen(scene, parent, "StartTurnScreen", 5);
-    UIStartTurn& handOver = canvas.GetGameObject().AddComponent<UIStartTurn>();
-    handOver.squireImage = &scene.CreateObject("SquireImage", &canvas.GetGameObject()).AddComponent<Platform::Image>();
-    handOver.playerText =
-        &scene.CreateObject("PlayerText", &canvas.GetGameObject()).AddComponent<Platform::TextLabel>();
-    Platform::GameObject& buttonObject = scene.CreateObject("StartTurnButton", &canvas.GetGameObject());
-    buttonObject.AddComponent<Platform::Image>();
-    handOver.startTurn = &buttonObject.AddComponent<Platform::Button>();
-    return canvas;
+Platform::Camera& MakeTableauCamera(Platform::Scene& scene) {
+    Platform::GameObject& object = scene.CreateObject("Main Camera");
+    object.GetTransform().SetPosition({0, 0, -10});
+    Platform::Camera& camera = object.AddComponent<Platform::Camera>();
+    camera.SetBackgroundColor(Style::Leather);
+    object.AddComponent<OrthoCameraFixedWidth>();
+    return camera;
 }
 
 }  // namespace
 
 GameSceneContent ResolveGameScene(const ContentSet& content, const GameSceneNames& names,
                                   std::vector<std::string>& errors) {
+    SceneRecords records(content, errors);
     GameSceneContent resolved;
     resolved.content = &content;
-    resolved.baseDeck = Require<Data::Deck>(content, names.baseDeck, "the base deck", errors);
-    resolved.expansionDeck = content.Find<Data::Deck>(names.expansionDeck);
-    resolved.snapDistance = Require<SharedFloat>(content, names.snapDistance, "the shared float", errors);
-    resolved.voidRune = content.Find<Data::Item>(names.voidRune);
-    resolved.hideRune = content.Find<Data::Item>(names.hideRune);
-    resolved.morphRune = content.Find<Data::Item>(names.morphRune);
-    resolved.zizu = content.Find<Data::Squire>(names.zizu);
+    resolved.baseDeck = records.Require<Data::Deck>(names.baseDeck, "the base deck");
+    resolved.expansionDeck = records.Optional<Data::Deck>(names.expansionDeck);
+    resolved.snapDistance = records.Require<SharedFloat>(names.snapDistance, "the shared float");
+    resolved.voidRune = records.Optional<Data::Item>(names.voidRune);
+    resolved.hideRune = records.Optional<Data::Item>(names.hideRune);
+    resolved.morphRune = records.Optional<Data::Item>(names.morphRune);
+    resolved.zizu = records.Optional<Data::Squire>(names.zizu);
     for (const std::string& name : names.teamEffort) {
-        if (const Data::Squire* squire = Require<Data::Squire>(content, name, "the Team Effort squire", errors))
+        if (const Data::Squire* squire = records.Require<Data::Squire>(name, "the Team Effort squire"))
             resolved.teamEffort.push_back(squire);
     }
+    resolved.setupScreens = ResolveSetupScreens(records);
+    resolved.squireScreens = ResolveSquireScreens(records);
+    resolved.storyScreens = ResolveStoryScreens(records);
+    resolved.tableauScreen = ResolveTableauScreen(records);
+    resolved.endScreens = ResolveEndScreens(records);
+    resolved.settings = ResolveSettings(records);
     return resolved;
+}
+
+std::vector<std::string> GameScenePictures() {
+    std::vector<std::string> pictures = CardTemplatePictures();
+    for (std::string& p : Style::Pictures()) pictures.push_back(std::move(p));
+    for (auto list : {SetupScreensPictures, SquireScreensPictures, StoryScreensPictures, TableauScreenPictures,
+                      EndScreensPictures, SettingsPictures}) {
+        for (std::string& p : list()) pictures.push_back(std::move(p));
+    }
+    return pictures;
 }
 
 void BuildGameScene(Platform::Scene& scene, const GameSceneContent& content) {
@@ -88,30 +86,13 @@ void BuildGameScene(Platform::Scene& scene, const GameSceneContent& content) {
     Platform::LayerMask::RegisterLayer(CardLayer, "Cards");
     Platform::LayerMask::RegisterLayer(ItemLayer, "Items");
 
-    // Screens first, so the managers find them wired when they initialise.
-    Platform::GameObject& ui = scene.CreateObject("UI");
-    Platform::Canvas& title = MakeScreen(scene, ui, "TitleScreen", 0);
-    title.SetEnabled(true);
-    Platform::Canvas& info = MakeScreen(scene, ui, "InfoModal", 20);
-    Platform::TextLabel& infoText =
-        scene.CreateObject("InfoText", &info.GetGameObject()).AddComponent<Platform::RichTextLabel>();
+    Platform::Camera& camera = MakeTableauCamera(scene);
+    // Presses go to the controls first; the world hears only those that miss every control.
+    scene.CreateObject("EventSystem").AddComponent<Platform::UiInput>();
 
     Platform::GameObject& managers = scene.CreateObject("Managers");
     UIScreensManager& screens = managers.AddComponent<UIScreensManager>();
-    screens.StartCanvas = &title;
-    screens.InfoModal = &info;
-    screens.InfoText = &infoText;
-
     GameManager& game = managers.AddComponent<GameManager>();
-    game.startingCardScreen = &MakeScreen(scene, ui, "StartingCardScreen", 1);
-    game.squireSelectScreen = &MakeScreen(scene, ui, "SquireSelectScreen", 1);
-    game.storyScreen = &MakeScreen(scene, ui, "StoryScreen", 1);
-    game.tableauScreen = &MakeScreen(scene, ui, "TableauScreen", 1);
-    game.drawNextStoryScreen = &MakeScreen(scene, ui, "DrawNextStoryScreen", 1);
-    game.gameEndTableau = &MakeScreen(scene, ui, "ScoringScreen", 1);
-    game.gameOverScreen = &MakeScreen(scene, ui, "GameOverScreen", 1);
-    game.startTurnScreen = &MakeHandOverScreen(scene, ui);
-
     managers.AddComponent<BoardManager>();
     managers.AddComponent<TurnManager>();
     managers.AddComponent<SelectionManager>();
@@ -130,6 +111,16 @@ void BuildGameScene(Platform::Scene& scene, const GameSceneContent& content) {
     scores.voidRune = content.voidRune;
     AchievementManager& achievements = managers.AddComponent<AchievementManager>();
     for (const Data::Squire* squire : content.teamEffort) achievements.teamEffortSquires.emplace_back(squire);
+
+    // The screens are wired before the construction scope closes, so the managers find them
+    // when they initialise.
+    SceneBuild build{scene, scene.CreateObject("UI"), content, game, screens, camera};
+    BuildSetupScreens(build, content.setupScreens);
+    BuildSquireScreens(build, content.squireScreens);
+    BuildStoryScreens(build, content.storyScreens);
+    BuildTableauScreen(build, content.tableauScreen);
+    BuildEndScreens(build, content.endScreens);
+    BuildSettings(build, content.settings);
 }
 
 void RegisterGameScene(Platform::Scene& scene, const GameSceneContent& content) {

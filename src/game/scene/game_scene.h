@@ -1,5 +1,5 @@
-// The game scene: one of each manager, the card templates, and one screen canvas per game
-// screen, wired as the flow expects. The content records the scene names are looked up once,
+// The game scene: one of each manager, the card templates, the tableau camera and the UI's
+// input, and the screens, which each screen area's builder makes and wires as the flow expects. The content records the scene names are looked up once,
 // before building, so a missing one is an error at start-up rather than a surprise in play.
 #pragma once
 
@@ -7,6 +7,12 @@
 #include <vector>
 
 #include "game/content/content_set.h"
+#include "game/scene/end_screens_builder.h"
+#include "game/scene/settings_builder.h"
+#include "game/scene/setup_screens_builder.h"
+#include "game/scene/squire_screens_builder.h"
+#include "game/scene/story_screens_builder.h"
+#include "game/scene/tableau_screen_builder.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/scene.h"
 
@@ -44,11 +50,21 @@ struct GameSceneContent {
     const Data::Item* morphRune = nullptr;
     const Data::Squire* zizu = nullptr;
     std::vector<const Data::Squire*> teamEffort;
+    // What each screen area names.
+    SetupScreensContent setupScreens;
+    SquireScreensContent squireScreens;
+    StoryScreensContent storyScreens;
+    TableauScreenContent tableauScreen;
+    EndScreensContent endScreens;
+    SettingsContent settings;
 };
 
 /// Looks up every name; `errors` gets one line per record that is missing (for required ones).
 GameSceneContent ResolveGameScene(const ContentSet& content, const GameSceneNames& names,
                                   std::vector<std::string>& errors);
+
+/// Every picture the scene's screens draw, below the content folder.
+std::vector<std::string> GameScenePictures();
 
 /// The scene's name in the scene registry.
 inline constexpr const char* GameSceneName = "Game";

@@ -28,10 +28,19 @@ bool HeadlessBackend::Run(FrameLoop& loop) {
         if (beforeFrame) beforeFrame(frame);
         collector.Publish();
     };
+    const SaveFrame save = [this](const std::filesystem::path& file) {
+        return renderer && renderer->IsReady() && renderer->SavePng(file);
+    };
     for (frame = 0; frame < frames; ++frame) {
         const bool last = frame == frames - 1;
-        loop.draw =
-            last && picture ? std::function<void(Scene&)>([this](Scene& s) { Draw(s); }) : nullptr;
+        if (settings.afterDraw) {
+            loop.draw = [this, &save](Scene& s) {
+                Draw(s);
+                settings.afterDraw(save);
+            };
+        } else {
+            loop.draw = last && picture ? std::function<void(Scene&)>([this](Scene& s) { Draw(s); }) : nullptr;
+        }
         loop.RunFrame(settings.frameSeconds);
     }
     loop.pollInput = nullptr;

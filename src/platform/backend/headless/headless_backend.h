@@ -9,6 +9,7 @@
 
 #include "platform/backend/render/offscreen_renderer.h"
 #include "platform/input/input_collector.h"
+#include "platform/render/after_draw.h"
 
 namespace Platform {
 
@@ -24,6 +25,8 @@ struct HeadlessSettings {
     float frameSeconds = 1.0f / 60.0f;
     /// Where the last frame goes as a PNG; empty for no picture (then nothing is drawn).
     std::filesystem::path screenshot;
+    /// When set, every frame is drawn and handed to it.
+    AfterDraw afterDraw;
 };
 
 class HeadlessBackend {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <SDL_image.h>
+
 #include "platform/loop/application.h"
 #include "platform/backend/render/media_services.h"
 #include "platform/input/input.h"
@@ -168,19 +170,39 @@ bool SdlWindow::PumpEvents(InputCollector& input) {
     return open;
 }
 
-void SdlWindow::Present(Scene& scene) {
+void SdlWindow::Present(Scene& scene, const AfterDraw& afterDraw) {
     builder.Build(scene, list);
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderSetViewport(renderer, &view);
     drawer->Draw(list);
+    if (afterDraw) afterDraw([this](const std::filesystem::path& file) { return SaveFrame(file); });
     SDL_RenderPresent(renderer);
 }
 
 bool SdlWindow::SetVSync(bool on) {
     if (SDL_RenderSetVSync(renderer, on ? 1 : 0) == 0) settings.vsync = on;
     return settings.vsync;
+}
+
+bool SdlWindow::SaveFrame(const std::filesystem::path& file) {
+    // The back buffer is only defined before it is shown, and only the game view is the game.
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, view.w, view.h, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    if (!surface) {
+        Log::Error("Cannot keep the frame as \"" + file.string() + "\": " + SDL_GetError());
+        return false;
+    }
+    SDL_RenderSetViewport(renderer, nullptr);
+    const bool read =
+        SDL_RenderReadPixels(renderer, &view, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
+    SDL_RenderSetViewport(renderer, &view);
+    if (!read || IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
+        Log::Error("Cannot write the frame to \"" + file.string() + "\": " + SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace Platform

@@ -3,6 +3,7 @@
 // reach Application, and frames are drawn with SDL_Renderer.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -31,7 +32,10 @@ public:
     /// Moves pending SDL events into `input`; false once the window has been closed.
     bool PumpEvents(InputCollector& input);
     /// Draws the scene into the game view and shows it.
-    void Present(Scene& scene);
+    /// Draws the scene, hands the frame to `afterDraw` when set, and shows it.
+    void Present(Scene& scene, const AfterDraw& afterDraw = {});
+    /// Writes the frame drawn but not yet shown as a PNG.
+    bool SaveFrame(const std::filesystem::path& file);
     /// Turns vertical sync on or off; returns whether it is on now.
     bool SetVSync(bool on);
     /// The game view in drawable pixels, from the window's top left.

@@ -22,7 +22,7 @@ WindowRun RunInWindow(const WindowSettings& settings, MediaServices& media, Fram
         open = window->PumpEvents(input) && open;
         input.Publish();
     };
-    loop.draw = [&](Scene& scene) { window->Present(scene); };
+    loop.draw = [&](Scene& scene) { window->Present(scene, settings.afterDraw); };
     const double frequency = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     Application::SetVSync(settings.vsync);

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/render/after_draw.h"
+
 namespace Platform {
 
 class FrameLoop;
@@ -21,6 +23,8 @@ struct WindowSettings {
     bool vsync = true;
     /// Closes the window after this many frames; 0 runs until the user closes it.
     int maxFrames = 0;
+    /// Sees every drawn frame before it is shown.
+    AfterDraw afterDraw;
 };
 
 enum class WindowRun { Closed, NoWindow, StartFailed };

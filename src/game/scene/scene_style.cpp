@@ -1,0 +1,44 @@
+#include "game/scene/scene_style.h"
+
+#include "platform/render/sprite.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_rect.h"
+
+namespace Bagwright::Style {
+
+Platform::Image& Backdrop(Platform::GameObject& parent, const char* picture) {
+    Platform::Image& image = Platform::Ui::CreateImage(parent, "Backdrop", Platform::Color::White(), {540, 960},
+                                                       Platform::Sprite::FromTexture(picture));
+    Platform::Ui::Fill(*image.Rect());
+    return image;
+}
+
+Platform::Ui::ButtonParts MakeButton(Platform::GameObject& parent, std::string name, std::string text, bool main,
+                                     glm::vec2 size) {
+    Platform::Ui::ButtonParts parts = Platform::Ui::CreateButton(parent, std::move(name), std::move(text), size);
+    parts.background.SetSprite(Platform::Sprite::FromTexture(main ? MainButtonPicture : ButtonPicture));
+    Platform::ControlTints tints;
+    tints.highlighted = Platform::Color::FromBytes(0xf6, 0xf0, 0xe6);
+    tints.pressed = Platform::Color::FromBytes(0xe3, 0xdd, 0xd3);
+    tints.disabled = Platform::Color{1, 1, 1, 0.4f};
+    parts.button.SetTints(tints);
+    parts.label.SetFontSize(size.y >= 80 ? 28 : BodySize);
+    parts.label.SetBold(true);
+    parts.label.SetColor(Ink);
+    return parts;
+}
+
+Platform::TextLabel& MakeLabel(Platform::GameObject& parent, std::string name, std::string text, float size,
+                               glm::vec2 box, Platform::Color color, bool bold, Platform::TextAlign align) {
+    Platform::TextLabel& label = Platform::Ui::CreateLabel(parent, std::move(name), std::move(text), size, align, box);
+    label.SetColor(color);
+    label.SetBold(bold);
+    return label;
+}
+
+std::vector<std::string> Pictures() {
+    return {BackgroundPicture, ButtonPicture, MainButtonPicture, PanelPicture};
+}
+
+}  // namespace Bagwright::Style

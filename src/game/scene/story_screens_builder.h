@@ -1,0 +1,20 @@
+// The story screens: the story and its options, drawing loot, the hand-over between players,
+// the starting cards and the bag view.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/scene/scene_builder.h"
+
+namespace Bagwright {
+
+/// The records this area names, resolved once before the scene is built.
+struct StoryScreensContent {};
+
+StoryScreensContent ResolveStoryScreens(SceneRecords& records);
+void BuildStoryScreens(SceneBuild& build, const StoryScreensContent& content);
+/// Every picture this area draws (checked at start-up and by the content check).
+std::vector<std::string> StoryScreensPictures();
+
+}  // namespace Bagwright

@@ -1,0 +1,19 @@
+// The tableau screen: the player's table of cards and the placement panel over it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/scene/scene_builder.h"
+
+namespace Bagwright {
+
+/// The records this area names, resolved once before the scene is built.
+struct TableauScreenContent {};
+
+TableauScreenContent ResolveTableauScreen(SceneRecords& records);
+void BuildTableauScreen(SceneBuild& build, const TableauScreenContent& content);
+/// Every picture this area draws (checked at start-up and by the content check).
+std::vector<std::string> TableauScreenPictures();
+
+}  // namespace Bagwright

@@ -1,0 +1,60 @@
+// The program's own files: where it finds its content when none is named, and the names of the
+// pictures it writes for --shots.
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "app/bagwright/content_location.h"
+#include "app/bagwright/screen_shots.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+TEST(ShotName, LowerCaseWithDashes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"TitleScreen", "title-screen"}, {"InfoModal", "info-modal"},     {"Main Camera", "main-camera"},
+        {"GameOverScreen", "game-over-screen"}, {"UI", "ui"},             {"", "screen"},
+        {"Draw__Next  Story", "draw-next-story"}, {"ScoringScreen2", "scoring-screen2"},
+    };
+    for (auto [object, file] : cases) EXPECT_EQ(App::ShotName(object), file) << object;
+}
+
+void MakeContent(const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir / "fonts");
+    std::ofstream(dir / "squires.json") << "{}";
+}
+
+TEST(FindContent, BesideTheProgramWhenTheWorkingFolderHasNone) {
+    TestSupport::TempDir temp;
+    const std::filesystem::path bin = temp.Path() / "opt" / "bin";
+    std::filesystem::create_directories(bin);
+    MakeContent(bin / "content");
+    std::string error;
+    const auto found = App::FindContent(bin / "bagwright", error);
+    ASSERT_TRUE(found) << error;
+    EXPECT_EQ(*found, (bin / "content").lexically_normal());
+}
+
+TEST(FindContent, InTheInstalledShareFolder) {
+    TestSupport::TempDir temp;
+    std::filesystem::create_directories(temp.Path() / "usr" / "bin");
+    MakeContent(temp.Path() / "usr" / "share" / "bagwright" / "content");
+    std::string error;
+    const auto found = App::FindContent(temp.Path() / "usr" / "bin" / "bagwright", error);
+    ASSERT_TRUE(found) << error;
+    EXPECT_EQ(*found, (temp.Path() / "usr" / "share" / "bagwright" / "content").lexically_normal());
+}
+
+TEST(FindContent, AFolderWithoutFontsIsNotContentAndTheErrorNamesTheFlag) {
+    TestSupport::TempDir temp;
+    const std::filesystem::path bin = temp.Path() / "bin";
+    std::filesystem::create_directories(bin / "content");
+    std::ofstream(bin / "content" / "squires.json") << "{}";
+    std::string error;
+    // The working folder of the test run is the build folder, which holds no content either.
+    EXPECT_FALSE(App::FindContent(bin / "bagwright", error));
+    EXPECT_NE(error.find("--content"), std::string::npos) << error;
+    EXPECT_NE(error.find((bin / "content").string()), std::string::npos) << error;
+}
+
+}  // namespace

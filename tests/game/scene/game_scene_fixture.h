@@ -1,0 +1,32 @@
+// The whole game scene on the shipped content, on a 540 × 960 screen with the bundled fonts,
+// driven by a robot finger: the fixture every screen test starts from.
+#pragma once
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "game/content/content_set.h"
+#include "game/scene/game_scene.h"
+#include "support/test_scene.h"
+#include "support/ui_robot.h"
+
+namespace SceneTest {
+
+class GameSceneFixture : public ::testing::Test {
+protected:
+    GameSceneFixture();
+    ~GameSceneFixture() override;
+
+    Platform::Scene& Scene() { return test.Scene(); }
+    /// The canvas of the screen the manager shows now (null before it initialised).
+    const Platform::Canvas* CurrentScreen() const;
+
+    // The scene points into the content: declared first, so it is destroyed last.
+    std::unique_ptr<Bagwright::ContentSet> content;
+    Bagwright::GameSceneContent sceneContent;
+    TestSupport::TestScene test;
+    TestSupport::UiRobot robot{test};
+};
+
+}  // namespace SceneTest

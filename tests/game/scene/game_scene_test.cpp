@@ -1,0 +1,66 @@
+// The game scene as a player first meets it: the title screen with its two mode buttons, the
+// tableau camera fitted to the screen, presses reaching controls, and the pictures it names.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "game/scene/game_scene.h"
+#include "game/scene/game_scene_fixture.h"
+#include "platform/render/camera.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text_label.h"
+#include "platform/ui/ui_input.h"
+#include "support/media.h"
+
+namespace {
+
+using SceneTest::GameSceneFixture;
+
+TEST_F(GameSceneFixture, StartsOnTheTitleWithBothModeButtons) {
+    ASSERT_NE(CurrentScreen(), nullptr);
+    EXPECT_EQ(CurrentScreen()->GetGameObject().GetName(), "TitleScreen");
+    for (auto [path, text] : {std::pair{"UI/TitleScreen/ModeButtons/SingleGameButton", "Single Game"},
+                              std::pair{"UI/TitleScreen/ModeButtons/CampaignButton", "Campaign"}}) {
+        Platform::GameObject* button = robot.Find(path);
+        ASSERT_NE(button, nullptr) << path;
+        ASSERT_NE(button->GetComponent<Platform::Button>(), nullptr) << path;
+        EXPECT_EQ(button->GetComponentInChildren<Platform::TextLabel>()->Text(), text);
+    }
+    // Every other screen waits hidden until the flow asks for it.
+    for (const char* hidden : {"StoryScreen", "TableauScreen", "GameOverScreen", "InfoModal"}) {
+        Platform::GameObject* screen = robot.Find(std::string("UI/") + hidden);
+        ASSERT_NE(screen, nullptr) << hidden;
+        EXPECT_FALSE(screen->GetComponent<Platform::Canvas>()->Enabled()) << hidden;
+    }
+}
+
+TEST_F(GameSceneFixture, TheTableauCameraShowsTheDesignedWidthOnATallScreen) {
+    Platform::Camera* camera = Platform::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    // 540 × 960 is 9:16; the table was designed at 3:4 with a half height of 5.
+    EXPECT_NEAR(camera->OrthographicSize(), 6.6667f, 1e-3f);
+    EXPECT_NEAR(2 * camera->OrthographicSize() * camera->Aspect(), 7.5f, 1e-3f);
+}
+
+TEST_F(GameSceneFixture, APressOnTheTitleBelongsToTheMenuNotTheTable) {
+    const glm::vec2 onButton = robot.CenterOf("UI/TitleScreen/ModeButtons/CampaignButton");
+    const glm::vec2 onArt = robot.CenterOf("UI/TitleScreen/TitleArt");
+    for (glm::vec2 point : {onButton, onArt}) {
+        robot.Press(point);
+        robot.Step();
+        EXPECT_TRUE(Platform::UiInput::PressBeganOnUi(0)) << point.x << "," << point.y;
+        robot.Release(point);
+        robot.Step();
+    }
+}
+
+TEST(GameScenePictures, EveryPictureTheScreensNameShipsWithTheGame) {
+    const std::vector<std::string> pictures = Bagwright::GameScenePictures();
+    EXPECT_FALSE(pictures.empty());
+    for (const std::string& picture : pictures)
+        EXPECT_TRUE(std::filesystem::is_regular_file(TestSupport::ContentFolder() / picture)) << picture;
+}
+
+}  // namespace
