@@ -16,7 +16,6 @@ namespace SceneTest {
 
 GameSceneFixture::GameSceneFixture() {
     Platform::Screen::Set(540, 960, 160);
-    TestSupport::Media();
     Platform::Random::Seed(5);
     Platform::Preferences::OpenInMemory();
     Platform::GameServices::Install(std::make_unique<Platform::LocalGameServices>());

@@ -8,6 +8,7 @@
 
 #include "game/content/content_set.h"
 #include "game/scene/game_scene.h"
+#include "support/media.h"
 #include "support/test_scene.h"
 #include "support/ui_robot.h"
 
@@ -25,6 +26,7 @@ protected:
     // The scene points into the content: declared first, so it is destroyed last.
     std::unique_ptr<Bagwright::ContentSet> content;
     Bagwright::GameSceneContent sceneContent;
+    TestSupport::MediaScope media;
     TestSupport::TestScene test;
     TestSupport::UiRobot robot{test};
 };
