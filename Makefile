@@ -4,7 +4,7 @@ WERROR  := $(if $(CI),ON,OFF)
 CMAKE    = cmake -G Ninja -DPM_WERROR=$(WERROR)
 ARGS    ?=
 
-.PHONY: all deps run test test-dev test-asan check-content bench clean
+.PHONY: all deps run sim test test-dev test-asan check-content bench clean
 
 all: deps build/dev/build.ninja
 	cmake --build build/dev -j $(JOBS)
@@ -19,6 +19,11 @@ build/%/build.ninja: CMakeLists.txt
 run: deps build/dev/build.ninja
 	cmake --build build/dev -j $(JOBS) --target bagwright
 	./build/dev/bagwright $(ARGS)
+
+# Balance runs on an optimised build: make sim ARGS="--games 1000".
+sim: deps build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target bagwright-sim
+	./build/release/bagwright-sim $(ARGS)
 
 test: test-dev test-asan check-content
 
