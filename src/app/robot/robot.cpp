@@ -1,5 +1,7 @@
 #include "app/robot/robot.h"
 
+#include <algorithm>
+
 #include "app/robot/scene_queries.h"
 #include "game/flow/game_manager.h"
 #include "platform/input/input_collector.h"
@@ -121,12 +123,17 @@ void Robot::Step(int frames) {
     }
 }
 
-RobotResult Robot::WaitUntil(std::string_view what, const std::function<bool()>& condition, int frameLimit) {
+bool Robot::StepUntil(const std::function<bool()>& condition, int frameLimit) {
     for (int frame = 0;; ++frame) {
-        if (condition()) return {};
-        if (frame >= frameLimit) break;
+        if (condition()) return true;
+        if (frame >= frameLimit) return false;
         Step();
     }
+}
+
+RobotResult Robot::WaitUntil(std::string_view what, const std::function<bool()>& condition, int frameLimit) {
+    frameLimit = std::max(frameLimit, 0);
+    if (StepUntil(condition, frameLimit)) return {};
     return Fail("waited " + std::to_string(frameLimit) + " frames for " + std::string(what));
 }
 
@@ -139,17 +146,14 @@ RobotResult Robot::WaitForState(GameState state, int frameLimit) {
 }
 
 RobotResult Robot::WaitUntilInteractable(std::string_view path, int frameLimit) {
+    frameLimit = std::max(frameLimit, 0);
     std::string why;
     auto ready = [&] {
         const Platform::GameObject* o = Find(path);
         why = o ? SceneQueries::WhyNotInteractable(Scene(), *o) : "there is nothing at that path";
         return why.empty();
     };
-    for (int frame = 0;; ++frame) {
-        if (ready()) return {};
-        if (frame >= frameLimit) break;
-        Step();
-    }
+    if (StepUntil(ready, frameLimit)) return {};
     return Fail("waited " + std::to_string(frameLimit) + " frames for " + Quoted(path) +
                 " to be interactable (" + why + ")");
 }

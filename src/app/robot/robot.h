@@ -104,6 +104,8 @@ public:
 
 private:
     RobotResult Fail(std::string reason);
+    /// Whether `condition` came to hold within `frameLimit` frames.
+    bool StepUntil(const std::function<bool()>& condition, int frameLimit);
     Platform::GameObject* FindByText(std::string_view text, RobotResult& failure);
     std::optional<glm::vec2> CenterOrFail(std::string_view path, RobotResult& failure);
     std::optional<glm::vec2> CenterOrFail(const Platform::GameObject& object, RobotResult& failure);

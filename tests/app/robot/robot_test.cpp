@@ -126,6 +126,38 @@ TEST_F(RobotTest, WaitThatTimesOutNamesTheConditionAndTheScreenShown) {
     EXPECT_EQ(robot.FramesStepped(), 30);
 }
 
+struct WaitCase {
+    const char* name;
+    int holdsAfter;  // frames until the condition holds
+    int limit;
+    bool holds;
+    int framesRun;
+};
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
+
+class RobotWait : public RobotTest, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(RobotWait, StopsOnTheFrameTheConditionHoldsAndNeverRunsPastTheLimit) {
+    const WaitCase& c = GetParam();
+    auto holds = [&] { return robot.FramesStepped() >= c.holdsAfter; };
+    Bagwright::RobotResult result;
+    if (c.holds) {
+        result = robot.WaitUntil("the count", holds, c.limit);
+    } else {
+        EXPECT_NONFATAL_FAILURE(result = robot.WaitUntil("the count", holds, c.limit), "for the count");
+    }
+    EXPECT_EQ(bool(result), c.holds);
+    EXPECT_EQ(robot.FramesStepped(), c.framesRun);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RobotWait,
+                         ::testing::Values(WaitCase{"HoldsAlready", 0, 5, true, 0},
+                                           WaitCase{"HoldsMidway", 3, 5, true, 3},
+                                           WaitCase{"HoldsOnTheLastFrame", 5, 5, true, 5},
+                                           WaitCase{"HoldsOneFrameTooLate", 6, 5, false, 5},
+                                           WaitCase{"NoFramesAllowed", 1, 0, false, 0}),
+                         [](const ::testing::TestParamInfo<WaitCase>& info) { return std::string(info.param.name); });
+
 TEST_F(RobotTest, WaitForAGameStateStopsThereOrNamesTheStateItFound) {
     Scene().CreateObject("Game").AddComponent<Bagwright::GameManager>();
     EXPECT_TRUE(robot.WaitForState(Bagwright::GameState::Setup, 5));
