@@ -56,6 +56,13 @@ void ScoreFor(const Data::IdenticalJunkRule& rule, PlayerScore& playerScore, con
     JunkRuleScoring().ScoreFor(rule, playerScore, tableau);
 }
 
+int JunkRuleScoring::GroupValue(const Data::IdenticalJunkRule& rule, const std::vector<Item*>& group) const {
+    for (Item* member : group) {
+        if (std::find(voided.begin(), voided.end(), member) != voided.end()) return 0;
+    }
+    return rule.Value();
+}
+
 void JunkRuleScoring::ScoreFor(const Data::IdenticalJunkRule& rule, PlayerScore& playerScore,
                                const TableauNeighbours& tableau) {
     // One group per record, in order of first sight.
@@ -76,13 +83,14 @@ void JunkRuleScoring::ScoreFor(const Data::IdenticalJunkRule& rule, PlayerScore&
         std::vector<Item*>& group = it->members;
         group.push_back(item);
         if (!rule.OrMore() && group.size() % count == 0) {
-            playerScore.ScoreIdentical(group, rule.Value(), PointType::Junk);
+            playerScore.ScoreIdentical(group, GroupValue(rule, group), PointType::Junk);
             group.clear();
         }
     }
     if (!rule.OrMore()) return;
     for (size_t i = 0; i < used; ++i) {
-        if (groups[i].members.size() >= count) playerScore.ScoreIdentical(groups[i].members, rule.Value(), PointType::Junk);
+        if (groups[i].members.size() >= count)
+            playerScore.ScoreIdentical(groups[i].members, GroupValue(rule, groups[i].members), PointType::Junk);
     }
 }
 

@@ -27,6 +27,11 @@ void ScoreFor(const Data::AdjacentJunkRule& rule, PlayerScore& playerScore, cons
 /// score update allocates nothing once they have grown to the tableau.
 class JunkRuleScoring {
 public:
+    /// The junk beside a void rune in this update. A group of identical junk holding one of
+    /// them is scored as one entry worth 0: the void rune empties the entry its neighbour is
+    /// scored in, single or group.
+    void SetVoided(const std::vector<Item*>& junk) { voided = junk; }
+
     void ScoreFor(const Data::JunkRule& rule, PlayerScore& playerScore, const TableauNeighbours& tableau);
     void ScoreFor(const Data::IdenticalJunkRule& rule, PlayerScore& playerScore, const TableauNeighbours& tableau);
 
@@ -37,6 +42,10 @@ private:
     };
     // The groups in use come first; those after them keep their storage for later uses.
     std::vector<Group> groups;
+    std::vector<Item*> voided;
+
+    /// The group's value under `rule`, 0 when it holds voided junk.
+    int GroupValue(const Data::IdenticalJunkRule& rule, const std::vector<Item*>& group) const;
 };
 
 }  // namespace Bagwright

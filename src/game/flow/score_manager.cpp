@@ -118,30 +118,28 @@ void ScoreManager::ScoreAdjacentPairs(PlayerScore& record, const Data::Player& p
 void ScoreManager::ScoreJunk(PlayerScore& record, const Data::Player& player) {
     const Data::Item* rune = voidRune.Get();
     const std::vector<Item*>& inventory = tableau.Items();
-    bool voidRuneSeen = false;
+    voided.clear();
     for (size_t i = 0; i < inventory.size(); ++i) {
         const Data::Item& data = tableau.RecordOf(i);
         if (data.Type() == ItemType::Junk) {
             record.ScoreItem(*inventory[i], -1, PointType::Junk, false);
         } else if (rune && &data == rune) {
-            voidRuneSeen = true;
+            const std::span<Item* const> neighbours = tableau.Of(i);
+            for (size_t k = 0; k < neighbours.size(); ++k) {
+                if (tableau.RecordsOf(i)[k]->Type() == ItemType::Junk) voided.push_back(neighbours[k]);
+            }
         }
     }
+    junkRules.SetVoided(voided);
     // Only the primary squire's junk rules apply.
     if (const Data::Squire* primary = player.PrimarySquire()) {
         for (const auto& rule : primary->JunkRules()) {
             if (rule) junkRules.ScoreFor(*rule, record, tableau);
         }
     }
-    if (!voidRuneSeen) return;
-    // Last, so junk beside the void rune is worth 0 whatever the rules gave it.
-    for (size_t i = 0; i < inventory.size(); ++i) {
-        if (&tableau.RecordOf(i) != rune) continue;
-        const std::span<Item* const> neighbours = tableau.Of(i);
-        for (size_t k = 0; k < neighbours.size(); ++k) {
-            if (tableau.RecordsOf(i)[k]->Type() == ItemType::Junk) record.ScoreItem(*neighbours[k], 0, PointType::Junk, false);
-        }
-    }
+    // Last, so junk beside the void rune is worth 0 whatever the rules gave it; a group holding
+    // it was already scored 0 by the rules.
+    for (Item* junk : voided) record.ScoreItem(*junk, 0, PointType::Junk, false);
 }
 
 void ScoreManager::DumpPlayerScores() {

@@ -59,6 +59,7 @@ private:
     // Kept between updates so their storage is reused.
     TableauNeighbours tableau;
     JunkRuleScoring junkRules;
+    std::vector<Item*> voided;
 };
 
 }  // namespace Bagwright

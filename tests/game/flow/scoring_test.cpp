@@ -241,10 +241,19 @@ TEST_F(ScoringTest, TheVoidRuneHasTheLastWordOnJunkBesideIt) {
          {"Item +1 V(1,0)", "Junk 0 N(0,0)"}, 1},
         {"a diagonal void rune changes nothing", {"N..", ".V.", "...", "..."}, nullptr,
          {"Item +1 V(1,1)", "Junk -1 N(0,0)"}, 0},
-        {"junk folded into a set is not single: the void rune adds a 0 entry beside the set",
-         {"NVN", "...", "...", "..."},
+        {"a set of two with both pieces beside the void rune is worth 0", {"NVN", "...", "...", "..."},
          [](FlowTableau& t, Data::Player& p) { p.Squires = {&t.MakeSquire({.JunkRules = {&Identical(t, 2, 3, false)}})}; },
-         {"Item +1 V(1,0)", "Junk +3 N(0,0) N(2,0)", "Junk 0 N(0,0)", "Junk 0 N(2,0)"}, 4},
+         {"Item +1 V(1,0)", "Junk 0 N(0,0) N(2,0)", "Junk 0 N(0,0)", "Junk 0 N(2,0)"}, 1},
+        {"a set of two with one piece beside the void rune is worth 0 as a whole", {"NV.", "...", "..N", "..."},
+         [](FlowTableau& t, Data::Player& p) { p.Squires = {&t.MakeSquire({.JunkRules = {&Identical(t, 2, 3, false)}})}; },
+         {"Item +1 V(1,0)", "Junk 0 N(0,0) N(2,2)", "Junk 0 N(0,0)"}, 1},
+        {"a set of three with one piece beside the void rune is worth 0 as a whole", {"NV.", "...", "..N", "N.."},
+         [](FlowTableau& t, Data::Player& p) { p.Squires = {&t.MakeSquire({.JunkRules = {&Identical(t, 3, 3, true)}})}; },
+         {"Item +1 V(1,0)", "Junk 0 N(0,0) N(2,2) N(0,3)", "Junk 0 N(0,0)"}, 1},
+        {"a set away from the void rune keeps its value; the leftover piece beside it is 0",
+         {"NV.", "...", "B.B", "..."},
+         [](FlowTableau& t, Data::Player& p) { p.Squires = {&t.MakeSquire({.JunkRules = {&Identical(t, 2, 3, false)}})}; },
+         {"Item +1 V(1,0)", "Junk 0 N(0,0)", "Junk +3 B(0,2) B(2,2)"}, 4},
     };
     for (const Case& c : cases) Run(c);
 }

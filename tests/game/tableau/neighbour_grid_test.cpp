@@ -175,13 +175,24 @@ protected:
         }
         const Data::Item* voidRune = &ItemData("void_rune");
         bool voidSeen = false;
+        std::vector<Item*> voided;
         for (Item* item : inventory) {
             if (item->Data().Type() == ItemType::Junk) {
                 record.ScoreItem(*item, -1, PointType::Junk, false);
             } else if (&item->Data() == voidRune) {
                 voidSeen = true;
+                for (Item* n : item->GetAdjacentItems()) {
+                    if (n->Data().Type() == ItemType::Junk) voided.push_back(n);
+                }
             }
         }
+        // A set holding junk beside the void rune is worth 0.
+        auto setValue = [&voided](const std::vector<Item*>& group, int value) {
+            for (Item* member : group) {
+                if (std::find(voided.begin(), voided.end(), member) != voided.end()) return 0;
+            }
+            return value;
+        };
         auto lists = [](const std::vector<Platform::Ref<const Data::Item>>& listed, const Data::Item& r) {
             return std::any_of(listed.begin(), listed.end(), [&r](const auto& l) { return l.Get() == &r; });
         };
@@ -201,13 +212,14 @@ protected:
                     if (it == groups.end()) it = groups.insert(groups.end(), {&item->Data(), {}});
                     it->second.push_back(item);
                     if (!identical->OrMore() && it->second.size() % count == 0) {
-                        record.ScoreIdentical(it->second, identical->Value(), PointType::Junk);
+                        record.ScoreIdentical(it->second, setValue(it->second, identical->Value()), PointType::Junk);
                         it->second.clear();
                     }
                 }
                 if (identical->OrMore()) {
                     for (const auto& [r, group] : groups) {
-                        if (group.size() >= count) record.ScoreIdentical(group, identical->Value(), PointType::Junk);
+                        if (group.size() >= count)
+                            record.ScoreIdentical(group, setValue(group, identical->Value()), PointType::Junk);
                     }
                 }
             } else if (const auto* adjacent = dynamic_cast<const Data::AdjacentJunkRule*>(rule.Get())) {
