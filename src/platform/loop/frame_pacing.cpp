@@ -9,4 +9,10 @@ double FrameWaitSeconds(double spentSeconds, bool vsync, int targetFrameRate) {
     return spentSeconds < frame ? frame - spentSeconds : 0.0;
 }
 
+double UnchangedFrameWaitSeconds(double spentSeconds, double refreshSeconds, bool vsync, int targetFrameRate) {
+    const double paced = FrameWaitSeconds(0, vsync, targetFrameRate);
+    const double frame = refreshSeconds > paced ? refreshSeconds : paced;
+    return spentSeconds < frame ? frame - spentSeconds : 0.0;
+}
+
 }  // namespace Platform

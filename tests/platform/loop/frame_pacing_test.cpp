@@ -27,6 +27,26 @@ TEST(FramePacingTest, WaitsToTheTargetRateOnlyWithoutVerticalSync) {
     }
 }
 
+TEST(FramePacingTest, AFrameThatShowedNothingNewWaitsOutAWholeRefresh) {
+    struct Case {
+        double spent;
+        bool vsync;
+        int rate;
+        double wait;
+    };
+    const Case cases[] = {
+        {0.002, true, 0, 1.0 / 60 - 0.002},    // vertical sync did not pace it: the refresh does
+        {0.002, false, 0, 1.0 / 60 - 0.002},
+        {0.002, false, 30, 1.0 / 30 - 0.002},  // a slower target paces longer than the refresh
+        {0.002, false, 120, 1.0 / 60 - 0.002}, // a faster one shows nothing new any sooner
+        {0.020, true, 0, 0},                   // a slow frame does not wait
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(Platform::UnchangedFrameWaitSeconds(c.spent, 1.0 / 60, c.vsync, c.rate), c.wait, 1e-9)
+            << "spent " << c.spent << " vsync " << c.vsync << " rate " << c.rate;
+    }
+}
+
 TEST(FramePacingTest, TheApplicationKeepsNoNegativeTarget) {
     Platform::Application::SetTargetFrameRate(-3);
     EXPECT_EQ(Platform::Application::TargetFrameRate(), 0);

@@ -118,6 +118,14 @@ bool SdlWindow::PumpEvents(InputCollector& input) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                     case SDL_WINDOWEVENT_RESIZED:
                         UpdateView();
+                        shown.Clear();
+                        break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        // What was on screen may be gone: draw the next frame whatever it shows.
+                        shown.Clear();
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                         Application::SetFocus(true);
@@ -132,6 +140,10 @@ bool SdlWindow::PumpEvents(InputCollector& input) {
                     default:
                         break;
                 }
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                shown.Clear();
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID)
@@ -170,8 +182,9 @@ bool SdlWindow::PumpEvents(InputCollector& input) {
     return open;
 }
 
-void SdlWindow::Present(Scene& scene, const AfterDraw& afterDraw) {
+bool SdlWindow::Present(Scene& scene, const AfterDraw& afterDraw) {
     builder.Build(scene, list);
+    if (shown.Same(list)) return false;
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
@@ -179,6 +192,14 @@ void SdlWindow::Present(Scene& scene, const AfterDraw& afterDraw) {
     drawer->Draw(list);
     if (afterDraw) afterDraw([this](const std::filesystem::path& file) { return SaveFrame(file); });
     SDL_RenderPresent(renderer);
+    shown.Take(list);
+    return true;
+}
+
+double SdlWindow::RefreshPeriod() const {
+    SDL_DisplayMode mode{};
+    const bool known = SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0;
+    return 1.0 / (known ? mode.refresh_rate : 60);
 }
 
 bool SdlWindow::SetVSync(bool on) {

@@ -13,6 +13,7 @@
 #include "platform/backend/sdl/window_runner.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/draw_list_builder.h"
+#include "platform/render/draw_list_snapshot.h"
 
 namespace Platform {
 
@@ -31,13 +32,15 @@ public:
 
     /// Moves pending SDL events into `input`; false once the window has been closed.
     bool PumpEvents(InputCollector& input);
-    /// Draws the scene into the game view and shows it.
-    /// Draws the scene, hands the frame to `afterDraw` when set, and shows it.
-    void Present(Scene& scene, const AfterDraw& afterDraw = {});
+    /// Draws the scene, hands the frame to `afterDraw` when set, and shows it, unless it would
+    /// show just what is on screen already. True when it showed a frame.
+    bool Present(Scene& scene, const AfterDraw& afterDraw = {});
     /// Writes the frame drawn but not yet shown as a PNG.
     bool SaveFrame(const std::filesystem::path& file);
     /// Turns vertical sync on or off; returns whether it is on now.
     bool SetVSync(bool on);
+    /// Seconds between two refreshes of the window's display.
+    double RefreshPeriod() const;
     /// The game view in drawable pixels, from the window's top left.
     SDL_Rect View() const { return view; }
 
@@ -53,6 +56,7 @@ private:
     std::unique_ptr<DrawListRenderer> drawer;
     DrawListBuilder builder;
     DrawList list;
+    DrawListSnapshot shown;
     SDL_Rect view{0, 0, 1, 1};
     glm::vec2 pixelsPerPoint{1};
     int drawableWidth = 1;

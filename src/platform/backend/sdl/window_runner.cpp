@@ -22,8 +22,10 @@ WindowRun RunInWindow(const WindowSettings& settings, MediaServices& media, Fram
         open = window->PumpEvents(input) && open;
         input.Publish();
     };
-    loop.draw = [&](Scene& scene) { window->Present(scene, settings.afterDraw); };
+    bool presented = false;
+    loop.draw = [&](Scene& scene) { presented = window->Present(scene, settings.afterDraw); };
     const double frequency = double(SDL_GetPerformanceFrequency());
+    const double refresh = window->RefreshPeriod();
     Uint64 last = SDL_GetPerformanceCounter();
     Application::SetVSync(settings.vsync);
     bool vsync = settings.vsync;
@@ -31,11 +33,18 @@ WindowRun RunInWindow(const WindowSettings& settings, MediaServices& media, Fram
         const Uint64 now = SDL_GetPerformanceCounter();
         const float seconds = float(double(now - last) / frequency);
         last = now;
+        presented = false;
         loop.RunFrame(seconds);
         if (Application::VSync() != vsync) vsync = window->SetVSync(Application::VSync());
         const double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
-        const double wait = FrameWaitSeconds(spent, vsync, Application::TargetFrameRate());
-        if (wait > 0) SDL_Delay(Uint32(wait * 1000));
+        if (presented) {
+            const double wait = FrameWaitSeconds(spent, vsync, Application::TargetFrameRate());
+            if (wait > 0) SDL_Delay(Uint32(wait * 1000));
+        } else {
+            // Waking at once for input, so a touch is answered in the very next frame.
+            const double wait = UnchangedFrameWaitSeconds(spent, refresh, vsync, Application::TargetFrameRate());
+            if (wait > 0.001) SDL_WaitEventTimeout(nullptr, int(wait * 1000));
+        }
     }
     loop.pollInput = nullptr;
     loop.draw = nullptr;
