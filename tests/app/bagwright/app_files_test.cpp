@@ -19,6 +19,18 @@ TEST(ShotName, LowerCaseWithDashes) {
     for (auto [object, file] : cases) EXPECT_EQ(App::ShotName(object), file) << object;
 }
 
+// The lookup tries the working folder first: each test runs from an empty one.
+class InFolder {
+public:
+    explicit InFolder(const std::filesystem::path& dir) : previous(std::filesystem::current_path()) {
+        std::filesystem::current_path(dir);
+    }
+    ~InFolder() { std::filesystem::current_path(previous); }
+
+private:
+    std::filesystem::path previous;
+};
+
 void MakeContent(const std::filesystem::path& dir) {
     std::filesystem::create_directories(dir / "fonts");
     std::ofstream(dir / "squires.json") << "{}";
@@ -29,6 +41,7 @@ TEST(FindContent, BesideTheProgramWhenTheWorkingFolderHasNone) {
     const std::filesystem::path bin = temp.Path() / "opt" / "bin";
     std::filesystem::create_directories(bin);
     MakeContent(bin / "content");
+    InFolder here(temp.Path());
     std::string error;
     const auto found = App::FindContent(bin / "bagwright", error);
     ASSERT_TRUE(found) << error;
@@ -39,6 +52,7 @@ TEST(FindContent, InTheInstalledShareFolder) {
     TestSupport::TempDir temp;
     std::filesystem::create_directories(temp.Path() / "usr" / "bin");
     MakeContent(temp.Path() / "usr" / "share" / "bagwright" / "content");
+    InFolder here(temp.Path());
     std::string error;
     const auto found = App::FindContent(temp.Path() / "usr" / "bin" / "bagwright", error);
     ASSERT_TRUE(found) << error;
@@ -50,8 +64,8 @@ TEST(FindContent, AFolderWithoutFontsIsNotContentAndTheErrorNamesTheFlag) {
     const std::filesystem::path bin = temp.Path() / "bin";
     std::filesystem::create_directories(bin / "content");
     std::ofstream(bin / "content" / "squires.json") << "{}";
+    InFolder here(temp.Path());
     std::string error;
-    // The working folder of the test run is the build folder, which holds no content either.
     EXPECT_FALSE(App::FindContent(bin / "bagwright", error));
     EXPECT_NE(error.find("--content"), std::string::npos) << error;
     EXPECT_NE(error.find((bin / "content").string()), std::string::npos) << error;
