@@ -137,4 +137,17 @@ TEST_F(AchievementTest, AQuestGameChangesNoStatistics) {
     EXPECT_TRUE(unlocks.seen.empty());
 }
 
+TEST_F(AchievementTest, TeamEffortUnlocksOnceAllItsSquiresAreHired) {
+    const auto* bram = flow.Content().Find<Bagwright::Data::Squire>("Bram");
+    const auto* wren = flow.Content().Find<Bagwright::Data::Squire>("Wren");
+    ASSERT_TRUE(bram && wren);
+    PlaySoloGame(true);
+    EXPECT_FALSE(services->IsUnlocked("Team Effort")) << "one win hires one squire";
+    bram->SetHired(true);
+    wren->SetHired(true);
+    NextGame();
+    PlaySoloGame(true);
+    EXPECT_TRUE(services->IsUnlocked("Team Effort"));
+}
+
 }  // namespace

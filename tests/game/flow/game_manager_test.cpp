@@ -2,6 +2,9 @@
 // scoring round, delayed changes, the quest hook and the end-of-game achievements.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "flow_fixture.h"
 #include "framework/core/event_dispatcher.h"
 #include "game/data/deck.h"
@@ -12,6 +15,9 @@
 #include "game/flow/board_manager.h"
 #include "game/flow/score_manager.h"
 #include "game/flow/turn_manager.h"
+#include "game/tableau/card_placement.h"
+#include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
 #include "platform/storage/preferences.h"
 #include "platform/services/local_game_services.h"
 #include "support/log_capture.h"
@@ -20,6 +26,15 @@ namespace {
 
 using Bagwright::GameState;
 using Screens = std::vector<std::string>;
+
+// Runs `action` once, in the update of the next frame: before that frame's routines resume.
+class InNextUpdate : public Platform::Component {
+public:
+    std::function<void()> action;
+    void OnFrame() override {
+        if (auto run = std::exchange(action, nullptr)) run();
+    }
+};
 
 class GameManagerTest : public ::testing::Test {
 protected:
@@ -160,6 +175,91 @@ TEST_F(GameManagerTest, TurnCountQuestEndsTheGameOnceItsScoreIsReached) {
     EXPECT_EQ(game.State(), GameState::PlayerScoring);
     flow.Answer();
     EXPECT_EQ(game.State(), GameState::GameOver);
+}
+
+TEST_F(GameManagerTest, ADelayedChangeIsCancelledByOneAskedForInTheFrameItWouldLand) {
+    flow.StartOrdinaryGame(1);
+    ASSERT_TRUE(flow.PlayUntil(GameState::Story));
+    flow.ShownScreens();
+    auto& later = flow.Scene().CreateObject("later").AddComponent<InNextUpdate>();
+    later.action = [this] { game.SetStateNextFrame(GameState::DrawNextStory); };
+    game.SetStateNextFrame(GameState::PlayerScoring);  // would land in the coming frame
+    flow.Step();
+    EXPECT_EQ(game.State(), GameState::Story) << "the earlier change was cancelled a frame after it was asked for";
+    flow.Step();
+    EXPECT_EQ(game.State(), GameState::DrawNextStory);
+    const Screens shown = flow.ShownScreens();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "ScoringScreen"), 0) << "scoring was never entered";
+}
+
+TEST_F(GameManagerTest, TheStartingCardFlagIsClearedOnceTheStartingCardsAreLaid) {
+    flow.StartOrdinaryGame(1);
+    flow.ChooseSquires();
+    Bagwright::Data::Player& player = *Bagwright::TurnManager::Instance()->ActivePlayer();
+    EXPECT_TRUE(player.IsPlacingStartingCards);
+    flow.PlaceStartingCards();
+    ASSERT_TRUE(player.StartingCards.empty());
+    EXPECT_FALSE(player.IsPlacingStartingCards) << "later cards need not cover an item";
+}
+
+TEST_F(GameManagerTest, EnteringCardPlacementBringsTheScoreUpToDate) {
+    flow.StartOrdinaryGame(1);
+    flow.ChooseSquires();
+    flow.PlaceStartingCards();
+    ASSERT_EQ(game.State(), GameState::Story);
+    Bagwright::Data::Player& player = *Bagwright::TurnManager::Instance()->ActivePlayer();
+    Bagwright::PlayerScore& record = Bagwright::ScoreManager::Instance()->GetPlayerScore(player);
+    const int laid = record.Total();
+    ASSERT_NE(laid, 0) << "the starting cards score";
+    record.Clear();
+    game.SetState(GameState::CardPlacement);
+    EXPECT_EQ(record.Total(), laid);
+}
+
+TEST_F(GameManagerTest, LeavingCardPlacementClearsTheActiveRequirement) {
+    flow.StartOrdinaryGame(1);
+    flow.ChooseSquires();
+    flow.PlaceStartingCards();
+    game.SetState(GameState::CardPlacement);
+    Bagwright::CardPlacement& placement = *Bagwright::CardPlacement::Instance();
+    Bagwright::Data::ItemRequirement::Fields need;
+    need.Type = Bagwright::Constants::RequirementType::Have;
+    need.Amount = 2;
+    placement.SetActiveRequirement(Bagwright::Data::ItemRequirement(need));
+    ASSERT_NE(placement.ActiveRequirement(), nullptr);
+    game.SetState(GameState::DrawNextStory);
+    EXPECT_EQ(placement.ActiveRequirement(), nullptr);
+}
+
+TEST_F(GameManagerTest, AQuestMedalIsStoredAtGameOver) {
+    Bagwright::Data::Quest::Fields questFields;
+    questFields.Decks = {flow.Content().Find<Bagwright::Data::Deck>("Base Deck")};
+    Bagwright::Data::TurnCountQuest::Fields turnFields;
+    turnFields.MinPoints = 0;  // the first turn ends the game, in time for gold
+    Bagwright::Data::TurnCountQuest errand("Quick Errand", questFields, turnFields);
+    Bagwright::BoardWizard& wizard = Bagwright::BoardWizard::Instance();
+    wizard.SelectCampaign();
+    wizard.SelectQuest(errand);
+    ASSERT_TRUE(wizard.StartQuest());
+    game.SetState(GameState::SquireSelect);
+    flow.ChooseSquires();
+    flow.PlaceStartingCards();  // the setup hand-over ends the first turn
+    flow.Step();
+    ASSERT_EQ(game.State(), GameState::PlayerScoring);
+    EXPECT_EQ(errand.BestMedal(), Bagwright::Constants::Medal::None) << "nothing stored before the game ends";
+    flow.Answer();
+    ASSERT_EQ(game.State(), GameState::GameOver);
+    EXPECT_EQ(errand.BestMedal(), Bagwright::Constants::Medal::Gold) << "the board's copy stores under the quest's keys";
+}
+
+TEST_F(GameManagerTest, AReloadedSceneStartsWithAFreshWizard) {
+    Bagwright::BoardWizard::Instance().SelectOrdinaryGame(3);
+    Bagwright::BoardWizard::Instance().StackingVariant = true;
+    flow.Scene().Reload();
+    flow.Step(2);
+    ASSERT_EQ(flow.Game().State(), GameState::Setup);
+    EXPECT_EQ(Bagwright::BoardWizard::Instance().PlayerCount(), 0);
+    EXPECT_FALSE(Bagwright::BoardWizard::Instance().StackingVariant);
 }
 
 }  // namespace

@@ -137,6 +137,33 @@ TEST_F(InventoryOrderTest, ChangeLayerStepsPastTheNearestOverlappingCard) {
     }
 }
 
+TEST_F(InventoryOrderTest, ChangeLayerPassesTheNearestOfSeveralOverlappingCardsEachWay) {
+    // f and a overlap the mover m from below, e and c from above; b lies clear. The farthest
+    // card each way is also the first one made, so neither the farthest nor the first found
+    // passes for the nearest.
+    struct Step {
+        int direction;
+        const char* after;
+    };
+    const Step steps[] = {
+        {1, "f a b e m c"},   // over e, not c
+        {-1, "f m a b e c"},  // under a, not f
+    };
+    for (const Step& s : steps) {
+        SetUp();
+        CardOrientation& c = Card("c", -1);
+        Card("f", 1);
+        Card("a", -1);
+        CardOrientation& m = Card("m", 0);
+        Card("b", 20);
+        Card("e", 1);
+        order->MoveCardToTop(c);
+        ASSERT_EQ(Order(), "f a m b e c");
+        m.ChangeLayer(s.direction);
+        EXPECT_EQ(Order(), s.after) << "direction " << s.direction;
+    }
+}
+
 TEST_F(InventoryOrderTest, ChangeLayerWithNothingOverlappingStepsOnePlace) {
     Card("a", 10);
     CardOrientation& m = Card("m", 0);
