@@ -4,7 +4,9 @@
 
 #include "flow_tableau.h"
 #include "framework/core/logger.h"
+#include "game/tableau/active_player.h"
 #include "game/tableau/selection_manager.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "support/log_capture.h"
 
@@ -137,6 +139,20 @@ TEST_F(TurnManagerTest, AnEmptyPileGivesNoCard) {
     FlowTableau t;
     EXPECT_EQ(t.Boards().TakeLoot(0), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error, "empty left loot pile"), 1u) << log.Dump();
+}
+
+// The tableau asks the turn manager that holds the claim, and no one once it is gone.
+TEST_F(TurnManagerTest, TheTableauAsksTheClaimingTurnManagerForTheActivePlayer) {
+    FlowTableau t(2);
+    t.Turns().SetActivePlayer(1);
+    EXPECT_EQ(Bagwright::ActivePlayer(), &t.Player(1));
+    Platform::GameObject& spare = t.Scene().CreateObject("spare turns");
+    spare.AddComponent<TurnManager>();
+    t.Step();
+    EXPECT_EQ(Bagwright::ActivePlayer(), &t.Player(1)) << "a second manager loses the claim and is not asked";
+    Platform::Destroy(t.Turns());
+    t.Step();
+    EXPECT_EQ(Bagwright::ActivePlayer(), nullptr);
 }
 
 }  // namespace
