@@ -23,6 +23,7 @@ Scene::Scene() : previousActive(ActiveScene()) {
 }
 
 Scene::~Scene() {
+    tearingDown = true;
     for (const auto& o : objects) {
         if (!o->GetParent()) Destroy(*o);
     }

@@ -63,6 +63,8 @@ public:
     /// Builds the named scene now (for start-up, outside the frame loop).
     bool LoadNow(std::string_view name);
     const std::string& Name() const { return activeName; }
+    /// True while the scene itself is being destroyed: its destroy hooks must not build anew.
+    bool IsTearingDown() const { return tearingDown; }
 
     // Lookups.
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return objects; }
@@ -122,6 +124,7 @@ private:
     std::string activeName;
     std::string pendingLoad;
     bool loadRequested = false;
+    bool tearingDown = false;
     int constructionDepth = 0;
     uint64_t nextRoutineId = 1;
     Scene* previousActive;
