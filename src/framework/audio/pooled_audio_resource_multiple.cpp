@@ -7,7 +7,7 @@ namespace Pellmont::Audio {
 Platform::AudioClip* PooledAudioResourceMultiple::Clip() {
     const int count = static_cast<int>(clips.size());
     if (count == 0) return nullptr;
-    if (randomizeClips) return clips[Platform::Random::Range(0, count)].Get();
+    if (randomizeClips) return clips[Platform::Random::Show().Range(0, count)].Get();
     if (current >= count || current < 0) current = 0;
     return clips[current++].Get();
 }

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "framework/core/singleton.h"
-#include "game/flow/game_state_changed_event.h"
+#include "game/data/game_state_changed_event.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/audio_source.h"

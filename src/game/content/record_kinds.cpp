@@ -18,6 +18,7 @@
 #include "game/data/squire.h"
 #include "game/data/story.h"
 #include "game/data/turn_count_quest.h"
+#include "platform/audio/audio_file_info.h"
 
 namespace Bagwright::Content {
 namespace {
@@ -386,7 +387,16 @@ Record ReadInfo(ObjectReader& r, const std::string& name) {
 }
 
 Record ReadSharedAudioClip(ObjectReader& r, const std::string& name) {
-    return std::make_unique<SharedAudioClip>(name, r.Required("clip", PathValue{}));
+    const std::string clip = r.Required("clip", PathValue{});
+    if (clip.empty()) return std::make_unique<SharedAudioClip>(name, clip);
+    // The header is checked now, so a broken sound is a content mistake, not a silent game.
+    const std::filesystem::path file = r.Record().Load().Directory / clip;
+    std::vector<uint8_t> bytes;
+    Platform::AudioFileInfo info;
+    std::string error;
+    if (!Platform::ReadAudioFile(file, bytes, info, error))
+        r.FieldOf("clip").Fail("a WAV or Ogg Vorbis sound file", Quote(clip) + ": " + error);
+    return std::make_unique<SharedAudioClip>(name, clip, file);
 }
 
 Record ReadSharedFloat(ObjectReader& r, const std::string& name) {

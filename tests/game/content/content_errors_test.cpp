@@ -192,6 +192,12 @@ const Case Cases[] = {
       "turns, found Bronze for 10 turns after Gold for 7",
       "{dir}/extra/quests.json: Loose.decks: expected a list of 1 to 64 entries, each the name of a deck, found "
       "nothing"}},
+    {"a sound file that is no sound",
+     {{"extra/noise.wav", "not a sound"},
+      {"extra/shared_audio_clips.json", R"({ "Noise": { "clip": "extra/noise.wav" } })"}},
+     {"{dir}/extra/shared_audio_clips.json: Noise.clip: expected a WAV or Ogg Vorbis sound file, found "
+      "\"extra/noise.wav\": sound file '{dir}/extra/noise.wav': not a sound file this game reads, expected WAV "
+      "(RIFF/WAVE) or Ogg Vorbis (OggS)"}},
     {"mistakes in several files come together",
      {{"extra/infos.json", R"({ "Blank": { "text": "" } })"},
       {"extra/shared_floats.json", R"({ "Huge": { "value": 1e30 } })"},
