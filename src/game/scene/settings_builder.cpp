@@ -1,22 +1,158 @@
 #include "game/scene/settings_builder.h"
 
+#include <memory>
+
+#include "framework/audio/audio_manager.h"
+#include "framework/audio/audio_manager_settings.h"
+#include "game/audio/audio_manager.h"
+#include "game/data/constants.h"
+#include "game/data/shared_audio_clip.h"
+#include "game/scene/scene_style.h"
+#include "game/screens/ui_button_sfx.h"
 #include "game/screens/ui_screens_manager.h"
+#include "game/screens/ui_settings.h"
+#include "platform/audio/audio_mixer.h"
+#include "platform/audio/audio_source.h"
+#include "platform/scene/data_asset.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
+#include "platform/ui/toggle.h"
+#include "platform/ui/ui_factory.h"
+#include "platform/ui/ui_rect.h"
 
 namespace Bagwright {
+namespace {
 
-SettingsContent ResolveSettings(SceneRecords&) { return {}; }
+namespace Mix = Constants::Audio::MainMixer;
+constexpr const char* MixerName = "MainMixer";
+constexpr const char* PoolSettingsName = "SoundPools";
+constexpr glm::vec2 ToggleSize{300, 72};
 
-void BuildSettings(SceneBuild& build, const SettingsContent&) {
+Platform::AudioClip* ClipOf(const Data::SharedAudioClip* record) { return record ? record->Audio() : nullptr; }
+
+/// The pools of the framework's sound service, for effects played without a source of their own.
+const Pellmont::Audio::AudioManagerSettings& PoolSettings() {
+    using Pellmont::Audio::AudioManagerSettings;
+    if (auto* found = Platform::AssetRegistry::Find<AudioManagerSettings>(PoolSettingsName)) return *found;
+    auto settings = std::make_unique<AudioManagerSettings>();
+    settings->SetName(PoolSettingsName);
+    settings->Mixer = &MainMixer();
+    settings->Pools = {{"ui", 4}, {"effects", 8}};
+    return Platform::AssetRegistry::Add(std::move(settings));
+}
+
+void BuildAudio(SceneBuild& build, const SettingsContent& content) {
+    Platform::AudioMixer& mixer = MainMixer();
+    Platform::GameObject& object = build.scene.CreateObject("Audio");
+    Platform::AudioSource& music = object.AddComponent<Platform::AudioSource>();
+    music.SetOutputGroup(mixer.FindGroup("Music"));
+    music.SetLoop(true);
+    AudioManager& audio = object.AddComponent<AudioManager>();
+    audio.audioSource = &music;
+    audio.menuMusic = ClipOf(content.menuMusic);
+    audio.gameplayMusic = ClipOf(content.gameplayMusic);
+    audio.gameplayMusicGlimmerfall = ClipOf(content.gameplayMusicGlimmerfall);
+    audio.gameoverMusic = ClipOf(content.gameoverMusic);
+    audio.victoryChime = ClipOf(content.victoryChime);
+    audio.mixer = &mixer;
+    if (Pellmont::Audio::AudioManager* pools = Pellmont::Audio::AudioManager::Instance())
+        pools->Initialize(PoolSettings());
+}
+
+// Anchored to the top centre of its parent, `top` below the edge.
+void PlaceFromTop(Platform::UiRect& rect, float top, glm::vec2 size) {
+    Platform::Ui::Place(rect, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, size);
+}
+
+Platform::Toggle& MakeSwitch(Platform::GameObject& parent, const char* name, const char* text, float top) {
+    Platform::Ui::ToggleParts parts = Platform::Ui::CreateToggle(parent, name, text, ToggleSize);
+    parts.label.SetFontSize(Style::HeadingSize);
+    parts.label.SetColor(Style::Parchment);
+    PlaceFromTop(*parts.toggle.GetGameObject().GetComponent<Platform::UiRect>(), top, ToggleSize);
+    return parts.toggle;
+}
+
+void BuildSettingsPanel(SceneBuild& build) {
+    Platform::Canvas& canvas = MakeScreen(build, "SettingsPanel", 21);
+    Platform::GameObject& root = canvas.GetGameObject();
+    Style::Backdrop(root, Style::PanelPicture);
+    Platform::TextLabel& title =
+        Style::MakeLabel(root, "Title", "Settings", Style::TitleSize, {400, 64}, Style::Gold, true);
+    PlaceFromTop(*title.Rect(), 160, {400, 64});
+    UISettings& settings = root.AddComponent<UISettings>();
+    settings.sound = &MakeSwitch(root, "SoundToggle", "Sound", 300);
+    settings.music = &MakeSwitch(root, "MusicToggle", "Music", 300 + ToggleSize.y + 2 * Style::Step);
+    Platform::Ui::ButtonParts done = Style::MakeButton(root, "DoneButton", "Done", true);
+    PlaceFromTop(*done.background.Rect(), 560, Style::WideButton);
+    Platform::Ref<UISettings> panel(&settings);
+    done.button.Clicked().Add([panel] {
+        if (UISettings* s = panel.Get()) s->Hide();
+    });
+}
+
+// Every button of the scene clicks through the effects group.
+void AddButtonSounds(SceneBuild& build, const Data::SharedAudioClip* click) {
+    if (!click) return;
+    Platform::AudioMixerGroup* effects = MainMixer().FindGroup("Effects");
+    for (Platform::Button* button : build.scene.FindObjectsOfType<Platform::Button>(true)) {
+        Platform::GameObject& object = button->GetGameObject();
+        if (object.GetComponent<UIButtonSFX>()) continue;
+        object.AddComponent<Platform::AudioSource>().SetOutputGroup(effects);
+        object.AddComponent<UIButtonSFX>().onClicked = click;
+    }
+}
+
+}  // namespace
+
+Platform::AudioMixer& MainMixer() {
+    if (auto* found = Platform::AssetRegistry::Find<Platform::AudioMixer>(MixerName)) return *found;
+    auto mixer = std::make_unique<Platform::AudioMixer>(MixerName);
+    mixer->AddParameter(std::string(Mix::MasterVolume), 0);
+    mixer->AddParameter(std::string(Mix::MusicVolume), 0);
+    Platform::AudioMixerGroup* master = mixer->AddGroup("Master", nullptr, Mix::MasterVolume);
+    mixer->AddGroup("Music", master, Mix::MusicVolume);
+    mixer->AddGroup("Effects", master);
+    return Platform::AssetRegistry::Add(std::move(mixer));
+}
+
+SettingsContent ResolveSettings(SceneRecords& records) {
+    using Data::SharedAudioClip;
+    SettingsContent content;
+    content.menuMusic = records.Require<SharedAudioClip>("music_menu", "the menu music");
+    content.gameplayMusic = records.Require<SharedAudioClip>("music_gameplay", "the gameplay music");
+    content.gameplayMusicGlimmerfall =
+        records.Require<SharedAudioClip>("music_gameplay_glimmerfall", "the expansion's gameplay music");
+    content.gameoverMusic = records.Require<SharedAudioClip>("music_gameover", "the game-over music");
+    content.victoryChime = records.Require<SharedAudioClip>("victory_chime", "the victory chime");
+    content.buttonClick = records.Require<SharedAudioClip>("button_click", "the button click");
+    return content;
+}
+
+void BuildSettings(SceneBuild& build, const SettingsContent& content) {
     Platform::Canvas& info = MakeScreen(build, "InfoModal", 20);
     build.screens.InfoModal = &info;
     build.screens.InfoText =
         &build.scene.CreateObject("InfoText", &info.GetGameObject()).AddComponent<Platform::RichTextLabel>();
+    BuildSettingsPanel(build);
+    BuildAudio(build, content);
+    AddButtonSounds(build, content.buttonClick);
 }
 
-std::vector<std::string> SettingsPictures() { return {}; }
+void AddSettingsButton(SceneBuild& build, Platform::GameObject& parent) {
+    constexpr glm::vec2 size{160, Style::MinTouch};
+    Platform::Ui::ButtonParts parts = Style::MakeButton(parent, "SettingsButton", "Settings", false, size);
+    Platform::Ui::Place(*parts.background.Rect(), {1, 1}, {1, 1}, {1, 1}, {-Style::Margin, -Style::Margin}, size);
+    Platform::Scene* scene = &build.scene;
+    // The panel is built after the screens that open it, so it is found when first asked for.
+    parts.button.Clicked().Add([scene] {
+        if (UISettings* settings = scene->FindObjectOfType<UISettings>(true)) settings->Show();
+    });
+}
+
+std::vector<std::string> SettingsPictures() { return {Style::PanelPicture}; }
 
 }  // namespace Bagwright

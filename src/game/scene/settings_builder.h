@@ -1,4 +1,5 @@
-// The settings panel, the information panel and the small widgets the screens share.
+// The settings panel, the information panel, the scene's audio (the music player, the mixer,
+// the sound pools) and the small widgets the screens share.
 #pragma once
 
 #include <string>
@@ -6,14 +7,37 @@
 
 #include "game/scene/scene_builder.h"
 
+namespace Platform {
+class AudioMixer;
+class GameObject;
+}  // namespace Platform
+
 namespace Bagwright {
 
+namespace Data {
+class SharedAudioClip;
+}
+
 /// The records this area names, resolved once before the scene is built.
-struct SettingsContent {};
+struct SettingsContent {
+    const Data::SharedAudioClip* menuMusic = nullptr;
+    const Data::SharedAudioClip* gameplayMusic = nullptr;
+    const Data::SharedAudioClip* gameplayMusicGlimmerfall = nullptr;
+    const Data::SharedAudioClip* gameoverMusic = nullptr;
+    const Data::SharedAudioClip* victoryChime = nullptr;
+    const Data::SharedAudioClip* buttonClick = nullptr;
+};
 
 SettingsContent ResolveSettings(SceneRecords& records);
 void BuildSettings(SceneBuild& build, const SettingsContent& content);
 /// Every picture this area draws (checked at start-up and by the content check).
 std::vector<std::string> SettingsPictures();
+
+/// The button that opens the settings panel, placed in the top right corner of `parent`.
+void AddSettingsButton(SceneBuild& build, Platform::GameObject& parent);
+
+/// The mixer every scene plays through: "master_volume" over everything, "music_volume" over
+/// the music. Made once and kept for the run, so levels outlive a restart.
+Platform::AudioMixer& MainMixer();
 
 }  // namespace Bagwright

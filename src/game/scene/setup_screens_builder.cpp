@@ -1,6 +1,7 @@
 #include "game/scene/setup_screens_builder.h"
 
 #include "game/scene/scene_style.h"
+#include "game/scene/settings_builder.h"
 #include "game/screens/ui_screens_manager.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/game_object.h"
@@ -48,6 +49,7 @@ Platform::Canvas& BuildTitleScreen(SceneBuild& build) {
     PlaceFromTop(*single.background.Rect(), 0, Style::WideButton);
     Platform::Ui::ButtonParts campaign = Style::MakeButton(buttons.GetGameObject(), "CampaignButton", "Campaign");
     PlaceFromBottom(*campaign.background.Rect(), 0, Style::WideButton);
+    AddSettingsButton(build, root);
     return canvas;
 }
 

@@ -171,6 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Totals, TopPlayerTest,
 
 // ---- Through whole games -----------------------------------------------------------------
 
+/// The scene's own music player, on the test content's clips (named after their records).
 class MusicFlowTest : public ::testing::Test {
 protected:
     MusicFlowTest() { Platform::AudioDevice::Install(std::make_unique<Platform::HeadlessAudioDevice>()); }
@@ -179,50 +180,58 @@ protected:
         Bagwright::ScoreManager::Instance()->winScore = won ? 0 : 1000;
         ASSERT_TRUE(flow.PlayUntil(GameState::GameOver));
     }
+    Platform::AudioSource& Source() { return *AudioManager::Instance()->audioSource; }
+    std::string Playing() {
+        return Source().IsPlaying() && Source().Clip() ? Source().Clip()->GetName() : "nothing";
+    }
 
     FlowTest::FlowFixture flow;
-    MusicRig rig{flow.Scene()};
 };
+
+TEST_F(MusicFlowTest, TheMenuMusicPlaysFromTheStart) {
+    EXPECT_EQ(Playing(), "music_menu");
+    EXPECT_TRUE(Source().Loop());
+}
 
 TEST_F(MusicFlowTest, SquireSelectionPlaysTheTrackOfTheDecksWithoutRestartingIt) {
     flow.StartOrdinaryGame(2);
-    EXPECT_EQ(rig.Playing(), "gameplay");
+    EXPECT_EQ(Playing(), "music_gameplay");
     flow.Step(30);
-    const float into = rig.source->Time();
+    const float into = Source().Time();
     flow.ChooseSquires();
     ASSERT_TRUE(flow.PlayUntil(GameState::SquireSelect)) << "the second player's choice";
-    EXPECT_EQ(rig.Playing(), "gameplay");
-    EXPECT_GT(rig.source->Time(), into) << "the right track goes on";
+    EXPECT_EQ(Playing(), "music_gameplay");
+    EXPECT_GT(Source().Time(), into) << "the right track goes on";
 }
 
 TEST_F(MusicFlowTest, GamesWithTheExpansionPlayItsTrack) {
     flow.StartOrdinaryGame(1, true);
-    EXPECT_EQ(rig.Playing(), "gameplay_glimmerfall");
-    EXPECT_TRUE(rig.source->Loop());
+    EXPECT_EQ(Playing(), "music_gameplay_glimmerfall");
+    EXPECT_TRUE(Source().Loop());
 }
 
 TEST_F(MusicFlowTest, ALostGamePlaysOnlyTheGameOverMusic) {
     flow.StartOrdinaryGame(1);
     flow.ChooseSquires();
     EndGame(false);
-    EXPECT_EQ(rig.Playing(), "gameover");
-    EXPECT_TRUE(rig.source->Loop());
+    EXPECT_EQ(Playing(), "music_gameover");
+    EXPECT_TRUE(Source().Loop());
 }
 
 TEST_F(MusicFlowTest, AWonGamePlaysTheChimeThenTheGameOverMusicEvenAfterAPause) {
     flow.StartOrdinaryGame(1);
     flow.ChooseSquires();
     EndGame(true);
-    EXPECT_EQ(rig.Playing(), "chime");
-    EXPECT_FALSE(rig.source->Loop()) << "the chime plays once";
+    EXPECT_EQ(Playing(), "victory_chime");
+    EXPECT_FALSE(Source().Loop()) << "the chime plays once";
     // The window loses focus: the chime holds where it is and must not count as finished.
-    rig.source->Pause();
+    Source().Pause();
     flow.Step(30);
-    EXPECT_EQ(rig.source->Clip()->GetName(), "chime");
-    rig.source->UnPause();
+    EXPECT_EQ(Source().Clip()->GetName(), "victory_chime");
+    Source().UnPause();
     flow.Step(30);
-    EXPECT_EQ(rig.Playing(), "gameover");
-    EXPECT_TRUE(rig.source->Loop());
+    EXPECT_EQ(Playing(), "music_gameover");
+    EXPECT_TRUE(Source().Loop());
 }
 
 TEST_F(MusicFlowTest, TheWinIsTheBoardsQuestsMedalNotTheSetups) {
@@ -244,7 +253,7 @@ TEST_F(MusicFlowTest, TheWinIsTheBoardsQuestsMedalNotTheSetups) {
     ASSERT_TRUE(flow.PlayUntil(GameState::GameOver));
     EXPECT_EQ(errand.GetMedal(*Bagwright::BoardManager::Instance()->GetPlayers()->front(), 0),
               Bagwright::Constants::Medal::Bronze);
-    EXPECT_EQ(rig.Playing(), "gameover");
+    EXPECT_EQ(Playing(), "music_gameover");
 }
 
 TEST_F(MusicFlowTest, ATwoPlayerGameChimesExactlyWhenOneTotalLeads) {
@@ -253,7 +262,7 @@ TEST_F(MusicFlowTest, ATwoPlayerGameChimesExactlyWhenOneTotalLeads) {
     std::vector<int> totals;
     for (const auto& player : *Bagwright::BoardManager::Instance()->GetPlayers())
         totals.push_back(Bagwright::ScoreManager::Instance()->GetPlayerScore(*player).Total());
-    EXPECT_EQ(rig.Playing(), Bagwright::TopPlayer(totals) ? "chime" : "gameover");
+    EXPECT_EQ(Playing(), Bagwright::TopPlayer(totals) ? "victory_chime" : "music_gameover");
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+// A click sound for a button, played on the button's own audio source.
+#pragma once
+
+#include "framework/core/pm_behaviour.h"
+#include "game/data/shared_audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/scene/ref.h"
+#include "platform/ui/button.h"
+
+namespace Bagwright {
+
+class UIButtonSFX : public Pellmont::PMBehaviour {
+public:
+    Platform::Ref<const Data::SharedAudioClip> onClicked;
+
+    void Button_Clicked();
+
+protected:
+    void SafeInitialize() override;
+    void AddEventListeners() override;
+    void RemoveEventListeners() override;
+
+private:
+    Platform::Ref<Platform::AudioSource> source;
+    Platform::Ref<Platform::Button> button;
+};
+
+}  // namespace Bagwright
