@@ -1,0 +1,126 @@
+// The settings panel and the scene's sound as a finger meets them: the title's settings button,
+// the two switches (music greyed while all sound is off), opening the panel never changing a
+// stored switch, the music at the title and the click of every button.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "game/audio/audio_manager.h"
+#include "game/scene/game_scene_fixture.h"
+#include "game/scene/settings_builder.h"
+#include "platform/audio/audio_mixer.h"
+#include "platform/audio/audio_source.h"
+#include "platform/scene/game_object.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/toggle.h"
+
+namespace {
+
+using SceneTest::GameSceneFixture;
+constexpr const char* SettingsButton = "UI/TitleScreen/SettingsButton";
+constexpr const char* Panel = "UI/SettingsPanel";
+constexpr const char* SoundToggle = "UI/SettingsPanel/SoundToggle";
+constexpr const char* MusicToggle = "UI/SettingsPanel/MusicToggle";
+
+class SettingsTest : public GameSceneFixture {
+protected:
+    Platform::Toggle& Toggle(const char* path) { return *robot.Find(path)->GetComponent<Platform::Toggle>(); }
+    bool PanelShown() { return robot.Find(Panel)->GetComponent<Platform::Canvas>()->Enabled(); }
+    float Level(std::string_view parameter) {
+        float dB = 1234;
+        Bagwright::MainMixer().GetFloat(parameter, dB);
+        return dB;
+    }
+    int Stored(const char* key) { return Platform::Preferences::GetInt(key, -1); }
+};
+
+TEST_F(SettingsTest, TheTitlePlaysTheMenuMusic) {
+    const Platform::AudioSource* music = Bagwright::AudioManager::Instance()->audioSource.Get();
+    ASSERT_NE(music, nullptr);
+    ASSERT_NE(music->Clip(), nullptr);
+    EXPECT_EQ(music->Clip()->GetName(), "music_menu");
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_EQ(music->OutputGroup(), Bagwright::MainMixer().FindGroup("Music"));
+}
+
+TEST_F(SettingsTest, MutingAllSoundGreysTheMusicSwitchAndKeepsItsSetting) {
+    EXPECT_FALSE(PanelShown());
+    robot.Tap(SettingsButton);
+    ASSERT_TRUE(PanelShown());
+    EXPECT_TRUE(Toggle(SoundToggle).IsOn());
+    EXPECT_TRUE(Toggle(MusicToggle).IsOn());
+
+    robot.Tap(MusicToggle);
+    EXPECT_EQ(Stored("music_volume_muted"), 1);
+    EXPECT_EQ(Level("music_volume"), -80);
+    robot.Tap(SoundToggle);
+    EXPECT_EQ(Stored("master_volume_muted"), 1);
+    EXPECT_EQ(Level("master_volume"), -80);
+    EXPECT_FALSE(Toggle(MusicToggle).Interactable());
+    robot.Tap(MusicToggle);
+    EXPECT_EQ(Stored("music_volume_muted"), 1) << "a greyed switch does not move";
+
+    robot.Tap(SoundToggle);
+    EXPECT_EQ(Level("master_volume"), 0);
+    EXPECT_TRUE(Toggle(MusicToggle).Interactable());
+    EXPECT_FALSE(Toggle(MusicToggle).IsOn()) << "the music stays muted";
+    EXPECT_EQ(Level("music_volume"), -80);
+    robot.Tap(MusicToggle);
+    EXPECT_EQ(Level("music_volume"), 0);
+
+    robot.Tap("UI/SettingsPanel/DoneButton");
+    EXPECT_FALSE(PanelShown());
+}
+
+struct StoredCase {
+    const char* name;
+    bool soundMuted, musicMuted;
+};
+void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
+
+class SettingsOpenTest : public SettingsTest, public ::testing::WithParamInterface<StoredCase> {};
+
+TEST_P(SettingsOpenTest, OpeningTheSettingsChangesNoStoredSwitch) {
+    const StoredCase& c = GetParam();
+    Platform::Preferences::SetInt("master_volume_muted", c.soundMuted);
+    Platform::Preferences::SetInt("music_volume_muted", c.musicMuted);
+    Scene().Reload();
+    robot.Step(2);
+    EXPECT_EQ(Level("master_volume"), c.soundMuted ? -80 : 0);
+    EXPECT_EQ(Level("music_volume"), c.musicMuted ? -80 : 0);
+    robot.Tap(SettingsButton);
+    ASSERT_TRUE(PanelShown());
+    EXPECT_EQ(Toggle(SoundToggle).IsOn(), !c.soundMuted);
+    EXPECT_EQ(Toggle(MusicToggle).IsOn(), !c.musicMuted);
+    EXPECT_EQ(Toggle(MusicToggle).Interactable(), !c.soundMuted);
+    EXPECT_EQ(Stored("master_volume_muted"), c.soundMuted);
+    EXPECT_EQ(Stored("music_volume_muted"), c.musicMuted);
+    EXPECT_EQ(Level("master_volume"), c.soundMuted ? -80 : 0);
+    EXPECT_EQ(Level("music_volume"), c.musicMuted ? -80 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, SettingsOpenTest,
+                         ::testing::Values(StoredCase{"nothing muted", false, false},
+                                           StoredCase{"music muted", false, true},
+                                           StoredCase{"sound muted", true, false},
+                                           StoredCase{"both muted", true, true}),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(SettingsTest, EveryButtonClicksWhenPressed) {
+    int buttons = 0;
+    for (Platform::Button* button : Scene().FindObjectsOfType<Platform::Button>(true)) {
+        ++buttons;
+        EXPECT_NE(button->GetComponent<Platform::AudioSource>(), nullptr) << button->GetGameObject().GetName();
+    }
+    EXPECT_GT(buttons, 3);
+    robot.Tap(SettingsButton);
+    const Platform::AudioSource* click = robot.Find(SettingsButton)->GetComponent<Platform::AudioSource>();
+    ASSERT_NE(click->Clip(), nullptr);
+    EXPECT_EQ(click->Clip()->GetName(), "button_click");
+    EXPECT_EQ(click->OutputGroup(), Bagwright::MainMixer().FindGroup("Effects"));
+}
+
+}  // namespace
