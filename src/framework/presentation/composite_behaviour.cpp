@@ -2,11 +2,16 @@
 
 namespace Pellmont {
 
+void CompositeLink::Connect(PMBehaviour& effect) {
+    if (Get()) return;
+    compositor = effect.GetComponent<Compositor>();
+    effect.LogErrorIfUnset(compositor, "Compositor");
+    if (Compositor* c = compositor.Get()) provider = &c->GetProvider(effect);
+}
+
 void CompositeBehaviour::SafeInitialize() {
     PMBehaviour::SafeInitialize();
-    compositor = GetComponent<Compositor>();
-    LogErrorIfUnset(compositor, "Compositor");
-    if (Compositor* c = compositor.Get()) composite = &c->GetProvider(*this);
+    link.Connect(*this);
 }
 
 }  // namespace Pellmont

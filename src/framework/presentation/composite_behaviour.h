@@ -6,17 +6,29 @@
 
 namespace Pellmont {
 
+/// An effect's hold on the compositor of its object: its provider while both live.
+class CompositeLink {
+public:
+    /// Takes a provider owned by `effect` from the compositor on its object, or reports that
+    /// there is none.
+    void Connect(PMBehaviour& effect);
+    /// The provider; null without a compositor or once it is gone.
+    Compositor::Provider* Get() const { return compositor ? provider : nullptr; }
+
+private:
+    Platform::Ref<Compositor> compositor;
+    Compositor::Provider* provider = nullptr;
+};
+
 class CompositeBehaviour : public PMBehaviour {
 public:
-    /// This effect's provider; null without a compositor on the object or once it is gone.
-    Compositor::Provider* Composite() const { return compositor ? composite : nullptr; }
+    Compositor::Provider* Composite() const { return link.Get(); }
 
 protected:
     void SafeInitialize() override;
 
 private:
-    Platform::Ref<Compositor> compositor;
-    Compositor::Provider* composite = nullptr;
+    CompositeLink link;
 };
 
 }  // namespace Pellmont

@@ -17,6 +17,7 @@
 #include "framework/presentation/ui_version_number.h"
 #include "platform/loop/random.h"
 #include "platform/ui/text_label.h"
+#include "support/case_name.h"
 #include "support/log_capture.h"
 #include "support/test_scene.h"
 
@@ -62,11 +63,12 @@ protected:
 };
 
 struct FormatCase {
+    const char* name;
     const char* format;
     int value;
     const char* shown;
 };
-void PrintTo(const FormatCase& c, std::ostream* os) { *os << '"' << c.format << "\" with " << c.value; }
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
 
 class ScoreboardFormat : public TextWidgets, public ::testing::WithParamInterface<FormatCase> {};
 
@@ -80,10 +82,12 @@ TEST_P(ScoreboardFormat, ShowsTheValueInItsFormat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ScoreboardFormat,
-                         ::testing::Values(FormatCase{"", 12, "12"}, FormatCase{"{0} pts", 12, "12 pts"},
-                                           FormatCase{"Score: {0}", -3, "Score: -3"},
-                                           FormatCase{"{{0}} is {0}", 5, "{0} is 5"},
-                                           FormatCase{"{0}/{0} {1}", 7, "7/7 {1}"}));
+                         ::testing::Values(FormatCase{"Empty", "", 12, "12"},
+                                           FormatCase{"UnitAfter", "{0} pts", 12, "12 pts"},
+                                           FormatCase{"LabelBefore", "Score: {0}", -3, "Score: -3"},
+                                           FormatCase{"EscapedBraces", "{{0}} is {0}", 5, "{0} is 5"},
+                                           FormatCase{"RepeatedAndUnknown", "{0}/{0} {1}", 7, "7/7 {1}"}),
+                         TestSupport::CaseName());
 
 TEST_F(TextWidgets, AScoreboardShowsZeroUntilItsFirstFrameAndFollowsTheValue) {
     Platform::GameObject& o = Labelled();
@@ -168,13 +172,12 @@ TEST(AnimatedScoreboardFloatTest, ApproachNeverOvershootsAndHoldsWhenNoTimePasse
 }
 
 struct CountdownCase {
+    const char* name;
     NumberFormat format;
     float left;
     const char* shown;
 };
-void PrintTo(const CountdownCase& c, std::ostream* os) {
-    *os << "format " << int(c.format) << " at " << c.left;
-}
+void PrintTo(const CountdownCase& c, std::ostream* os) { *os << c.name; }
 
 class CountdownDisplay : public TextWidgets, public ::testing::WithParamInterface<CountdownCase> {};
 
@@ -188,12 +191,14 @@ TEST_P(CountdownDisplay, RoundsTheTimeLeft) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, CountdownDisplay,
-    ::testing::Values(CountdownCase{NumberFormat::Whole, 2.31f, "3"}, CountdownCase{NumberFormat::OneDecimal, 2.31f, "2.3"},
-                      CountdownCase{NumberFormat::TwoDecimal, 2.316f, "2.32"},
-                      CountdownCase{NumberFormat::ThreeDecimal, 2.31f, "2.310"},
-                      CountdownCase{NumberFormat::None, 2.5f, "2.5"},
-                      CountdownCase{NumberFormat::Whole, 1234.2f, "1,235"},
-                      CountdownCase{NumberFormat::Whole, 0.01f, "1"}));
+    ::testing::Values(CountdownCase{"WholeRoundsUp", NumberFormat::Whole, 2.31f, "3"},
+                      CountdownCase{"OneDecimal", NumberFormat::OneDecimal, 2.31f, "2.3"},
+                      CountdownCase{"TwoDecimals", NumberFormat::TwoDecimal, 2.316f, "2.32"},
+                      CountdownCase{"ThreeDecimalsKeepZeros", NumberFormat::ThreeDecimal, 2.31f, "2.310"},
+                      CountdownCase{"NoneIsTheNumber", NumberFormat::None, 2.5f, "2.5"},
+                      CountdownCase{"WholeGroupsThousands", NumberFormat::Whole, 1234.2f, "1,235"},
+                      CountdownCase{"WholeShowsOneUntilTheEnd", NumberFormat::Whole, 0.01f, "1"}),
+    TestSupport::CaseName());
 
 TEST_F(TextWidgets, ACountdownDisplayWithoutACountdownShowsZero) {
     TestSupport::LogCapture log;
