@@ -40,6 +40,10 @@ public:
     /// Finds a descendant by a '/'-separated path of names ("Panel/Button").
     GameObject* Find(std::string_view path) const;
 
+    /// A label for filters (trigger zones); "Untagged" unless set.
+    const std::string& Tag() const { return tag; }
+    void SetTag(std::string value) { tag = std::move(value); }
+
     bool IsDestroyPending() const { return destroyPending; }
     bool IsKeptAcrossLoads() const { return keptAcrossLoads; }
 
@@ -72,6 +76,7 @@ private:
     GameObject* parent = nullptr;
     std::vector<GameObject*> children;
     std::vector<std::unique_ptr<Component>> components;
+    std::string tag = "Untagged";
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool destroyPending = false;
