@@ -8,6 +8,7 @@
 #include "platform/backend/render/media_services.h"
 #include "platform/backend/sdl/window_runner.h"
 #include "platform/loop/frame_loop.h"
+#include "framework/presentation/widget_gallery.h"
 #include "platform/gallery/gallery_scene.h"
 #include "platform/scene/scene.h"
 
@@ -74,7 +75,7 @@ int RunHeadless(const AppOptions& options, const SceneSetup& setup, const Platfo
 }
 
 bool LoadGallery(Platform::Scene& scene) {
-    Platform::RegisterGalleryScene(scene);
+    Pellmont::UI::RegisterGalleryPages(scene);
     return scene.LoadNow(Platform::kGallerySceneName);
 }
 

@@ -113,7 +113,7 @@ void BuildWorld(Scene& scene) {
     text.SetColor(kText);
 }
 
-void BuildButtons(GameObject& panel, GalleryStatus& status) {
+void BuildButtons(GameObject& panel, GalleryStatus& status, std::string_view nextPage) {
     UiRect& row = Row(panel, "Buttons", 56);
     RowLayout(row, 16);
     auto enabled = Ui::CreateButton(row.GetGameObject(), "Enabled", "Enabled");
@@ -121,6 +121,10 @@ void BuildButtons(GameObject& panel, GalleryStatus& status) {
     auto disabled = Ui::CreateButton(row.GetGameObject(), "Disabled", "Disabled");
     disabled.button.SetInteractable(false);
     disabled.button.Clicked().Add(status, &GalleryStatus::Clicked);
+    if (nextPage.empty()) return;
+    auto next = Ui::CreateButton(row.GetGameObject(), "Next", "Next");
+    Scene* scene = &panel.GetScene();
+    next.button.Clicked().Add([scene, page = std::string(nextPage)] { scene->Load(page); });
 }
 
 void BuildToggles(GameObject& panel, GalleryStatus& status) {
@@ -246,7 +250,7 @@ void BuildStatus(GameObject& panel, GalleryStatus& status) {
 
 }  // namespace
 
-void BuildGalleryScene(Scene& scene) {
+void BuildGalleryScene(Scene& scene, std::string_view nextPage) {
     scene.CreateObject("Events").AddComponent<UiInput>();
     BuildWorld(scene);
 
@@ -279,7 +283,7 @@ void BuildGalleryScene(Scene& scene) {
          AnimationTrack::Smooth("", AnimatedProperty::ScaleY, {{0, 1}, {1, 1.04f}, {2, 1}})}};
     pulse.AddState({"Breathe", breathe, "", 1});
 
-    BuildButtons(panel, status);
+    BuildButtons(panel, status, nextPage);
     BuildToggles(panel, status);
 
     UiRect& rich = Ui::CreateElement(panel, "RichText");
@@ -299,8 +303,9 @@ void BuildGalleryScene(Scene& scene) {
     canvas.UpdateLayout();
 }
 
-void RegisterGalleryScene(Scene& scene) {
-    scene.Register(std::string(kGallerySceneName), BuildGalleryScene);
+void RegisterGalleryScene(Scene& scene, std::string_view nextPage) {
+    scene.Register(std::string(kGallerySceneName),
+                   [page = std::string(nextPage)](Scene& s) { BuildGalleryScene(s, page); });
 }
 
 }  // namespace Platform

@@ -15,9 +15,10 @@ inline constexpr std::string_view kGallerySceneName = "Gallery";
 /// Title (rich text with a gradient, pulsing), Buttons (Enabled, Disabled), Toggles (On, Off),
 /// RichText, Pictures (AspectBox with a picture kept in proportion, FadedGroup at 40 %),
 /// Row (five boxes sharing the width 1:2:3:2:1), List (twenty rows with a scroll bar),
-/// Carousel (eight portraits in an endless list) and Status (what was clicked).
-void BuildGalleryScene(Scene& scene);
+/// Carousel (eight portraits in an endless list) and Status (what was clicked). With a
+/// `nextPage`, Buttons also holds "Next", which loads that scene.
+void BuildGalleryScene(Scene& scene, std::string_view nextPage = {});
 /// Registers the gallery under kGallerySceneName.
-void RegisterGalleryScene(Scene& scene);
+void RegisterGalleryScene(Scene& scene, std::string_view nextPage = {});
 
 }  // namespace Platform
