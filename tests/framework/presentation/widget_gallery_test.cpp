@@ -21,7 +21,7 @@ using Platform::Color;
 
 class WidgetGallery : public ::testing::Test {
 protected:
-    WidgetGallery() : backend(TestSupport::Media(), Settings()) {
+    WidgetGallery() : backend(media.Services(), Settings()) {
         Pellmont::UI::RegisterGalleryPages(test.Scene());
         EXPECT_TRUE(test.Scene().LoadNow(Platform::kGallerySceneName));
         EXPECT_TRUE(robot.Tap("Gallery/Panel/Buttons/Next").Ok());
@@ -41,6 +41,7 @@ protected:
         return std::abs(a.r - b.r) < 0.03f && std::abs(a.g - b.g) < 0.03f && std::abs(a.b - b.b) < 0.03f;
     }
 
+    TestSupport::MediaScope media;
     TestSupport::TempDir dir;
     TestSupport::TestScene test;
     Platform::HeadlessBackend backend;
