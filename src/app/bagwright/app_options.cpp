@@ -48,6 +48,11 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             o.json = true;
         } else if (a == "--data-dir") {
             if (const std::string* v = valueOf(i, a)) o.dataDir = *v;
+        } else if (a == "--log-audio") {
+            if (const std::string* v = valueOf(i, a)) {
+                if (v->empty()) result.errors.push_back("--log-audio: expected a file, found an empty name");
+                o.logAudio = *v;
+            }
         } else {
             result.errors.push_back("unknown argument \"" + a + "\"");
         }
@@ -69,6 +74,7 @@ std::string Usage() {
            "  --content DIR         read the game's content from DIR (default: ./content, then beside\n"
            "                        the program, then the installed data folder)\n"
            "  --data-dir DIR        keep preferences and progress in DIR\n"
+           "  --log-audio FILE      write a line to FILE for every sound and music start and stop\n"
            "  --check-content [DIR] check the content files and exit (non-zero when broken)\n"
            "  --scenario FILE       lay a scenario's cards through the rules and report (--json for JSON)\n"
            "  --help                show this text\n";

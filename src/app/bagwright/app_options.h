@@ -18,6 +18,7 @@ struct AppOptions {
     std::string contentDir;  // empty: look in the usual places (content_location.h)
     std::string shotsDir;    // a picture of every screen shown goes here
     std::string dataDir;  // empty: the user's data directory
+    std::string logAudio;  // a line per sound or music start and stop goes here
     bool checkContent = false;
     std::string scenario;  // a scenario file to lay through the rules and report on
     bool json = false;

@@ -9,6 +9,7 @@
 #include "app/bagwright/screen_shots.h"
 #include "app/bagwright/window_app.h"
 #include "app/scenario/scenario_runner.h"
+#include "game/audio/audio_log.h"
 #include "game/content/check_content.h"
 #include "game/scene/game_scene.h"
 #include "platform/loop/random.h"
@@ -81,6 +82,17 @@ int main(int argc, char** argv) {
         setup = [&sceneContent](Platform::Scene& scene) {
             Bagwright::RegisterGameScene(scene, sceneContent);
             return scene.LoadNow(Bagwright::GameSceneName);
+        };
+    }
+    if (!options.logAudio.empty()) {
+        setup = [inner = setup, &options](Platform::Scene& scene) {
+            if (!inner(scene)) return false;
+            Platform::GameObject& object = scene.CreateObject("AudioLog");
+            scene.KeepAcrossLoads(object);
+            std::string error;
+            if (object.AddComponent<Bagwright::AudioLog>().OpenFile(options.logAudio, error)) return true;
+            std::cerr << "bagwright: " << error << "\n";
+            return false;
         };
     }
     const int code = options.headless ? App::RunHeadless(options, setup, afterDraw)

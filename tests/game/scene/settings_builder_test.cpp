@@ -6,6 +6,9 @@
 #include <ostream>
 #include <string>
 
+#include <sstream>
+
+#include "game/audio/audio_log.h"
 #include "game/audio/audio_manager.h"
 #include "game/scene/game_scene_fixture.h"
 #include "game/scene/settings_builder.h"
@@ -16,6 +19,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/toggle.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -108,6 +112,35 @@ INSTANTIATE_TEST_SUITE_P(Stored, SettingsOpenTest,
                                            StoredCase{"sound muted", true, false},
                                            StoredCase{"both muted", true, true}),
                          [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(SettingsTest, MutesSurviveARestartWithTheSameDataDirectory) {
+    TestSupport::TempDir data;
+    Platform::Preferences::Open(data.Path());
+    Scene().Reload();
+    robot.Step(2);
+    robot.Tap(SettingsButton);
+    robot.Tap(MusicToggle);
+    ASSERT_EQ(Level("music_volume"), -80);
+
+    // A new run: the store read back from the folder, the mixer at its authored levels.
+    Platform::Preferences::OpenInMemory();
+    Platform::Preferences::Open(data.Path());
+    Bagwright::MainMixer().SetFloat("music_volume", 0);
+    std::ostringstream log;
+    Platform::GameObject& logger = Scene().CreateObject("AudioLog");
+    Scene().KeepAcrossLoads(logger);
+    logger.AddComponent<Bagwright::AudioLog>().SetOutput(log);
+    Scene().Reload();
+    robot.Step(2);
+    EXPECT_EQ(Level("music_volume"), -80);
+    EXPECT_NE(log.str().find("start music_menu group Music -80.0 dB"), std::string::npos) << log.str();
+    robot.Tap(SettingsButton);
+    EXPECT_FALSE(Toggle(MusicToggle).IsOn());
+    EXPECT_TRUE(Toggle(SoundToggle).IsOn());
+    Scene().Destroy(logger);
+    robot.Step();
+    Platform::Preferences::OpenInMemory();
+}
 
 TEST_F(SettingsTest, EveryButtonClicksWhenPressed) {
     int buttons = 0;
