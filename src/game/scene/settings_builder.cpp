@@ -6,7 +6,9 @@
 #include "framework/audio/audio_manager_settings.h"
 #include "game/audio/audio_manager.h"
 #include "game/data/constants.h"
+#include "game/data/info.h"
 #include "game/data/shared_audio_clip.h"
+#include "game/scene/game_scene.h"
 #include "game/scene/scene_style.h"
 #include "game/screens/ui_button_sfx.h"
 #include "game/screens/ui_screens_manager.h"
@@ -71,7 +73,7 @@ void PlaceFromTop(Platform::UiRect& rect, float top, glm::vec2 size) {
 Platform::Toggle& MakeSwitch(Platform::GameObject& parent, const char* name, const char* text, float top) {
     Platform::Ui::ToggleParts parts = Platform::Ui::CreateToggle(parent, name, text, ToggleSize);
     parts.label.SetFontSize(Style::HeadingSize);
-    parts.label.SetColor(Style::Parchment);
+    parts.label.SetColor(Style::Ink);
     PlaceFromTop(*parts.toggle.GetGameObject().GetComponent<Platform::UiRect>(), top, ToggleSize);
     return parts.toggle;
 }
@@ -81,7 +83,7 @@ void BuildSettingsPanel(SceneBuild& build) {
     Platform::GameObject& root = canvas.GetGameObject();
     Style::Backdrop(root, Style::PanelPicture);
     Platform::TextLabel& title =
-        Style::MakeLabel(root, "Title", "Settings", Style::TitleSize, {400, 64}, Style::Gold, true);
+        Style::MakeLabel(root, "Title", "Settings", Style::TitleSize, {400, 64}, Style::Leather, true);
     PlaceFromTop(*title.Rect(), 160, {400, 64});
     UISettings& settings = root.AddComponent<UISettings>();
     settings.sound = &MakeSwitch(root, "SoundToggle", "Sound", 300);
@@ -91,6 +93,31 @@ void BuildSettingsPanel(SceneBuild& build) {
     Platform::Ref<UISettings> panel(&settings);
     done.button.Clicked().Add([panel] {
         if (UISettings* s = panel.Get()) s->Hide();
+    });
+}
+
+void BuildInfoPanel(SceneBuild& build) {
+    Platform::Canvas& info = MakeScreen(build, "InfoModal", 20);
+    Platform::GameObject& root = info.GetGameObject();
+    Style::Backdrop(root, Style::PanelPicture);
+    build.screens.InfoModal = &info;
+    Platform::GameObject& textObject = build.scene.CreateObject("InfoText", &root);
+    Platform::UiRect& textRect = textObject.AddComponent<Platform::UiRect>();
+    // Room for the close button below the text.
+    constexpr float top = 3 * Style::Margin;
+    constexpr float bottom = 3 * Style::Margin + Style::MinTouch;
+    Platform::Ui::Place(textRect, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (bottom - top) / 2},
+                        {-4 * Style::Margin, -(top + bottom)});
+    Platform::RichTextLabel& text = textObject.AddComponent<Platform::RichTextLabel>();
+    text.SetFontSize(18);
+    text.SetColor(Style::Ink);
+    build.screens.InfoText = &text;
+    constexpr glm::vec2 closeSize{240, Style::MinTouch};
+    Platform::Ui::ButtonParts close = Style::MakeButton(root, "CloseButton", "Close", true, closeSize);
+    Platform::Ui::Place(*close.background.Rect(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 2 * Style::Margin},
+                        closeSize);
+    close.button.Clicked().Add([] {
+        if (UIScreensManager* screens = UIScreensManager::Instance()) screens->HideInfo();
     });
 }
 
@@ -129,20 +156,18 @@ SettingsContent ResolveSettings(SceneRecords& records) {
     content.gameoverMusic = records.Require<SharedAudioClip>("music_gameover", "the game-over music");
     content.victoryChime = records.Require<SharedAudioClip>("victory_chime", "the victory chime");
     content.buttonClick = records.Require<SharedAudioClip>("button_click", "the button click");
+    content.howToPlay = records.Require<Data::Info>("info_how_to_play", "the help text on how to play");
     return content;
 }
 
 void BuildSettings(SceneBuild& build, const SettingsContent& content) {
-    Platform::Canvas& info = MakeScreen(build, "InfoModal", 20);
-    build.screens.InfoModal = &info;
-    build.screens.InfoText =
-        &build.scene.CreateObject("InfoText", &info.GetGameObject()).AddComponent<Platform::RichTextLabel>();
+    BuildInfoPanel(build);
     BuildSettingsPanel(build);
     BuildAudio(build, content);
     AddButtonSounds(build, content.buttonClick);
 }
 
-void AddSettingsButton(SceneBuild& build, Platform::GameObject& parent) {
+void AddTitleButtons(SceneBuild& build, Platform::GameObject& parent) {
     constexpr glm::vec2 size{160, Style::MinTouch};
     Platform::Ui::ButtonParts parts = Style::MakeButton(parent, "SettingsButton", "Settings", false, size);
     Platform::Ui::Place(*parts.background.Rect(), {1, 1}, {1, 1}, {1, 1}, {-Style::Margin, -Style::Margin}, size);
@@ -151,6 +176,23 @@ void AddSettingsButton(SceneBuild& build, Platform::GameObject& parent) {
     parts.button.Clicked().Add([scene] {
         if (UISettings* settings = scene->FindObjectOfType<UISettings>(true)) settings->Show();
     });
+    if (const Data::Info* howToPlay = build.content.settings.howToPlay) {
+        Platform::Button& help = AddHelpButton(parent, *howToPlay);
+        Platform::Ui::Place(*help.GetGameObject().GetComponent<Platform::UiRect>(), {0, 1}, {0, 1}, {0, 1},
+                            {Style::Margin, -Style::Margin}, {Style::MinTouch, Style::MinTouch});
+    }
+}
+
+Platform::Button& AddHelpButton(Platform::GameObject& parent, const Data::Info& info) {
+    Platform::Ui::ButtonParts parts =
+        Style::MakeButton(parent, "HelpButton", "?", false, {Style::MinTouch, Style::MinTouch});
+    parts.label.SetFontSize(Style::HeadingSize);
+    Platform::Ref<const Data::Info> shown(&info);
+    parts.button.Clicked().Add([shown] {
+        UIScreensManager* screens = UIScreensManager::Instance();
+        if (screens && shown) screens->ShowInfo(*shown);
+    });
+    return parts.button;
 }
 
 std::vector<std::string> SettingsPictures() { return {Style::PanelPicture}; }

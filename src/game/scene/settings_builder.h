@@ -9,12 +9,14 @@
 
 namespace Platform {
 class AudioMixer;
+class Button;
 class GameObject;
 }  // namespace Platform
 
 namespace Bagwright {
 
 namespace Data {
+class Info;
 class SharedAudioClip;
 }
 
@@ -26,6 +28,7 @@ struct SettingsContent {
     const Data::SharedAudioClip* gameoverMusic = nullptr;
     const Data::SharedAudioClip* victoryChime = nullptr;
     const Data::SharedAudioClip* buttonClick = nullptr;
+    const Data::Info* howToPlay = nullptr;
 };
 
 SettingsContent ResolveSettings(SceneRecords& records);
@@ -33,8 +36,10 @@ void BuildSettings(SceneBuild& build, const SettingsContent& content);
 /// Every picture this area draws (checked at start-up and by the content check).
 std::vector<std::string> SettingsPictures();
 
-/// The button that opens the settings panel, placed in the top right corner of `parent`.
-void AddSettingsButton(SceneBuild& build, Platform::GameObject& parent);
+/// The title's corner buttons: the settings panel (top right) and how to play (top left).
+void AddTitleButtons(SceneBuild& build, Platform::GameObject& parent);
+/// A "?" button that opens the information panel on `info`; the caller places it.
+Platform::Button& AddHelpButton(Platform::GameObject& parent, const Data::Info& info);
 
 /// The mixer every scene plays through: "master_volume" over everything, "music_volume" over
 /// the music. Made once and kept for the run, so levels outlive a restart.

@@ -49,7 +49,7 @@ Platform::Canvas& BuildTitleScreen(SceneBuild& build) {
     PlaceFromTop(*single.background.Rect(), 0, Style::WideButton);
     Platform::Ui::ButtonParts campaign = Style::MakeButton(buttons.GetGameObject(), "CampaignButton", "Campaign");
     PlaceFromBottom(*campaign.background.Rect(), 0, Style::WideButton);
-    AddSettingsButton(build, root);
+    AddTitleButtons(build, root);
     return canvas;
 }
 

@@ -25,8 +25,8 @@ void UIStartTurn::UpdateUI() {
 void UIStartTurn::SetStartTurnAction(std::function<void()> callBack) {
     Platform::Button* button = startTurn.Get();
     if (!button) return;
-    button->Clicked().RemoveAll();
-    button->Clicked().Add(std::move(callBack));
+    button->Clicked().Remove(startTurnAction);
+    startTurnAction = button->Clicked().Add(std::move(callBack));
 }
 
 }  // namespace Bagwright

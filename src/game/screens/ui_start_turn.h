@@ -20,8 +20,12 @@ public:
 
     /// "Player n" and the player's primary squire.
     void UpdateUI() override;
-    /// Replaces every click handler of the button with `callBack`.
+    /// Replaces the action set before with `callBack`; the button's other listeners (its
+    /// click sound) stay.
     void SetStartTurnAction(std::function<void()> callBack);
+
+private:
+    Platform::ListenerId startTurnAction;
 };
 
 }  // namespace Bagwright

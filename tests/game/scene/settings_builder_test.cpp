@@ -10,6 +10,7 @@
 
 #include "game/audio/audio_log.h"
 #include "game/audio/audio_manager.h"
+#include "game/data/info.h"
 #include "game/scene/game_scene_fixture.h"
 #include "game/scene/settings_builder.h"
 #include "platform/audio/audio_mixer.h"
@@ -18,6 +19,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/text_label.h"
 #include "platform/ui/toggle.h"
 #include "support/temp_dir.h"
 
@@ -140,6 +142,19 @@ TEST_F(SettingsTest, MutesSurviveARestartWithTheSameDataDirectory) {
     Scene().Destroy(logger);
     robot.Step();
     Platform::Preferences::OpenInMemory();
+}
+
+TEST_F(SettingsTest, TheTitlesHelpOpensHowToPlayAndClosesAgain) {
+    Platform::GameObject* modal = robot.Find("UI/InfoModal");
+    ASSERT_NE(modal, nullptr);
+    EXPECT_FALSE(modal->GetComponent<Platform::Canvas>()->Enabled());
+    robot.Tap("UI/TitleScreen/HelpButton");
+    EXPECT_TRUE(modal->GetComponent<Platform::Canvas>()->Enabled());
+    EXPECT_EQ(robot.Find("UI/InfoModal/InfoText")->GetComponent<Platform::TextLabel>()->Text(),
+              content->Find<Bagwright::Data::Info>("info_how_to_play")->Text());
+    robot.Tap("UI/InfoModal/CloseButton");
+    EXPECT_FALSE(modal->GetComponent<Platform::Canvas>()->Enabled());
+    EXPECT_EQ(CurrentScreen()->GetGameObject().GetName(), "TitleScreen");
 }
 
 TEST_F(SettingsTest, EveryButtonClicksWhenPressed) {

@@ -18,6 +18,8 @@
 #include "game/screens/ui_add_card_button.h"
 #include "game/screens/ui_cards_left.h"
 #include "game/screens/ui_disable_if_active_selection.h"
+#include "game/screens/ui_start_turn.h"
+#include "platform/audio/audio_source.h"
 #include "game/screens/ui_turn_count.h"
 #include "game/screens/ui_unlock_banner.h"
 #include "game/tableau/card.h"
@@ -191,6 +193,26 @@ TEST_F(GameWidgetsTest, TheSelectionLockHoldsAControlWhileACardIsSelected) {
     flow.PlaceStartingCards();
     flow.Step();
     EXPECT_EQ(button->Interactable(), Bagwright::SelectionManager::Instance()->Current() == nullptr);
+}
+
+TEST_F(GameWidgetsTest, TheHandOverButtonKeepsItsClickThroughEveryHandOver) {
+    flow.StartOrdinaryGame(2);
+    Platform::Button& button = *flow.Game().startTurnScreen->GetComponent<Bagwright::UIStartTurn>()->startTurn;
+    Platform::AudioSource& click = *button.GetComponent<Platform::AudioSource>();
+    int handOvers = 0;
+    while (handOvers < 3 && flow.PlayUntil(GameState::NextPlayer)) {
+        if (!flow.Game().startTurnScreen->Enabled()) {
+            flow.Answer();
+            continue;
+        }
+        ++handOvers;
+        click.Stop();
+        flow.Answer();  // presses the hand-over button
+        ASSERT_NE(click.Clip(), nullptr) << "hand-over " << handOvers;
+        EXPECT_EQ(click.Clip()->GetName(), "button_click");
+        EXPECT_TRUE(click.IsPlaying()) << "hand-over " << handOvers;
+    }
+    EXPECT_EQ(handOvers, 3);
 }
 
 TEST(AddCardButtonTest, WithoutACardFactoryTheClickIsAnError) {
