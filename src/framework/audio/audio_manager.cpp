@@ -80,8 +80,9 @@ PooledAudioSource* AudioManager::Take(std::string_view poolName) {
     return player;
 }
 
-PooledAudioSource* AudioManager::Play(PooledAudioResourceBase& resource, float volume, float pitch, bool loop,
-                                      float delay, PooledAudioSource::Callback onReturnedToPool) {
+PooledAudioSource* AudioManager::Play(PooledAudioResourceBase& resource, float volume, float pitch,
+                                      bool loop, float delay,
+                                      PooledAudioSource::Callback onReturnedToPool) {
     PooledAudioSource* player = Take(resource.Pool());
     if (!player) return nullptr;
     player->Init(resource, volume, pitch, loop, std::move(onReturnedToPool));
@@ -89,7 +90,8 @@ PooledAudioSource* AudioManager::Play(PooledAudioResourceBase& resource, float v
     return player;
 }
 
-void AudioManager::PlayOneShot(PooledAudioResourceBase& resource, float volume, float pitch, float delay) {
+void AudioManager::PlayOneShot(PooledAudioResourceBase& resource, float volume, float pitch,
+                               float delay) {
     PooledAudioSource* player = Take(resource.Pool());
     if (!player) return;
     player->Init(resource, volume, pitch, false);

@@ -35,14 +35,18 @@ public:
 
     /// An idle player of the resource's pool, configured and playing; none when the pool is
     /// exhausted, unknown, or the manager is not initialised.
-    PooledAudioSource* Play(PooledAudioResourceBase& resource, float volume = PooledAudioSource::DEFAULT_VOLUME,
-                            float pitch = PooledAudioSource::DEFAULT_PITCH, bool loop = PooledAudioSource::DEFAULT_LOOP,
+    PooledAudioSource* Play(PooledAudioResourceBase& resource,
+                            float volume = PooledAudioSource::DEFAULT_VOLUME,
+                            float pitch = PooledAudioSource::DEFAULT_PITCH,
+                            bool loop = PooledAudioSource::DEFAULT_LOOP,
                             float delay = PooledAudioSource::DEFAULT_DELAY,
                             PooledAudioSource::Callback onReturnedToPool = nullptr);
     /// Plays once, whatever the resource says about looping: a looping one-shot would never
     /// finish and never come back to its pool.
-    void PlayOneShot(PooledAudioResourceBase& resource, float volume = PooledAudioSource::DEFAULT_VOLUME,
-                     float pitch = PooledAudioSource::DEFAULT_PITCH, float delay = PooledAudioSource::DEFAULT_DELAY);
+    void PlayOneShot(PooledAudioResourceBase& resource,
+                     float volume = PooledAudioSource::DEFAULT_VOLUME,
+                     float pitch = PooledAudioSource::DEFAULT_PITCH,
+                     float delay = PooledAudioSource::DEFAULT_DELAY);
 
     /// Players of the named pool waiting and playing; -1 for an unknown pool.
     int IdleCount(std::string_view pool) const;
@@ -67,7 +71,8 @@ private:
     std::vector<AudioPool> allGroups;
     bool poolsDefined = false;
     Platform::Ref<const AudioManagerSettings> settings;
-    std::vector<std::unique_ptr<PooledAudioSource>> players;  // every player made, for their lifetime
+    std::vector<std::unique_ptr<PooledAudioSource>>
+        players;  // every player made, for their lifetime
 };
 
 }  // namespace Pellmont::Audio

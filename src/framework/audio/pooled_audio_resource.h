@@ -5,7 +5,8 @@
 
 namespace Pellmont::Audio {
 
-class PooledAudioResource final : public Platform::DataAssetOf<PooledAudioResource, PooledAudioResourceBase> {
+class PooledAudioResource final
+    : public Platform::DataAssetOf<PooledAudioResource, PooledAudioResourceBase> {
 public:
     Platform::AudioClip* Clip() override { return clip.Get(); }
     void Preload() override;

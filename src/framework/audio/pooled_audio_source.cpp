@@ -8,13 +8,14 @@ std::unique_ptr<PooledAudioSource> PooledAudioSource::CreateInstance(const Audio
                                                                      Platform::GameObject& parent) {
     Platform::GameObject& object =
         parent.GetScene().CreateObject("[" + pool.Name + "] PooledAudioSource", &parent);
-    auto player = std::make_unique<PooledAudioSource>(object.AddComponent<Platform::AudioSource>(), pool);
+    auto player =
+        std::make_unique<PooledAudioSource>(object.AddComponent<Platform::AudioSource>(), pool);
     player->ResetValues();
     return player;
 }
 
-void PooledAudioSource::Init(PooledAudioResourceBase& resource, float volume, float pitch, bool loop,
-                             Callback onReturned) {
+void PooledAudioSource::Init(PooledAudioResourceBase& resource, float volume, float pitch,
+                             bool loop, Callback onReturned) {
     Platform::AudioSource* s = source.Get();
     if (!s) return;
     s->SetClip(resource.Clip());

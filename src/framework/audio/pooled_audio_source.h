@@ -23,10 +23,12 @@ public:
 
     using Callback = std::function<void()>;
 
-    PooledAudioSource(Platform::AudioSource& source, AudioPool pool) : source(&source), pool(std::move(pool)) {}
+    PooledAudioSource(Platform::AudioSource& source, AudioPool pool)
+        : source(&source), pool(std::move(pool)) {}
 
     /// A new player under `parent`, asleep.
-    static std::unique_ptr<PooledAudioSource> CreateInstance(const AudioPool& pool, Platform::GameObject& parent);
+    static std::unique_ptr<PooledAudioSource> CreateInstance(const AudioPool& pool,
+                                                             Platform::GameObject& parent);
 
     /// Null once its object is gone.
     Platform::AudioSource* Source() const { return source.Get(); }
@@ -35,8 +37,9 @@ public:
 
     /// Takes the resource's next clip, its volume and pitch times the given ones, and loops
     /// when the resource or the caller asks; wakes the player.
-    void Init(PooledAudioResourceBase& resource, float volume = DEFAULT_VOLUME, float pitch = DEFAULT_PITCH,
-              bool loop = DEFAULT_LOOP, Callback onReturnedToPool = nullptr);
+    void Init(PooledAudioResourceBase& resource, float volume = DEFAULT_VOLUME,
+              float pitch = DEFAULT_PITCH, bool loop = DEFAULT_LOOP,
+              Callback onReturnedToPool = nullptr);
     /// At once when `delay` is exactly 0, otherwise after `delay` seconds.
     void Play(float delay = DEFAULT_DELAY);
     void Pause();

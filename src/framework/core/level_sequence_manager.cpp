@@ -36,10 +36,13 @@ void LevelSequenceManager::LoadLevel(int level) {
     }
     // Reloading the bootstrap scene would come straight back here, for ever.
     if (GetScene().Name() == StartupSceneName) {
-        LogError("Level being loaded isn't in the level database, and the bootstrap scene can't reload itself.");
+        LogError(
+            "Level being loaded isn't in the level database, and the bootstrap scene can't reload "
+            "itself.");
         return;
     }
-    LogWarning("Level being loaded isn't in the level database. The current level will be reloaded.");
+    LogWarning(
+        "Level being loaded isn't in the level database. The current level will be reloaded.");
     LoadScene(GetScene().Name());
 }
 
@@ -62,8 +65,12 @@ int LevelSequenceManager::GetCurrentLevel() const {
     return database ? database->GetLevelNumber(GetScene().Name()) : -1;
 }
 
-int LevelSequenceManager::GetSavedLevel() const { return PlayerPrefHelper::GetValue(currentLevelPref); }
+int LevelSequenceManager::GetSavedLevel() const {
+    return PlayerPrefHelper::GetValue(currentLevelPref);
+}
 
-void LevelSequenceManager::SetSavedLevel(int level) { PlayerPrefHelper::SetValue(currentLevelPref, level); }
+void LevelSequenceManager::SetSavedLevel(int level) {
+    PlayerPrefHelper::SetValue(currentLevelPref, level);
+}
 
 }  // namespace Pellmont

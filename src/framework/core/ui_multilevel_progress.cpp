@@ -20,7 +20,8 @@ void UIMultilevelProgress::OnFirstFrame() {
 
 void UIMultilevelProgress::CalculateSegments(int level, int segmentLength) {
     if (segmentLength < 1) {
-        LogWarningFormat("A segment needs at least one level, not {0}.", {std::to_string(segmentLength)});
+        LogWarningFormat("A segment needs at least one level, not {0}.",
+                         {std::to_string(segmentLength)});
         return;
     }
     if (level < 0) {
@@ -33,8 +34,10 @@ void UIMultilevelProgress::CalculateSegments(int level, int segmentLength) {
 }
 
 void UIMultilevelProgress::UpdateUI() {
-    if (Platform::TextLabel* text = CurrentSegmentText.Get()) text->SetText(std::to_string(currentSegment));
-    if (Platform::TextLabel* text = NextSegmentText.Get()) text->SetText(std::to_string(currentSegment + 1));
+    if (Platform::TextLabel* text = CurrentSegmentText.Get())
+        text->SetText(std::to_string(currentSegment));
+    if (Platform::TextLabel* text = NextSegmentText.Get())
+        text->SetText(std::to_string(currentSegment + 1));
     for (int i = 0; i < static_cast<int>(LevelBalls.size()); ++i) {
         Platform::Image* ball = LevelBalls[i].Get();
         if (!ball) continue;

@@ -44,16 +44,18 @@ std::string AudioLog::Decibels(float gain) {
 
 void AudioLog::Write(const char* what, const Watched& entry) {
     if (!output) return;
-    *output << "frame " << Platform::Time::FrameCount() << ' ' << what << ' ' << entry.clip << " group "
-            << entry.group << ' ' << Decibels(entry.gain) << " dB\n";
+    *output << "frame " << Platform::Time::FrameCount() << ' ' << what << ' ' << entry.clip
+            << " group " << entry.group << ' ' << Decibels(entry.gain) << " dB\n";
     output->flush();
 }
 
 void AudioLog::OnAfterFrame() {
     for (Watched& w : watched) w.seen = false;
-    for (Platform::AudioSource* source : GetScene().FindObjectsOfType<Platform::AudioSource>(true)) {
-        auto it = std::find_if(watched.begin(), watched.end(),
-                               [&](const Watched& w) { return w.address == source && w.source.Get() == source; });
+    for (Platform::AudioSource* source :
+         GetScene().FindObjectsOfType<Platform::AudioSource>(true)) {
+        auto it = std::find_if(watched.begin(), watched.end(), [&](const Watched& w) {
+            return w.address == source && w.source.Get() == source;
+        });
         if (it == watched.end()) {
             watched.push_back(Watched{source, source});
             it = watched.end() - 1;
@@ -64,7 +66,8 @@ void AudioLog::OnAfterFrame() {
         const std::string clip = sounding ? ClipName(*source) : std::string();
         const float time = source->Time();
         // A clip that does not loop and is back near its start was played again.
-        const bool restarted = sounding && w.sounding && clip == w.clip && !source->Loop() && time + 1e-3f < w.time;
+        const bool restarted =
+            sounding && w.sounding && clip == w.clip && !source->Loop() && time + 1e-3f < w.time;
         if (w.sounding && (!sounding || clip != w.clip || restarted)) {
             Write("stop", w);
             w.sounding = false;
@@ -83,8 +86,9 @@ void AudioLog::OnAfterFrame() {
     for (const Watched& w : watched) {
         if (!w.seen && w.sounding) Write("stop", w);
     }
-    watched.erase(std::remove_if(watched.begin(), watched.end(), [](const Watched& w) { return !w.seen; }),
-                  watched.end());
+    watched.erase(
+        std::remove_if(watched.begin(), watched.end(), [](const Watched& w) { return !w.seen; }),
+        watched.end());
 }
 
 void AudioLog::OnDestroy() {

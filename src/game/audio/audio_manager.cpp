@@ -4,8 +4,8 @@
 
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/player_pref.h"
-#include "game/data/constants.h"
 #include "game/audio/game_result.h"
+#include "game/data/constants.h"
 #include "game/flow/board_wizard.h"
 
 namespace Bagwright {
@@ -31,11 +31,13 @@ void AudioManager::SafeInitialize() {
 }
 
 void AudioManager::AddEventListeners() {
-    EventDispatcher::AddListener(EventDelegate<GameStateChangedEvent>::Of<&AudioManager::GameStateChanged>(this));
+    EventDispatcher::AddListener(
+        EventDelegate<GameStateChangedEvent>::Of<&AudioManager::GameStateChanged>(this));
 }
 
 void AudioManager::RemoveEventListeners() {
-    EventDispatcher::RemoveListener(EventDelegate<GameStateChangedEvent>::Of<&AudioManager::GameStateChanged>(this));
+    EventDispatcher::RemoveListener(
+        EventDelegate<GameStateChangedEvent>::Of<&AudioManager::GameStateChanged>(this));
 }
 
 void AudioManager::OnFirstFrame() {
@@ -45,8 +47,12 @@ void AudioManager::OnFirstFrame() {
 
 // ---- Mutes -----------------------------------------------------------------------------------
 
-bool AudioManager::SoundMuted() const { return PlayerPrefHelper::GetValue(A::Prefs::MasterMuted); }
-bool AudioManager::MusicMuted() const { return PlayerPrefHelper::GetValue(A::Prefs::MusicMuted); }
+bool AudioManager::SoundMuted() const {
+    return PlayerPrefHelper::GetValue(A::Prefs::MasterMuted);
+}
+bool AudioManager::MusicMuted() const {
+    return PlayerPrefHelper::GetValue(A::Prefs::MusicMuted);
+}
 
 void AudioManager::SetSoundMuted(bool muted) {
     ApplyMute(A::MainMixer::MasterVolume, defaultMasterVolume, muted);
@@ -97,8 +103,10 @@ void AudioManager::GameStateChanged(const GameStateChangedEvent& e) {
             PlayTrack(menuMusic.Get());
             break;
         case GameState::SquireSelect: {
-            const bool baseOnly = BoardWizard::Instance().SelectedDecks == BoardWizard::DeckSelection::Bagwright;
-            Platform::AudioClip* wanted = baseOnly ? gameplayMusic.Get() : gameplayMusicGlimmerfall.Get();
+            const bool baseOnly =
+                BoardWizard::Instance().SelectedDecks == BoardWizard::DeckSelection::Bagwright;
+            Platform::AudioClip* wanted =
+                baseOnly ? gameplayMusic.Get() : gameplayMusicGlimmerfall.Get();
             if (source->IsPlaying() && source->Clip() == wanted) break;
             StopWaiting();
             PlayTrack(wanted);
@@ -119,7 +127,8 @@ void AudioManager::GameStateChanged(const GameStateChangedEvent& e) {
     }
 }
 
-Platform::Routine AudioManager::PlayAfterCurrentTrack(Platform::Ref<Platform::AudioClip> toPlay, bool stopLooping) {
+Platform::Routine AudioManager::PlayAfterCurrentTrack(Platform::Ref<Platform::AudioClip> toPlay,
+                                                      bool stopLooping) {
     Platform::Ref<Platform::AudioSource> source = audioSource;
     if (stopLooping && source) source->SetLoop(false);
     // A source paused while the window is away is not finished: wait for the clip's end.

@@ -39,7 +39,8 @@ public:
     void ToggleMusic() { SetMusicMuted(!MusicMuted()); }
 
     /// Waits out the clip on the source (paused or not), then plays `toPlay` looping.
-    Platform::Routine PlayAfterCurrentTrack(Platform::Ref<Platform::AudioClip> toPlay, bool stopLooping);
+    Platform::Routine PlayAfterCurrentTrack(Platform::Ref<Platform::AudioClip> toPlay,
+                                            bool stopLooping);
 
 protected:
     void SetInstance() override { SingletonMB::SetInstance(false, false); }

@@ -4,12 +4,15 @@
 
 #include "framework/audio/audio_manager.h"
 #include "framework/audio/audio_manager_settings.h"
+#include "framework/core/disable_in_release.h"
 #include "game/audio/audio_manager.h"
 #include "game/data/constants.h"
 #include "game/data/info.h"
 #include "game/data/shared_audio_clip.h"
+#include "game/flow/game_manager.h"
 #include "game/scene/game_scene.h"
 #include "game/scene/scene_style.h"
+#include "game/screens/ui_add_card_button.h"
 #include "game/screens/ui_button_sfx.h"
 #include "game/screens/ui_screens_manager.h"
 #include "game/screens/ui_settings.h"
@@ -34,12 +37,15 @@ constexpr const char* MixerName = "MainMixer";
 constexpr const char* PoolSettingsName = "SoundPools";
 constexpr glm::vec2 ToggleSize{300, 72};
 
-Platform::AudioClip* ClipOf(const Data::SharedAudioClip* record) { return record ? record->Audio() : nullptr; }
+Platform::AudioClip* ClipOf(const Data::SharedAudioClip* record) {
+    return record ? record->Audio() : nullptr;
+}
 
 /// The pools of the framework's sound service, for effects played without a source of their own.
 const Pellmont::Audio::AudioManagerSettings& PoolSettings() {
     using Pellmont::Audio::AudioManagerSettings;
-    if (auto* found = Platform::AssetRegistry::Find<AudioManagerSettings>(PoolSettingsName)) return *found;
+    if (auto* found = Platform::AssetRegistry::Find<AudioManagerSettings>(PoolSettingsName))
+        return *found;
     auto settings = std::make_unique<AudioManagerSettings>();
     settings->SetName(PoolSettingsName);
     settings->Mixer = &MainMixer();
@@ -70,7 +76,8 @@ void PlaceFromTop(Platform::UiRect& rect, float top, glm::vec2 size) {
     Platform::Ui::Place(rect, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, size);
 }
 
-Platform::Toggle& MakeSwitch(Platform::GameObject& parent, const char* name, const char* text, float top) {
+Platform::Toggle& MakeSwitch(Platform::GameObject& parent, const char* name, const char* text,
+                             float top) {
     Platform::Ui::ToggleParts parts = Platform::Ui::CreateToggle(parent, name, text, ToggleSize);
     parts.label.SetFontSize(Style::HeadingSize);
     parts.label.SetColor(Style::Ink);
@@ -82,12 +89,13 @@ void BuildSettingsPanel(SceneBuild& build) {
     Platform::Canvas& canvas = MakeScreen(build, "SettingsPanel", 21);
     Platform::GameObject& root = canvas.GetGameObject();
     Style::Backdrop(root, Style::PanelPicture);
-    Platform::TextLabel& title =
-        Style::MakeLabel(root, "Title", "Settings", Style::TitleSize, {400, 64}, Style::Leather, true);
+    Platform::TextLabel& title = Style::MakeLabel(root, "Title", "Settings", Style::TitleSize,
+                                                  {400, 64}, Style::Leather, true);
     PlaceFromTop(*title.Rect(), 160, {400, 64});
     UISettings& settings = root.AddComponent<UISettings>();
     settings.sound = &MakeSwitch(root, "SoundToggle", "Sound", 300);
-    settings.music = &MakeSwitch(root, "MusicToggle", "Music", 300 + ToggleSize.y + 2 * Style::Step);
+    settings.music =
+        &MakeSwitch(root, "MusicToggle", "Music", 300 + ToggleSize.y + 2 * Style::Step);
     Platform::Ui::ButtonParts done = Style::MakeButton(root, "DoneButton", "Done", true);
     PlaceFromTop(*done.background.Rect(), 560, Style::WideButton);
     Platform::Ref<UISettings> panel(&settings);
@@ -113,12 +121,27 @@ void BuildInfoPanel(SceneBuild& build) {
     text.SetColor(Style::Ink);
     build.screens.InfoText = &text;
     constexpr glm::vec2 closeSize{240, Style::MinTouch};
-    Platform::Ui::ButtonParts close = Style::MakeButton(root, "CloseButton", "Close", true, closeSize);
-    Platform::Ui::Place(*close.background.Rect(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 2 * Style::Margin},
-                        closeSize);
+    Platform::Ui::ButtonParts close =
+        Style::MakeButton(root, "CloseButton", "Close", true, closeSize);
+    Platform::Ui::Place(*close.background.Rect(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0},
+                        {0, 2 * Style::Margin}, closeSize);
     close.button.Clicked().Add([] {
         if (UIScreensManager* screens = UIScreensManager::Instance()) screens->HideInfo();
     });
+}
+
+// A development aid on the tableau: the deck's top card straight onto the table.
+void AddDevelopmentButtons(SceneBuild& build) {
+    Platform::Canvas* tableau = build.game.tableauScreen.Get();
+    if (!tableau) return;
+    constexpr glm::vec2 size{160, Style::MinTouch};
+    Platform::Ui::ButtonParts parts =
+        Style::MakeButton(tableau->GetGameObject(), "AddCardButton", "+ Card", false, size);
+    Platform::Ui::Place(*parts.background.Rect(), {0, 1}, {0, 1}, {0, 1},
+                        {Style::Margin, -Style::Margin}, size);
+    Platform::GameObject& object = parts.button.GetGameObject();
+    object.AddComponent<UIAddCardButton>();
+    object.AddComponent<Pellmont::Utility::DisableInRelease>();
 }
 
 // Every button of the scene clicks through the effects group.
@@ -150,13 +173,16 @@ SettingsContent ResolveSettings(SceneRecords& records) {
     using Data::SharedAudioClip;
     SettingsContent content;
     content.menuMusic = records.Require<SharedAudioClip>("music_menu", "the menu music");
-    content.gameplayMusic = records.Require<SharedAudioClip>("music_gameplay", "the gameplay music");
-    content.gameplayMusicGlimmerfall =
-        records.Require<SharedAudioClip>("music_gameplay_glimmerfall", "the expansion's gameplay music");
-    content.gameoverMusic = records.Require<SharedAudioClip>("music_gameover", "the game-over music");
+    content.gameplayMusic =
+        records.Require<SharedAudioClip>("music_gameplay", "the gameplay music");
+    content.gameplayMusicGlimmerfall = records.Require<SharedAudioClip>(
+        "music_gameplay_glimmerfall", "the expansion's gameplay music");
+    content.gameoverMusic =
+        records.Require<SharedAudioClip>("music_gameover", "the game-over music");
     content.victoryChime = records.Require<SharedAudioClip>("victory_chime", "the victory chime");
     content.buttonClick = records.Require<SharedAudioClip>("button_click", "the button click");
-    content.howToPlay = records.Require<Data::Info>("info_how_to_play", "the help text on how to play");
+    content.howToPlay =
+        records.Require<Data::Info>("info_how_to_play", "the help text on how to play");
     return content;
 }
 
@@ -164,13 +190,16 @@ void BuildSettings(SceneBuild& build, const SettingsContent& content) {
     BuildInfoPanel(build);
     BuildSettingsPanel(build);
     BuildAudio(build, content);
+    AddDevelopmentButtons(build);
     AddButtonSounds(build, content.buttonClick);
 }
 
 void AddTitleButtons(SceneBuild& build, Platform::GameObject& parent) {
     constexpr glm::vec2 size{160, Style::MinTouch};
-    Platform::Ui::ButtonParts parts = Style::MakeButton(parent, "SettingsButton", "Settings", false, size);
-    Platform::Ui::Place(*parts.background.Rect(), {1, 1}, {1, 1}, {1, 1}, {-Style::Margin, -Style::Margin}, size);
+    Platform::Ui::ButtonParts parts =
+        Style::MakeButton(parent, "SettingsButton", "Settings", false, size);
+    Platform::Ui::Place(*parts.background.Rect(), {1, 1}, {1, 1}, {1, 1},
+                        {-Style::Margin, -Style::Margin}, size);
     Platform::Scene* scene = &build.scene;
     // The panel is built after the screens that open it, so it is found when first asked for.
     parts.button.Clicked().Add([scene] {
@@ -178,8 +207,9 @@ void AddTitleButtons(SceneBuild& build, Platform::GameObject& parent) {
     });
     if (const Data::Info* howToPlay = build.content.settings.howToPlay) {
         Platform::Button& help = AddHelpButton(parent, *howToPlay);
-        Platform::Ui::Place(*help.GetGameObject().GetComponent<Platform::UiRect>(), {0, 1}, {0, 1}, {0, 1},
-                            {Style::Margin, -Style::Margin}, {Style::MinTouch, Style::MinTouch});
+        Platform::Ui::Place(*help.GetGameObject().GetComponent<Platform::UiRect>(), {0, 1}, {0, 1},
+                            {0, 1}, {Style::Margin, -Style::Margin},
+                            {Style::MinTouch, Style::MinTouch});
     }
 }
 
@@ -195,6 +225,8 @@ Platform::Button& AddHelpButton(Platform::GameObject& parent, const Data::Info& 
     return parts.button;
 }
 
-std::vector<std::string> SettingsPictures() { return {Style::PanelPicture}; }
+std::vector<std::string> SettingsPictures() {
+    return {Style::PanelPicture};
+}
 
 }  // namespace Bagwright

@@ -18,7 +18,7 @@ namespace Bagwright {
 namespace Data {
 class Info;
 class SharedAudioClip;
-}
+}  // namespace Data
 
 /// The records this area names, resolved once before the scene is built.
 struct SettingsContent {

@@ -12,7 +12,8 @@ void UITurnCount::UpdateUI() {
     if (!label) return;
     const BoardManager* boards = BoardManager::Instance();
     const Data::Board* board = boards ? boards->Board() : nullptr;
-    const auto* quest = board ? dynamic_cast<const Data::TurnCountQuest*>(board->Quest.get()) : nullptr;
+    const auto* quest =
+        board ? dynamic_cast<const Data::TurnCountQuest*>(board->Quest.get()) : nullptr;
     label->SetText(quest ? std::to_string(quest->GetTurns()) : "YOU SHOULDN'T SEE THIS");
 }
 

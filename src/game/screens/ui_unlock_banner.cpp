@@ -18,7 +18,8 @@ void UIUnlockBanner::AddEventListeners() {
 }
 
 void UIUnlockBanner::RemoveEventListeners() {
-    EventDispatcher::RemoveListener(EventDelegate<UnlockEvent>::Of<&UIUnlockBanner::Unlocked>(this));
+    EventDispatcher::RemoveListener(
+        EventDelegate<UnlockEvent>::Of<&UIUnlockBanner::Unlocked>(this));
 }
 
 void UIUnlockBanner::Unlocked(const UnlockEvent& e) {

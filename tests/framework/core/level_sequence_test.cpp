@@ -29,7 +29,8 @@ class LevelSequenceTest : public ::testing::Test {
 protected:
     LevelSequenceTest() {
         Platform::Preferences::OpenInMemory();
-        for (const char* name : {"Meadow", "Caves", "Summit"}) database.Levels.push_back({{name}, &settings});
+        for (const char* name : {"Meadow", "Caves", "Summit"})
+            database.Levels.push_back({{name}, &settings});
         for (const char* name : {"_init", "Meadow", "Caves", "Summit", "Elsewhere"}) {
             scene.Register(name, [this, name](Platform::Scene& s) {
                 ++builds[name];
@@ -61,7 +62,9 @@ struct BootCase {
     const char* scene;
     int level;
 };
-void PrintTo(const BootCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BootCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BootstrapTest : public LevelSequenceTest, public ::testing::WithParamInterface<BootCase> {};
 
@@ -77,7 +80,8 @@ TEST_P(BootstrapTest, TheBootstrapSceneGoesStraightToTheSavedLevel) {
 INSTANTIATE_TEST_SUITE_P(Saved, BootstrapTest,
                          ::testing::Values(BootCase{"nothing saved", -2, "Meadow", 0},
                                            BootCase{"the last level", 2, "Summit", 2},
-                                           BootCase{"beyond the levels after a content change", 7, "Meadow", 0},
+                                           BootCase{"beyond the levels after a content change", 7,
+                                                    "Meadow", 0},
                                            BootCase{"below them", -1, "Meadow", 0}),
                          [](const auto& info) { return std::to_string(info.index); });
 
@@ -90,7 +94,8 @@ TEST_F(LevelSequenceTest, TheNextLevelAfterTheLastIsTheFirst) {
     EXPECT_EQ(loadsStarted, 1);
     test.Step();
     EXPECT_EQ(scene.Name(), "Meadow");
-    EXPECT_EQ(Manager().CurrentLevel, 0) << "the new scene's manager, not the one the load destroyed";
+    EXPECT_EQ(Manager().CurrentLevel, 0)
+        << "the new scene's manager, not the one the load destroyed";
     EXPECT_EQ(Manager().NextLevel(), 1);
 }
 
@@ -128,7 +133,8 @@ TEST_F(LevelSequenceTest, ALevelOutsideTheDatabaseReloadsTheSceneButNeverTheBoot
     TestSupport::LogCapture log;
     Start("_init");
     test.Step(3);
-    EXPECT_EQ(builds["_init"], 1) << "a bootstrap that cannot leave must not reload itself for ever";
+    EXPECT_EQ(builds["_init"], 1)
+        << "a bootstrap that cannot leave must not reload itself for ever";
     EXPECT_TRUE(log.Contains("bootstrap scene can't reload itself")) << log.Dump();
 }
 
@@ -169,7 +175,9 @@ struct ProgressCase {
     std::string current, next;
     std::vector<char> balls;  // c complete, g grey (the current level), p plain
 };
-void PrintTo(const ProgressCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ProgressCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ProgressTest : public ::testing::TestWithParam<ProgressCase> {};
 
@@ -183,14 +191,17 @@ TEST_P(ProgressTest, BallsShowTheLevelsDoneAndTheOneOnShow) {
     manager.LevelDatabase = &database;
     manager.CurrentLevel = c.level;
     auto& progress = root.AddComponent<Ovenhall::UIMultilevelProgress>();
-    progress.CurrentSegmentText = &scene.CreateObject("Current", &root).AddComponent<Platform::TextLabel>();
-    progress.NextSegmentText = &scene.CreateObject("Next", &root).AddComponent<Platform::TextLabel>();
+    progress.CurrentSegmentText =
+        &scene.CreateObject("Current", &root).AddComponent<Platform::TextLabel>();
+    progress.NextSegmentText =
+        &scene.CreateObject("Next", &root).AddComponent<Platform::TextLabel>();
     progress.SmallBall.texture = "ball.svg";
     progress.SmallBallGrey.texture = "ball_grey.svg";
     progress.CompleteTint = Platform::Color{0, 1, 0, 1};
     progress.IncompleteTint = Platform::Color{0.5f, 0.5f, 0.5f, 1};
     for (int i = 0; i < 4; ++i)
-        progress.LevelBalls.emplace_back(&scene.CreateObject("Ball", &root).AddComponent<Platform::Image>());
+        progress.LevelBalls.emplace_back(
+            &scene.CreateObject("Ball", &root).AddComponent<Platform::Image>());
     test.Step();
     EXPECT_EQ(progress.LevelManager.Get(), &manager) << "found in the scene";
     EXPECT_EQ(progress.CurrentSegmentText->Text(), c.current);
@@ -209,12 +220,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ProgressCase{"first level", 0, "1", "2", {'g', 'p', 'p', 'p'}},
                       ProgressCase{"level 6", 6, "2", "3", {'c', 'c', 'g', 'p'}},
                       ProgressCase{"last of a segment", 7, "2", "3", {'c', 'c', 'c', 'g'}},
-                      ProgressCase{"a scene outside the levels", -1, "1", "2", {'p', 'p', 'p', 'p'}}),
+                      ProgressCase{
+                          "a scene outside the levels", -1, "1", "2", {'p', 'p', 'p', 'p'}}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST(ProgressSegmentsTest, ASegmentOfNoLevelsIsRefused) {
     TestSupport::TestScene test;
-    auto& progress = test.Scene().CreateObject("Progress").AddComponent<Ovenhall::UIMultilevelProgress>();
+    auto& progress =
+        test.Scene().CreateObject("Progress").AddComponent<Ovenhall::UIMultilevelProgress>();
     progress.CalculateSegments(9, 4);
     TestSupport::LogCapture log;
     progress.CalculateSegments(5, 0);

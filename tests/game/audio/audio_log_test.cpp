@@ -21,7 +21,9 @@ struct GainCase {
     float gain;
     const char* text;
 };
-void PrintTo(const GainCase& c, std::ostream* os) { *os << c.gain; }
+void PrintTo(const GainCase& c, std::ostream* os) {
+    *os << c.gain;
+}
 
 class DecibelTest : public ::testing::TestWithParam<GainCase> {};
 
@@ -30,8 +32,9 @@ TEST_P(DecibelTest, LevelsReadInDecibelsDownToSilence) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gains, DecibelTest,
-                         ::testing::Values(GainCase{1, "0.0"}, GainCase{0.5f, "-6.0"}, GainCase{0.1f, "-20.0"},
-                                           GainCase{0, "-80.0"}, GainCase{1e-6f, "-80.0"}, GainCase{2, "6.0"}),
+                         ::testing::Values(GainCase{1, "0.0"}, GainCase{0.5f, "-6.0"},
+                                           GainCase{0.1f, "-20.0"}, GainCase{0, "-80.0"},
+                                           GainCase{1e-6f, "-80.0"}, GainCase{2, "6.0"}),
                          [](const auto& info) { return std::to_string(info.index); });
 
 class AudioLogTest : public ::testing::Test {

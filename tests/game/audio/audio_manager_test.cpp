@@ -32,7 +32,8 @@ constexpr const char* Music = "music_volume";
 
 /// A mixer with the two parameters, and the music player wired as the scene wires it.
 struct MusicRig {
-    explicit MusicRig(Platform::Scene& scene, float masterDb = 0, float musicDb = 0, float authoredDb = 0) {
+    explicit MusicRig(Platform::Scene& scene, float masterDb = 0, float musicDb = 0,
+                      float authoredDb = 0) {
         mixer.AddParameter(Master, masterDb);
         mixer.AddParameter(Music, musicDb);
         Platform::AudioMixerGroup* master = mixer.AddGroup("Master", nullptr, Master);
@@ -88,11 +89,13 @@ protected:
 struct StartCase {
     const char* name;
     bool soundMuted, musicMuted;
-    float mixerDb;    // both parameters' level before the first frame
-    float authoredDb;  // the remembered levels as authored
+    float mixerDb;        // both parameters' level before the first frame
+    float authoredDb;     // the remembered levels as authored
     float master, music;  // after the first frame
 };
-void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MuteStartTest : public MuteTest, public ::testing::WithParamInterface<StartCase> {};
 
@@ -108,15 +111,17 @@ TEST_P(MuteStartTest, TheStoredSwitchesAreAppliedBeforeTheFirstFrame) {
     EXPECT_EQ(rig.manager->MusicMuted(), c.musicMuted);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stored, MuteStartTest,
-    ::testing::Values(StartCase{"nothing muted", false, false, -3, 0, -3, -3},
-                      StartCase{"music muted", false, true, -3, 0, -3, -80},
-                      StartCase{"all muted", true, false, -3, 0, -80, -3},
-                      StartCase{"a silent mixer unmutes to the authored level", false, false, -80, -6, -6, -6},
-                      StartCase{"a silent authored level unmutes to full", false, false, -80, -80, 0, 0},
-                      StartCase{"a missing authored level unmutes to full", false, false, -80, NAN, 0, 0}),
-    [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Stored, MuteStartTest,
+                         ::testing::Values(StartCase{"nothing muted", false, false, -3, 0, -3, -3},
+                                           StartCase{"music muted", false, true, -3, 0, -3, -80},
+                                           StartCase{"all muted", true, false, -3, 0, -80, -3},
+                                           StartCase{"a silent mixer unmutes to the authored level",
+                                                     false, false, -80, -6, -6, -6},
+                                           StartCase{"a silent authored level unmutes to full",
+                                                     false, false, -80, -80, 0, 0},
+                                           StartCase{"a missing authored level unmutes to full",
+                                                     false, false, -80, NAN, 0, 0}),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(MuteTest, UnmutingRestoresTheLevelTheMixerHadJustBefore) {
     MusicRig rig(test.Scene(), 0, 0, -10);
@@ -165,7 +170,8 @@ TEST_P(TopPlayerTest, OnlyASingleHighestTotalHasATopPlayer) {
 
 INSTANTIATE_TEST_SUITE_P(Totals, TopPlayerTest,
                          ::testing::Values(TopCase{{20, 20}, std::nullopt}, TopCase{{21, 20}, 0},
-                                           TopCase{{20, 21}, 1}, TopCase{{24}, 0}, TopCase{{3, 7, 7}, std::nullopt},
+                                           TopCase{{20, 21}, 1}, TopCase{{24}, 0},
+                                           TopCase{{3, 7, 7}, std::nullopt},
                                            TopCase{{9, 2, 9, 12}, 3}, TopCase{{}, std::nullopt}),
                          [](const auto& info) { return std::to_string(info.index); });
 
@@ -174,7 +180,9 @@ INSTANTIATE_TEST_SUITE_P(Totals, TopPlayerTest,
 /// The scene's own music player, on the test content's clips (named after their records).
 class MusicFlowTest : public ::testing::Test {
 protected:
-    MusicFlowTest() { Platform::AudioDevice::Install(std::make_unique<Platform::HeadlessAudioDevice>()); }
+    MusicFlowTest() {
+        Platform::AudioDevice::Install(std::make_unique<Platform::HeadlessAudioDevice>());
+    }
 
     void EndGame(bool won) {
         Bagwright::ScoreManager::Instance()->winScore = won ? 0 : 1000;

@@ -8,11 +8,13 @@
 
 #include <sstream>
 
+#include "framework/core/disable_in_release.h"
 #include "game/audio/audio_log.h"
 #include "game/audio/audio_manager.h"
 #include "game/data/info.h"
 #include "game/scene/game_scene_fixture.h"
 #include "game/scene/settings_builder.h"
+#include "game/screens/ui_add_card_button.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/game_object.h"
@@ -33,7 +35,9 @@ constexpr const char* MusicToggle = "UI/SettingsPanel/MusicToggle";
 
 class SettingsTest : public GameSceneFixture {
 protected:
-    Platform::Toggle& Toggle(const char* path) { return *robot.Find(path)->GetComponent<Platform::Toggle>(); }
+    Platform::Toggle& Toggle(const char* path) {
+        return *robot.Find(path)->GetComponent<Platform::Toggle>();
+    }
     bool PanelShown() { return robot.Find(Panel)->GetComponent<Platform::Canvas>()->Enabled(); }
     float Level(std::string_view parameter) {
         float dB = 1234;
@@ -85,7 +89,9 @@ struct StoredCase {
     const char* name;
     bool soundMuted, musicMuted;
 };
-void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StoredCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SettingsOpenTest : public SettingsTest, public ::testing::WithParamInterface<StoredCase> {};
 
@@ -135,7 +141,8 @@ TEST_F(SettingsTest, MutesSurviveARestartWithTheSameDataDirectory) {
     Scene().Reload();
     robot.Step(2);
     EXPECT_EQ(Level("music_volume"), -80);
-    EXPECT_NE(log.str().find("start music_menu group Music -80.0 dB"), std::string::npos) << log.str();
+    EXPECT_NE(log.str().find("start music_menu group Music -80.0 dB"), std::string::npos)
+        << log.str();
     robot.Tap(SettingsButton);
     EXPECT_FALSE(Toggle(MusicToggle).IsOn());
     EXPECT_TRUE(Toggle(SoundToggle).IsOn());
@@ -161,14 +168,23 @@ TEST_F(SettingsTest, EveryButtonClicksWhenPressed) {
     int buttons = 0;
     for (Platform::Button* button : Scene().FindObjectsOfType<Platform::Button>(true)) {
         ++buttons;
-        EXPECT_NE(button->GetComponent<Platform::AudioSource>(), nullptr) << button->GetGameObject().GetName();
+        EXPECT_NE(button->GetComponent<Platform::AudioSource>(), nullptr)
+            << button->GetGameObject().GetName();
     }
     EXPECT_GT(buttons, 3);
     robot.Tap(SettingsButton);
-    const Platform::AudioSource* click = robot.Find(SettingsButton)->GetComponent<Platform::AudioSource>();
+    const Platform::AudioSource* click =
+        robot.Find(SettingsButton)->GetComponent<Platform::AudioSource>();
     ASSERT_NE(click->Clip(), nullptr);
     EXPECT_EQ(click->Clip()->GetName(), "button_click");
     EXPECT_EQ(click->OutputGroup(), Bagwright::MainMixer().FindGroup("Effects"));
+}
+
+TEST_F(SettingsTest, TheTableauCarriesTheAddCardButtonInDevelopmentBuildsOnly) {
+    Platform::GameObject* button = robot.Find("UI/TableauScreen/AddCardButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_NE(button->GetComponent<Bagwright::UIAddCardButton>(), nullptr);
+    EXPECT_EQ(button->ActiveSelf(), !Pellmont::Utility::DisableInRelease::ReleaseBuild);
 }
 
 }  // namespace

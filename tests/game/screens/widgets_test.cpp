@@ -19,11 +19,11 @@
 #include "game/screens/ui_cards_left.h"
 #include "game/screens/ui_disable_if_active_selection.h"
 #include "game/screens/ui_start_turn.h"
-#include "platform/audio/audio_source.h"
 #include "game/screens/ui_turn_count.h"
 #include "game/screens/ui_unlock_banner.h"
 #include "game/tableau/card.h"
 #include "game/tableau/selection_manager.h"
+#include "platform/audio/audio_source.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_item.h"
 #include "platform/ui/text_label.h"
@@ -33,8 +33,8 @@
 
 namespace {
 
-using Bagwright::Constants::UnlockType;
 using Bagwright::GameState;
+using Bagwright::Constants::UnlockType;
 
 Bagwright::UIUnlockBanner& Banner(Platform::Scene& scene, const char* name, UnlockType type) {
     Platform::Scene::ConstructionScope scope(scene);
@@ -52,7 +52,9 @@ struct UnlockCase {
     UnlockType unlocked;
     bool zizuShown, expansionShown;
 };
-void PrintTo(const UnlockCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UnlockCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UnlockBannerTest : public ::testing::TestWithParam<UnlockCase> {};
 
@@ -64,32 +66,38 @@ TEST_P(UnlockBannerTest, OnlyTheBannerOfTheUnlockShows) {
     test.Step();
     Pellmont::Events::EventDispatcher::Dispatch(Bagwright::UnlockEvent::Prepare(c.unlocked));
     test.Step(60);
-    for (auto [banner, shown] : {std::pair{&zizu, c.zizuShown}, std::pair{&expansion, c.expansionShown}}) {
+    for (auto [banner, shown] :
+         {std::pair{&zizu, c.zizuShown}, std::pair{&expansion, c.expansionShown}}) {
         Platform::GameObject& object = banner->GetGameObject();
-        EXPECT_EQ(object.GetComponent<Platform::LayoutItem>()->IgnoreLayout(), !shown) << object.GetName();
-        EXPECT_EQ(object.GetComponent<Platform::UiGroup>()->Alpha(), shown ? 1.0f : 0.0f) << object.GetName();
+        EXPECT_EQ(object.GetComponent<Platform::LayoutItem>()->IgnoreLayout(), !shown)
+            << object.GetName();
+        EXPECT_EQ(object.GetComponent<Platform::UiGroup>()->Alpha(), shown ? 1.0f : 0.0f)
+            << object.GetName();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Unlocks, UnlockBannerTest,
                          ::testing::Values(UnlockCase{"Zizu", UnlockType::Zizu, true, false},
-                                           UnlockCase{"the expansion", UnlockType::Glimmerfall, false, true}),
+                                           UnlockCase{"the expansion", UnlockType::Glimmerfall,
+                                                      false, true}),
                          [](const auto& info) { return std::to_string(info.index); });
 
 TEST(TintingButtonTest, ADisabledButtonDimsItsIconAndLabelTogether) {
     TestSupport::TestScene test;
     Platform::GameObject& object = test.Scene().CreateObject("Help");
     Platform::Image& background = object.AddComponent<Platform::Image>();
-    Platform::Image& icon = test.Scene().CreateObject("Icon", &object).AddComponent<Platform::Image>();
-    Platform::TextLabel& label = test.Scene().CreateObject("Label", &object).AddComponent<Platform::TextLabel>();
+    Platform::Image& icon =
+        test.Scene().CreateObject("Icon", &object).AddComponent<Platform::Image>();
+    Platform::TextLabel& label =
+        test.Scene().CreateObject("Label", &object).AddComponent<Platform::TextLabel>();
     auto& button = object.AddComponent<Bagwright::ChildrenTargetGraphicButton>();
     test.Step();
     button.SetInteractable(false);
     test.Step(30);
     const Platform::Color dim = button.Tints().disabled;
-    for (const Platform::Graphic* graphic : {static_cast<Platform::Graphic*>(&background),
-                                             static_cast<Platform::Graphic*>(&icon),
-                                             static_cast<Platform::Graphic*>(&label)})
+    for (const Platform::Graphic* graphic :
+         {static_cast<Platform::Graphic*>(&background), static_cast<Platform::Graphic*>(&icon),
+          static_cast<Platform::Graphic*>(&label)})
         EXPECT_EQ(graphic->Tint(), dim) << graphic->GetGameObject().GetName();
     button.SetInteractable(true);
     test.Step(30);
@@ -105,10 +113,13 @@ protected:
         Platform::Scene::ConstructionScope scope(flow.Scene());
         Platform::GameObject& object = flow.Scene().CreateObject(name);
         object.AddComponent<Platform::TextLabel>();
-        if constexpr (std::is_same_v<T, Bagwright::UICardsLeft>) object.AddComponent<Pellmont::UI::PlainTextComponent>();
+        if constexpr (std::is_same_v<T, Bagwright::UICardsLeft>)
+            object.AddComponent<Pellmont::UI::PlainTextComponent>();
         return object.AddComponent<T>();
     }
-    std::string TextOf(const Platform::Component& c) { return c.GetComponent<Platform::TextLabel>()->Text(); }
+    std::string TextOf(const Platform::Component& c) {
+        return c.GetComponent<Platform::TextLabel>()->Text();
+    }
 
     FlowTest::FlowFixture flow;
 };
@@ -169,7 +180,8 @@ TEST_F(GameWidgetsTest, TheAddCardButtonDealsTheTopCardForPlacement) {
     const Bagwright::Data::Card* top = deck.Peek();
     button->Click();
     EXPECT_EQ(deck.Count(), before - 1);
-    auto* selected = dynamic_cast<Bagwright::Card*>(Bagwright::SelectionManager::Instance()->Current());
+    auto* selected =
+        dynamic_cast<Bagwright::Card*>(Bagwright::SelectionManager::Instance()->Current());
     ASSERT_NE(selected, nullptr);
     EXPECT_EQ(selected->Data.Get(), top);
 }
@@ -188,16 +200,19 @@ TEST_F(GameWidgetsTest, TheSelectionLockHoldsAControlWhileACardIsSelected) {
     flow.StartOrdinaryGame(1);
     flow.ChooseSquires();
     flow.Step();
-    ASSERT_NE(Bagwright::SelectionManager::Instance()->Current(), nullptr) << "a starting card to place";
+    ASSERT_NE(Bagwright::SelectionManager::Instance()->Current(), nullptr)
+        << "a starting card to place";
     EXPECT_FALSE(button->Interactable());
     flow.PlaceStartingCards();
     flow.Step();
-    EXPECT_EQ(button->Interactable(), Bagwright::SelectionManager::Instance()->Current() == nullptr);
+    EXPECT_EQ(button->Interactable(),
+              Bagwright::SelectionManager::Instance()->Current() == nullptr);
 }
 
 TEST_F(GameWidgetsTest, TheHandOverButtonKeepsItsClickThroughEveryHandOver) {
     flow.StartOrdinaryGame(2);
-    Platform::Button& button = *flow.Game().startTurnScreen->GetComponent<Bagwright::UIStartTurn>()->startTurn;
+    Platform::Button& button =
+        *flow.Game().startTurnScreen->GetComponent<Bagwright::UIStartTurn>()->startTurn;
     Platform::AudioSource& click = *button.GetComponent<Platform::AudioSource>();
     int handOvers = 0;
     while (handOvers < 3 && flow.PlayUntil(GameState::NextPlayer)) {
@@ -224,7 +239,9 @@ TEST(AddCardButtonTest, WithoutACardFactoryTheClickIsAnError) {
     test.Step();
     TestSupport::LogCapture log;
     button.Click();
-    EXPECT_TRUE(log.Contains("Couldn't create card: No instance of singleton CardFactory in scene.")) << log.Dump();
+    EXPECT_TRUE(
+        log.Contains("Couldn't create card: No instance of singleton CardFactory in scene."))
+        << log.Dump();
 }
 
 }  // namespace
