@@ -11,7 +11,9 @@
 #include "app/scenario/scenario_runner.h"
 #include "game/audio/audio_log.h"
 #include "game/content/check_content.h"
+#include "game/data/shared_audio_clip.h"
 #include "game/scene/game_scene.h"
+#include "platform/backend/sdl/sdl_audio_device.h"
 #include "platform/loop/random.h"
 #include "platform/scene/scene.h"
 #include "platform/services/local_game_services.h"
@@ -95,8 +97,18 @@ int main(int argc, char** argv) {
             return false;
         };
     }
+    // Sound for the window only: a headless run keeps the silent device, which still keeps time.
+    if (!options.headless) Platform::AudioDevice::Install(Platform::CreateSdlAudioDevice());
     const int code = options.headless ? App::RunHeadless(options, setup, afterDraw)
                                       : App::RunWindowed(options, setup, afterDraw);
+    if (!options.headless) {
+        // The clips the device decoded go before the device does.
+        if (content) {
+            for (const Bagwright::Data::SharedAudioClip* sound : content->All<Bagwright::Data::SharedAudioClip>())
+                if (Platform::AudioClip* clip = sound->Audio()) clip->UnloadAudioData();
+        }
+        Platform::AudioDevice::Install(nullptr);
+    }
     if (code == 0 && shots && shots->Failed()) {
         std::cerr << "bagwright: some screen pictures could not be written to " << options.shotsDir << "\n";
         return 1;
