@@ -7,9 +7,11 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "game/audio/audio_log.h"
 #include "game/audio/audio_manager.h"
 #include "game/audio/game_result.h"
 #include "game/data/turn_count_quest.h"
@@ -178,10 +180,21 @@ INSTANTIATE_TEST_SUITE_P(Totals, TopPlayerTest,
 // ---- Through whole games -----------------------------------------------------------------
 
 /// The scene's own music player, on the test content's clips (named after their records).
+/// The silent device, installed before the scene so every voice of the game is on it.
+struct SilentDevice {
+    SilentDevice() {
+        auto fresh = std::make_unique<Platform::HeadlessAudioDevice>();
+        device = fresh.get();
+        Platform::AudioDevice::Install(std::move(fresh));
+    }
+    Platform::HeadlessAudioDevice* device = nullptr;
+};
+
 class MusicFlowTest : public ::testing::Test {
 protected:
     MusicFlowTest() {
-        Platform::AudioDevice::Install(std::make_unique<Platform::HeadlessAudioDevice>());
+        flow.Scene().CreateObject("AudioLog").AddComponent<Bagwright::AudioLog>().SetOutput(log);
+        flow.Step();
     }
 
     void EndGame(bool won) {
@@ -192,9 +205,55 @@ protected:
     std::string Playing() {
         return Source().IsPlaying() && Source().Clip() ? Source().Clip()->GetName() : "nothing";
     }
+    /// The music's starts and stops in the audio log, as "start clip" and "stop clip".
+    std::vector<std::string> MusicLog() {
+        std::vector<std::string> events;
+        std::istringstream in(log.str());
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream words(line);
+            std::string frame, number, what, clip, group, name;
+            words >> frame >> number >> what >> clip >> group >> name;
+            if (name == "Music") events.push_back(what + " " + clip);
+        }
+        return events;
+    }
+    /// The clips the device is sounding now.
+    std::vector<std::string> Sounding() {
+        std::vector<std::string> clips;
+        for (const auto& voice : silent.device->Voices()) clips.push_back(voice.clipName);
+        return clips;
+    }
 
+    SilentDevice silent;
     FlowTest::FlowFixture flow;
+    std::ostringstream log;
 };
+
+TEST_F(MusicFlowTest, AWonGameInTheAudioLogAndOnTheDevice) {
+    flow.StartOrdinaryGame(1);
+    flow.ChooseSquires();
+    EndGame(true);
+    flow.Step(60);
+    EXPECT_EQ(MusicLog(), (std::vector<std::string>{"start music_menu", "stop music_menu",
+                                                    "start music_gameplay", "stop music_gameplay",
+                                                    "start victory_chime", "stop victory_chime",
+                                                    "start music_gameover"}))
+        << log.str();
+    EXPECT_EQ(Sounding(), std::vector<std::string>{"music_gameover"});
+}
+
+TEST_F(MusicFlowTest, ALostGameWithTheExpansionInTheAudioLog) {
+    flow.StartOrdinaryGame(1, true);
+    flow.ChooseSquires();
+    EndGame(false);
+    flow.Step(60);
+    EXPECT_EQ(MusicLog(),
+              (std::vector<std::string>{"start music_menu", "stop music_menu",
+                                        "start music_gameplay_glimmerfall",
+                                        "stop music_gameplay_glimmerfall", "start music_gameover"}))
+        << log.str();
+    EXPECT_EQ(Sounding(), std::vector<std::string>{"music_gameover"});
+}
 
 TEST_F(MusicFlowTest, TheMenuMusicPlaysFromTheStart) {
     EXPECT_EQ(Playing(), "music_menu");
