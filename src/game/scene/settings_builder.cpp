@@ -147,13 +147,8 @@ void AddDevelopmentButtons(SceneBuild& build) {
 // Every button of the scene clicks through the effects group.
 void AddButtonSounds(SceneBuild& build, const Data::SharedAudioClip* click) {
     if (!click) return;
-    Platform::AudioMixerGroup* effects = MainMixer().FindGroup("Effects");
-    for (Platform::Button* button : build.scene.FindObjectsOfType<Platform::Button>(true)) {
-        Platform::GameObject& object = button->GetGameObject();
-        if (object.GetComponent<UIButtonSFX>()) continue;
-        object.AddComponent<Platform::AudioSource>().SetOutputGroup(effects);
-        object.AddComponent<UIButtonSFX>().onClicked = click;
-    }
+    for (Platform::Button* button : build.scene.FindObjectsOfType<Platform::Button>(true))
+        AddClickSound(*button, *click);
 }
 
 }  // namespace
@@ -167,6 +162,13 @@ Platform::AudioMixer& MainMixer() {
     mixer->AddGroup("Music", master, Mix::MusicVolume);
     mixer->AddGroup("Effects", master);
     return Platform::AssetRegistry::Add(std::move(mixer));
+}
+
+void AddClickSound(Platform::Button& button, const Data::SharedAudioClip& click) {
+    Platform::GameObject& object = button.GetGameObject();
+    if (object.GetComponent<UIButtonSFX>()) return;
+    object.AddComponent<Platform::AudioSource>().SetOutputGroup(MainMixer().FindGroup("Effects"));
+    object.AddComponent<UIButtonSFX>().onClicked = &click;
 }
 
 SettingsContent ResolveSettings(SceneRecords& records) {

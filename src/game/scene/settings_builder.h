@@ -38,6 +38,9 @@ std::vector<std::string> SettingsPictures();
 
 /// The title's corner buttons: the settings panel (top right) and how to play (top left).
 void AddTitleButtons(SceneBuild& build, Platform::GameObject& parent);
+/// Gives a button its click: an audio source of its own through the effects group. The scene's
+/// buttons all get one when it is built; rows made later by screens ask for theirs.
+void AddClickSound(Platform::Button& button, const Data::SharedAudioClip& click);
 /// A "?" button that opens the information panel on `info`; the caller places it.
 Platform::Button& AddHelpButton(Platform::GameObject& parent, const Data::Info& info);
 
