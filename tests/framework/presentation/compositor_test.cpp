@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "framework/presentation/composite_behaviour.h"
+#include "framework/presentation/composite_test.h"
 #include "framework/presentation/compositor.h"
 #include "support/log_capture.h"
 #include "support/test_scene.h"
@@ -148,6 +149,39 @@ TEST_F(CompositorTest, ThePhysicsPhaseComposesOnlyInPhysicsSteps) {
     ExpectNear(T().Position(), {0, 0, 0});
     test.Step(1, 0.01f);
     ExpectNear(T().Position(), {1, 0, 0});
+}
+
+TEST_F(CompositorTest, TheTryOutEffectSwingsTheChosenProperty) {
+    using Property = Pellmont::CompositeTest::PropertyType;
+    // A quarter of a turn of phase in one frame: sin = 1, so the swing is at its full reach.
+    const float dt = 1.5707964f / 10;
+    const glm::vec3 axis(0, 1, 0);
+    const glm::quat half = glm::angleAxis(3.1415927f, axis);
+    struct Case {
+        const char* what;
+        Property property;
+    };
+    const Case cases[] = {{"position", Property::Position},   {"local position", Property::LocalPosition},
+                          {"local scale", Property::LocalScale}, {"rotation", Property::Rotation},
+                          {"local rotation", Property::LocalRotation}, {"forward", Property::Forward}};
+    for (const Case& c : cases) {
+        Make({2, 0, 0});
+        auto& swing = object->AddComponent<Pellmont::CompositeTest>();
+        swing.Axis = axis;
+        swing.Property = c.property;
+        test.Step(1, dt);
+        const Compositor::Provider& p = *swing.Composite();
+        switch (c.property) {
+            case Property::Position: ExpectNear(p.PosOffset(), axis, c.what); break;
+            case Property::LocalPosition: ExpectNear(p.Position(), axis, c.what); break;
+            case Property::LocalScale: ExpectNear(p.LocalScaleOffset(), axis, c.what); break;
+            case Property::Rotation:
+            case Property::LocalRotation: ExpectSameRotation(p.Rotation(), half, c.what); break;
+            case Property::Forward: ExpectNear(p.Forward(), {0, 0, -1}, c.what); break;
+        }
+        Platform::Destroy(*object);
+        test.Step(1, 0);
+    }
 }
 
 }  // namespace
