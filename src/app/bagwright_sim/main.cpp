@@ -13,6 +13,7 @@
 #include "game/data/quest.h"
 #include "game/flow/board_wizard.h"
 #include "game/flow/score_manager.h"
+#include "game/save/save_file.h"
 #include "game/scene/game_scene.h"
 #include "game/sim/sim_game.h"
 #include "game/sim/sim_report.h"
@@ -67,6 +68,13 @@ std::string Title(const SimApp::SimOptions& o) {
     if (!o.quest.empty()) return title + ", quest " + o.quest;
     return title + ", decks " + SimApp::DeckName(o.decks) +
            (o.stacking ? ", stacking" : ", single squire");
+}
+
+// One line per game, the same whether the game ran through or was continued after a kill.
+std::string GameLine(uint64_t seed, const SimGameResult& result) {
+    std::string line = "game " + std::to_string(seed) + (result.finished ? ": scores" : ": unfinished");
+    for (const SimPlayerResult& p : result.players) line += " " + std::to_string(p.score);
+    return line;
 }
 
 }  // namespace
@@ -144,14 +152,33 @@ int main(int argc, char** argv) {
         Platform::FrameLoop loop(scene);
         RegisterGameScene(scene, sceneContent);
         for (int g = 0; g < o.games; ++g) {
-            const uint64_t seed = o.seed + static_cast<uint64_t>(g);
+            uint64_t seed = o.seed + static_cast<uint64_t>(g);
             Platform::Random::Seed(seed);
             SimGameSetup setup;
             setup.player = settings;
             setup.cardBounds = {o.boundsWidth, o.boundsHeight};
+            // With a data directory a game cut short by a kill goes on where it was saved.
+            Save::SavedGame saved;
+            Save::ResolvedGame resolved;
+            const Save::SaveFile file = Save::SaveFile::ForPreferences();
+            std::string error;
+            switch (file.Load(*content, saved, resolved, error)) {
+                case Save::SaveFile::LoadResult::Loaded:
+                    setup.resume = &saved;
+                    setup.resolved = &resolved;
+                    seed = saved.gameStream.seed;
+                    break;
+                case Save::SaveFile::LoadResult::SetAside: std::cerr << "bagwright-sim: " << error << "\n"; break;
+                case Save::SaveFile::LoadResult::Missing: break;
+            }
             SimGameResult result = PlayGame(scene, loop, setup);
+            if (setup.resume && !result.finished && result.unfinished.rfind("the saved game", 0) == 0) {
+                file.SetAside(result.unfinished, error);
+                std::cerr << "bagwright-sim: " << error << "\n";
+            }
             if (!result.finished)
                 result.unfinished = "seed " + std::to_string(seed) + ": " + result.unfinished;
+            if (!o.dataDir.empty()) std::cout << GameLine(seed, result) << "\n";
             report.Add(result);
             if (const ScoreManager* scores = ScoreManager::Instance())
                 reportSettings.winScore = scores->WinScore();

@@ -137,7 +137,8 @@ std::string Usage() {
            "                        origin, in place of the game's own (5 by 5, or 7 by 8 for\n"
            "                        both sets)\n"
            "  --content DIR         read the game's content from DIR (default: content)\n"
-           "  --data-dir DIR        keep preferences and achievements in DIR (default: in memory)\n"
+           "  --data-dir DIR        keep preferences, achievements and a game cut short in DIR;\n"
+           "                        a saved game there is continued (default: in memory)\n"
            "  --verbose             pass every log line through (default: the first errors only)\n"
            "  --help                show this text\n"
            "Exit codes: 0 done, 1 broken content, 2 bad flags, 3 a game did not finish.\n";

@@ -100,6 +100,13 @@ public:
 protected:
     virtual bool IsGuarded() const { return false; }
 
+    /// Puts the machine back where a saved run left it: no state is left or entered, nothing is
+    /// announced.
+    void RestoreState(TEnum current, TEnum last) {
+        state = current;
+        lastState = last;
+    }
+
     virtual void DispatchedStateChangedEvent(TEnum current, TEnum last) {
         if (!EmitStateChangedEvents) return;
         if (stateChangedEvent) {

@@ -35,6 +35,8 @@ public:
     const std::vector<MedalTurnPair>& Requirements() const { return fields.Requirements; }
     /// Turns played in this game.
     int GetTurns() const { return turns; }
+    /// Continues the count of a saved game.
+    void SetTurns(int value) { turns = value; }
 
     /// Turns of the best attempt; the largest int until a first attempt is recorded.
     int BestAttemptTurns() const;

@@ -61,17 +61,8 @@ void GameManager::EnterState(GameState state) {
             Platform::GameServices::Current().Initialize();
             BoardWizard::Reset();
             break;
-        case GameState::SquireSelect: ShowScreen(squireSelectScreen); break;
         case GameState::InventorySelect: DealStartingCards(); break;
-        case GameState::Story: ShowScreen(storyScreen); break;
-        case GameState::CardPlacement:
-            if (Data::Player* player = TurnManager::Instance()->ActivePlayer())
-                ScoreManager::Instance()->UpdatePlayerScore(*player);
-            ShowScreen(tableauScreen);
-            break;
         case GameState::NextPlayer: questHook = HandOver(); break;
-        case GameState::PlayerScoring: ShowScreen(gameEndTableau); break;
-        case GameState::GameOver: ShowScreen(gameOverScreen); break;
         case GameState::DrawNextStory:
             if (DeckCount() >= 2) {
                 ShowScreen(drawNextStoryScreen);
@@ -81,8 +72,36 @@ void GameManager::EnterState(GameState state) {
                 StartRoutine(SetStateDelayed(GameState::NextPlayer));
             }
             break;
+        default: ShowScreenOf(state); break;
     }
     if (questHook) QuestHook(state);
+}
+
+void GameManager::ShowScreenOf(GameState state) {
+    switch (state) {
+        case GameState::SquireSelect: ShowScreen(squireSelectScreen); break;
+        case GameState::Story: ShowScreen(storyScreen); break;
+        case GameState::CardPlacement:
+            if (Data::Player* player = TurnManager::Instance()->ActivePlayer())
+                ScoreManager::Instance()->UpdatePlayerScore(*player);
+            ShowScreen(tableauScreen);
+            break;
+        case GameState::NextPlayer: ShowHandOver(); break;
+        case GameState::PlayerScoring: ShowScreen(gameEndTableau); break;
+        case GameState::GameOver: ShowScreen(gameOverScreen); break;
+        case GameState::DrawNextStory: ShowScreen(drawNextStoryScreen); break;
+        default: break;
+    }
+}
+
+void GameManager::Resume(const ResumePoint& point) {
+    if (setStateRoutine) StopRoutine(setStateRoutine);
+    setStateRoutine = {};
+    RestoreState(point.state, point.lastState);
+    nextTurnState = point.nextTurnState;
+    PlayerSetup = point.playerSetup;
+    resetActivePlayer = false;
+    ShowScreenOf(point.state);
 }
 
 void GameManager::LeaveState(GameState state) {
@@ -177,18 +196,22 @@ bool GameManager::HandOver() {
     } else {
         turns.ActivateNextPlayer();
     }
-    if (turns.PlayersCount() >= 2) {
-        ShowScreen(startTurnScreen);
-        Platform::Canvas* screen = startTurnScreen.Get();
-        if (UIStartTurn* handOver = screen ? screen->GetComponentInChildren<UIStartTurn>(true) : nullptr) {
-            handOver->SetStartTurnAction([this] { NextPlayerAction(); });
-        } else {
-            LogError("The hand-over screen has no UIStartTurn; the next player cannot start.");
-        }
-    } else {
-        NextPlayerAction();
-    }
+    ShowHandOver();
     return true;
+}
+
+void GameManager::ShowHandOver() {
+    if (TurnManager::Instance()->PlayersCount() < 2) {
+        NextPlayerAction();
+        return;
+    }
+    ShowScreen(startTurnScreen);
+    Platform::Canvas* screen = startTurnScreen.Get();
+    if (UIStartTurn* handOver = screen ? screen->GetComponentInChildren<UIStartTurn>(true) : nullptr) {
+        handOver->SetStartTurnAction([this] { NextPlayerAction(); });
+    } else {
+        LogError("The hand-over screen has no UIStartTurn; the next player cannot start.");
+    }
 }
 
 // ---- Delayed changes ---------------------------------------------------------------------

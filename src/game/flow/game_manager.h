@@ -43,6 +43,21 @@ public:
     GameState NextTurnState() const { return nextTurnState; }
     bool HasPendingStateChange() const;
 
+    /// Where a saved game stood: the state, the one before it, the hand-over's next state and
+    /// the setup round's flag.
+    struct ResumePoint {
+        GameState state = GameState::Setup;
+        GameState lastState = GameState::Setup;
+        GameState nextTurnState = GameState::Startup;
+        bool playerSetup = false;
+    };
+    /// Continues a saved game, whose board and players are already in place: the state is
+    /// taken as it was, without the steps of entering it again, and its screen is shown.
+    void Resume(const ResumePoint& point);
+    ResumePoint Point() const { return {State(), LastState(), nextTurnState, PlayerSetup}; }
+    /// Makes the player's next starting card and holds it for placing; nothing when none is left.
+    void PlaceNextStartingCard(Data::Player& player);
+
 protected:
     void SetInstance() override { SingletonMB::SetInstance(false, true); }
     void OnFirstFrame() override;
@@ -54,7 +69,8 @@ private:
     Platform::Routine SetStateDelayed(GameState state);
     void ShowScreen(const Platform::Ref<Platform::Canvas>& screen);
     void DealStartingCards();
-    void PlaceNextStartingCard(Data::Player& player);
+    void ShowHandOver();
+    void ShowScreenOf(GameState state);
     /// Returns false when the hand-over ended the game (no quest hook then).
     bool HandOver();
     void QuestHook(GameState state);

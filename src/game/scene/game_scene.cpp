@@ -10,6 +10,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/score_manager.h"
 #include "game/flow/turn_manager.h"
+#include "game/save/game_saver.h"
 #include "game/scene/scene_style.h"
 #include "game/screens/ui_screens_manager.h"
 #include "game/tableau/card_factory.h"
@@ -111,6 +112,7 @@ void BuildGameScene(Platform::Scene& scene, const GameSceneContent& content) {
     scores.voidRune = content.voidRune;
     AchievementManager& achievements = managers.AddComponent<AchievementManager>();
     for (const Data::Squire* squire : content.teamEffort) achievements.teamEffortSquires.emplace_back(squire);
+    managers.AddComponent<GameSaver>();
 
     // The screens are wired before the construction scope closes, so the managers find them
     // when they initialise.

@@ -80,6 +80,8 @@ public:
     std::function<void(Card&)> OnConfirm;
 
     const HeadlessPlayerStats& Stats() const { return stats; }
+    /// Plays on from a saved game: the setup was made in the game that was saved.
+    void ContinueSavedGame() { setupDone = true; }
 
 protected:
     void OnFrame() override;

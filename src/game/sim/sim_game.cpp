@@ -6,6 +6,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/player_score.h"
 #include "game/flow/score_manager.h"
+#include "game/save/game_restore.h"
 #include "game/tableau/card_factory.h"
 
 namespace Bagwright {
@@ -70,11 +71,21 @@ SimGameResult PlayGame(Platform::Scene& scene, Platform::FrameLoop& loop,
         return result;
     }
     if (setup.cardBounds != glm::vec2(0)) BoundCards(setup.cardBounds);
+    if (setup.resume && setup.resolved) {
+        // The scene's first frame brings the flow to its setup, where a saved game goes on.
+        loop.RunFrame(FrameSeconds);
+        std::string error;
+        if (!Save::ApplySavedGame(*setup.resume, *setup.resolved, error)) {
+            result.unfinished = "the saved game could not be continued: " + error;
+            return result;
+        }
+    }
     Platform::Ref<HeadlessPlayer> player;
     {
         Platform::Scene::ConstructionScope construction(scene);
         HeadlessPlayer& bot = scene.CreateObject("HeadlessPlayer").AddComponent<HeadlessPlayer>();
         bot.settings = setup.player;
+        if (setup.resume) bot.ContinueSavedGame();
         player = &bot;
     }
     if (setup.prepare) setup.prepare(*player);

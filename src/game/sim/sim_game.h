@@ -17,6 +17,11 @@
 
 namespace Bagwright {
 
+namespace Save {
+struct SavedGame;
+struct ResolvedGame;
+}  // namespace Save
+
 struct SimPlayerResult {
     int score = 0;
     /// Asset names; the first is the primary squire.
@@ -48,6 +53,10 @@ struct SimGameSetup {
     glm::vec2 cardBounds{0};
     /// Called once the player is in the scene, before the first frame (tests hook in here).
     std::function<void(HeadlessPlayer&)> prepare;
+    /// When set, this saved game (resolved against the scene's content) is continued instead of
+    /// a new one being set up; a restore that fails leaves the game unfinished, saying why.
+    const Save::SavedGame* resume = nullptr;
+    const Save::ResolvedGame* resolved = nullptr;
 };
 
 /// The decks, squires of each set and Zizu of `content`, as the setup and squire screens offer

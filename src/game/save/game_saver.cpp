@@ -1,0 +1,107 @@
+#include "game/save/game_saver.h"
+
+#include "framework/core/event_dispatcher.h"
+#include "game/flow/board_manager.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/turn_manager.h"
+#include "game/save/game_capture.h"
+#include "game/tableau/card_placed_event.h"
+
+namespace Bagwright {
+
+using Pellmont::Events::EventDelegate;
+using Pellmont::Events::EventDispatcher;
+
+namespace {
+
+// The flow waits for a player here, with nothing of a step left to run.
+bool Settled(const GameManager& game) {
+    if (game.HasPendingStateChange()) return false;
+    switch (game.State()) {
+        case GameState::SquireSelect:
+        case GameState::Story:
+        case GameState::NextPlayer:
+        case GameState::PlayerScoring: return true;
+        case GameState::CardPlacement: {
+            // Only the starting cards: a loot card taken can still go back to its pile.
+            const TurnManager* turns = TurnManager::Instance();
+            const Data::Player* player = turns ? turns->ActivePlayer() : nullptr;
+            return player && player->IsPlacingStartingCards;
+        }
+        case GameState::DrawNextStory: {
+            // With fewer than two cards the flow moves the story itself, a frame later.
+            const BoardManager* boards = BoardManager::Instance();
+            const Data::Board* board = boards ? boards->Board() : nullptr;
+            return board && board->Deck && board->Deck->Count() >= 2;
+        }
+        default: return false;
+    }
+}
+
+}  // namespace
+
+void GameSaver::SafeInitialize() {
+    if (!saveFile) saveFile = Save::SaveFile::ForPreferences();
+    PMBehaviour::SafeInitialize();
+}
+
+void GameSaver::AddEventListeners() {
+    EventDispatcher::AddListener(EventDelegate<GameStateChangedEvent>::Of<&GameSaver::StateChanged>(this));
+    EventDispatcher::AddListener(EventDelegate<CardPlacedEvent>::Of<&GameSaver::CardPlaced>(this));
+}
+
+void GameSaver::RemoveEventListeners() {
+    EventDispatcher::RemoveListener(EventDelegate<GameStateChangedEvent>::Of<&GameSaver::StateChanged>(this));
+    EventDispatcher::RemoveListener(EventDelegate<CardPlacedEvent>::Of<&GameSaver::CardPlaced>(this));
+}
+
+void GameSaver::StateChanged(const GameStateChangedEvent& e) {
+    if (e.State != GameState::GameOver) {
+        // Leaving the setup starts a game; until then there is nothing to save.
+        dirty = dirty || (e.State != GameState::Startup && e.State != GameState::Init && e.State != GameState::Setup);
+        return;
+    }
+    dirty = false;
+    std::string error;
+    if (saveFile && !saveFile->Remove(error)) LogError(error);
+}
+
+void GameSaver::CardPlaced(const CardPlacedEvent&) { dirty = true; }
+
+int GameSaver::SquiresRecruited() const {
+    const BoardManager* boards = BoardManager::Instance();
+    const Data::PlayerList* players = boards ? boards->GetPlayers() : nullptr;
+    int count = 0;
+    if (players) {
+        for (const auto& p : *players) count += static_cast<int>(p->Squires.size());
+    }
+    return count;
+}
+
+bool GameSaver::SaveIfSettled() {
+    const GameManager* game = GameManager::Instance();
+    if (!game || !saveFile || !saveFile->Enabled() || !Settled(*game)) return false;
+    const std::optional<Save::SavedGame> captured = Save::CaptureGame();
+    if (!captured) return false;
+    std::string error;
+    if (!saveFile->Write(*captured, error)) {
+        // Kept pending: the next settled frame tries again.
+        LogError(error);
+        return false;
+    }
+    dirty = false;
+    ++writes;
+    return true;
+}
+
+void GameSaver::OnAfterFrame() {
+    // A squire recruited on the squire screen is a step without a change of state.
+    const int recruited = SquiresRecruited();
+    if (recruited != squires) {
+        squires = recruited;
+        dirty = true;
+    }
+    if (dirty) SaveIfSettled();
+}
+
+}  // namespace Bagwright

@@ -1,0 +1,87 @@
+// A saved game restored into a fresh scene is the game that was saved, at every kind of step,
+// and played on it ends exactly as the game that was never interrupted.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "game/save/game_capture.h"
+#include "save_game_fixture.h"
+
+namespace {
+
+using namespace Bagwright;
+using TestSupport::SaveGameFixture;
+using TestSupport::SaveMode;
+using TestSupport::WrittenSave;
+
+class SaveRestoreTest : public ::testing::TestWithParam<SaveMode> {
+protected:
+    SaveGameFixture fixture;
+};
+
+TEST_P(SaveRestoreTest, EveryKindOfStepRestoresToTheGameThatWasSaved) {
+    const SaveMode& mode = GetParam();
+    ASSERT_TRUE(fixture.Content().errors.empty()) << fixture.Content().errors.front();
+    std::vector<WrittenSave> saves;
+    const SimGameResult played = fixture.Play(mode, &saves);
+    ASSERT_TRUE(played.finished) << played.unfinished;
+
+    std::set<std::string> kinds;
+    for (const WrittenSave& save : saves) kinds.insert(save.kind);
+    std::set<std::string> expected = {"SquireSelect", "CardPlacement (starting cards)", "Story", "DrawNextStory",
+                                      "PlayerScoring"};
+    if (mode.players > 1) expected.insert("NextPlayer");
+    for (const std::string& kind : expected) EXPECT_TRUE(kinds.contains(kind)) << "no save made in " << kind;
+
+    // The first save of each kind, and every seventh, so late full tableaus are restored too.
+    std::set<std::string> tried;
+    for (size_t i = 0; i < saves.size(); ++i) {
+        const WrittenSave& save = saves[i];
+        if (!tried.insert(save.kind).second && i % 7 != 0) continue;
+        std::string error;
+        ASSERT_TRUE(fixture.Restore(save.text, error)) << "save " << i << " (" << save.kind << "): " << error;
+        const TestSupport::GameView restored = TestSupport::ViewGame();
+        EXPECT_EQ(restored, save.view) << "save " << i << " (" << save.kind << ")";
+    }
+}
+
+TEST_P(SaveRestoreTest, AGameContinuedFromASaveEndsAsTheUninterruptedOne) {
+    const SaveMode& mode = GetParam();
+    std::vector<WrittenSave> saves;
+    const SimGameResult played = fixture.Play(mode, &saves);
+    ASSERT_TRUE(played.finished) << played.unfinished;
+    ASSERT_GE(saves.size(), 4u);
+    for (size_t i : {size_t{0}, size_t{1}, saves.size() / 3, saves.size() / 2, saves.size() - 1}) {
+        std::string error;
+        const SimGameResult continued = fixture.Continue(mode, saves[i].text, error);
+        ASSERT_TRUE(error.empty()) << error;
+        ASSERT_TRUE(continued.finished) << "save " << i << ": " << continued.unfinished;
+        ASSERT_EQ(continued.players.size(), played.players.size());
+        for (size_t p = 0; p < played.players.size(); ++p) {
+            EXPECT_EQ(continued.players[p].score, played.players[p].score)
+                << "save " << i << " (" << saves[i].kind << "), player " << p;
+            EXPECT_EQ(continued.players[p].squires, played.players[p].squires) << "save " << i;
+            EXPECT_EQ(continued.players[p].cardsPlaced, played.players[p].cardsPlaced) << "save " << i;
+        }
+        EXPECT_EQ(continued.medal, played.medal) << "save " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SaveRestoreTest,
+                         ::testing::Values(SaveMode{"solo", 1, false, nullptr, 11},
+                                           SaveMode{"two_players_stacking", 2, true, nullptr, 12},
+                                           SaveMode{"three_players", 3, false, nullptr, 13},
+                                           SaveMode{"turn_count_quest", 1, false, "quest_millbrook_errand", 14},
+                                           SaveMode{"penalty_quest", 1, false, "quest_cellar_rot", 15}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(QuarterTurnsTest, ReadsBackEveryTurn) {
+    for (int turns = 0; turns < 4; ++turns) {
+        glm::quat rotation(1, 0, 0, 0);
+        for (int i = 0; i < turns; ++i)
+            rotation = rotation * glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 0, 1));
+        EXPECT_EQ(Save::QuarterTurnsOf(rotation), turns);
+    }
+}
+
+}  // namespace
