@@ -157,6 +157,7 @@ int main(int argc, char** argv) {
             SimGameSetup setup;
             setup.player = settings;
             setup.cardBounds = {o.boundsWidth, o.boundsHeight};
+            setup.frameTime = std::chrono::milliseconds(o.frameMilliseconds);
             // With a data directory a game cut short by a kill goes on where it was saved.
             Save::SavedGame saved;
             Save::ResolvedGame resolved;
@@ -178,7 +179,11 @@ int main(int argc, char** argv) {
             }
             if (!result.finished)
                 result.unfinished = "seed " + std::to_string(seed) + ": " + result.unfinished;
-            if (!o.dataDir.empty()) std::cout << GameLine(seed, result) << "\n";
+            if (!o.dataDir.empty()) {
+                std::cout << GameLine(seed, result) << std::endl;
+                // Reported, the finished game is done with: the next one starts afresh.
+                if (result.finished && !file.Remove(error)) std::cerr << "bagwright-sim: " << error << "\n";
+            }
             report.Add(result);
             if (const ScoreManager* scores = ScoreManager::Instance())
                 reportSettings.winScore = scores->WinScore();

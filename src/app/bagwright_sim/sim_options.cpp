@@ -47,6 +47,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             count(i, a, o.games, 1, 10000000);
         } else if (a == "--players") {
             count(i, a, o.players, 1, 8);
+        } else if (a == "--frame-ms") {
+            count(i, a, o.frameMilliseconds, 0, 1000);
         } else if (a == "--candidates") {
             count(i, a, o.candidates, 1, 1000);
         } else if (a == "--bounds") {
@@ -139,6 +141,8 @@ std::string Usage() {
            "  --content DIR         read the game's content from DIR (default: content)\n"
            "  --data-dir DIR        keep preferences, achievements and a game cut short in DIR;\n"
            "                        a saved game there is continued (default: in memory)\n"
+           "  --frame-ms N          make every frame last at least N milliseconds, as a game held\n"
+           "                        to its display's rate (default: 0, as fast as it goes)\n"
            "  --verbose             pass every log line through (default: the first errors only)\n"
            "  --help                show this text\n"
            "Exit codes: 0 done, 1 broken content, 2 bad flags, 3 a game did not finish.\n";

@@ -26,6 +26,8 @@ struct SimOptions {
     float boundsHeight = 0;
     std::string contentDir = "content";
     std::string dataDir;  // empty: preferences and achievements in memory
+    /// Each frame lasts at least this long, as in a game held to its display's rate.
+    int frameMilliseconds = 0;
     bool verbose = false;
 };
 

@@ -35,7 +35,8 @@ bool Resumable(GameState state) {
         case GameState::CardPlacement:
         case GameState::DrawNextStory:
         case GameState::NextPlayer:
-        case GameState::PlayerScoring: return true;
+        case GameState::PlayerScoring:
+        case GameState::GameOver: return true;
         default: return false;
     }
 }

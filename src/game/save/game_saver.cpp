@@ -5,6 +5,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/turn_manager.h"
 #include "game/save/game_capture.h"
+#include "game/save/saved_game_json.h"
 #include "game/tableau/card_placed_event.h"
 
 namespace Bagwright {
@@ -21,7 +22,8 @@ bool Settled(const GameManager& game) {
         case GameState::SquireSelect:
         case GameState::Story:
         case GameState::NextPlayer:
-        case GameState::PlayerScoring: return true;
+        case GameState::PlayerScoring:
+        case GameState::GameOver: return true;
         case GameState::CardPlacement: {
             // Only the starting cards: a loot card taken can still go back to its pile.
             const TurnManager* turns = TurnManager::Instance();
@@ -41,8 +43,24 @@ bool Settled(const GameManager& game) {
 }  // namespace
 
 void GameSaver::SafeInitialize() {
-    if (!saveFile) saveFile = Save::SaveFile::ForPreferences();
+    if (!fileChosen) SetFile(Save::SaveFile::ForPreferences());
     PMBehaviour::SafeInitialize();
+}
+
+void GameSaver::SetFile(Save::SaveFile file) {
+    fileChosen = true;
+    writer.reset();
+    if (file.Enabled()) writer = std::make_unique<Save::SaveWriter>(std::move(file));
+}
+
+void GameSaver::Flush() {
+    if (writer) writer->Flush();
+    ReportWriteErrors();
+}
+
+void GameSaver::ReportWriteErrors() {
+    if (!writer) return;
+    if (const std::string errors = writer->TakeErrors(); !errors.empty()) LogError(errors);
 }
 
 void GameSaver::AddEventListeners() {
@@ -56,14 +74,21 @@ void GameSaver::RemoveEventListeners() {
 }
 
 void GameSaver::StateChanged(const GameStateChangedEvent& e) {
-    if (e.State != GameState::GameOver) {
-        // Leaving the setup starts a game; until then there is nothing to save.
-        dirty = dirty || (e.State != GameState::Startup && e.State != GameState::Init && e.State != GameState::Setup);
+    if (e.LastState == GameState::GameOver) {
+        // The finished game has been seen through; from here on it is gone.
+        dirty = false;
+        gameOver = false;
+        if (writer) writer->Remove();
         return;
     }
-    dirty = false;
-    std::string error;
-    if (saveFile && !saveFile->Remove(error)) LogError(error);
+    // Leaving the setup starts a game; until then there is nothing to save.
+    dirty = dirty || (e.State != GameState::Startup && e.State != GameState::Init && e.State != GameState::Setup);
+}
+
+void GameSaver::OnDestroy() {
+    // Closing on the game-over screen ends the game; closed or killed earlier, it goes on.
+    if (writer && gameOver) writer->Remove();
+    PMBehaviour::OnDestroy();
 }
 
 void GameSaver::CardPlaced(const CardPlacedEvent&) { dirty = true; }
@@ -80,21 +105,17 @@ int GameSaver::SquiresRecruited() const {
 
 bool GameSaver::SaveIfSettled() {
     const GameManager* game = GameManager::Instance();
-    if (!game || !saveFile || !saveFile->Enabled() || !Settled(*game)) return false;
+    if (!game || !writer || !Settled(*game)) return false;
     const std::optional<Save::SavedGame> captured = Save::CaptureGame();
     if (!captured) return false;
-    std::string error;
-    if (!saveFile->Write(*captured, error)) {
-        // Kept pending: the next settled frame tries again.
-        LogError(error);
-        return false;
-    }
+    writer->Write(Save::WriteSavedGameJson(*captured));
     dirty = false;
     ++writes;
     return true;
 }
 
 void GameSaver::OnAfterFrame() {
+    if (const GameManager* game = GameManager::Instance()) gameOver = game->State() == GameState::GameOver;
     // A squire recruited on the squire screen is a step without a change of state.
     const int recruited = SquiresRecruited();
     if (recruited != squires) {
@@ -102,6 +123,7 @@ void GameSaver::OnAfterFrame() {
         dirty = true;
     }
     if (dirty) SaveIfSettled();
+    ReportWriteErrors();
 }
 
 }  // namespace Bagwright

@@ -1,5 +1,7 @@
 #include "game/sim/sim_game.h"
 
+#include <thread>
+
 #include "game/data/board.h"
 #include "game/data/squire.h"
 #include "game/flow/board_manager.h"
@@ -7,6 +9,7 @@
 #include "game/flow/player_score.h"
 #include "game/flow/score_manager.h"
 #include "game/save/game_restore.h"
+#include "game/save/game_saver.h"
 #include "game/tableau/card_factory.h"
 
 namespace Bagwright {
@@ -97,8 +100,12 @@ SimGameResult PlayGame(Platform::Scene& scene, Platform::FrameLoop& loop,
             break;
         }
         if (player && !player->Stats().stuck.empty()) break;
+        const auto frameStart = std::chrono::steady_clock::now();
         loop.RunFrame(FrameSeconds);
+        if (setup.frameTime.count() > 0) std::this_thread::sleep_until(frameStart + setup.frameTime);
     }
+    // The save's last change is on the disk before anyone looks for a save to continue.
+    if (GameSaver* saver = scene.FindObjectOfType<GameSaver>()) saver->Flush();
     if (const HeadlessPlayer* bot = player.Get()) result.bot = bot->Stats();
     if (!result.finished) {
         result.unfinished =

@@ -2,6 +2,7 @@
 // it, frames run until the game is over, and the results read from the managers.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
@@ -48,6 +49,8 @@ struct SimGameSetup {
     HeadlessPlayerSettings player;
     /// Frames after which a game that has not ended counts as stuck.
     int maxFrames = 20000;
+    /// When not zero, every frame lasts at least this long (a game paced like one on a screen).
+    std::chrono::milliseconds frameTime{0};
     /// When not zero: every world card's centre is kept within this size around the tableau's
     /// origin instead of the game's own bounds, to measure how the tableau's size plays.
     glm::vec2 cardBounds{0};

@@ -67,6 +67,7 @@ protected:
     void OnAfterFrame() override {
         if (!saver || !saves || saver->Writes() == seen) return;
         seen = saver->Writes();
+        saver->Flush();
         std::string text, reason;
         Platform::DurableFile::ReadFile(saver->File()->Path(), text, reason);
         WrittenSave& save = saves->emplace_back();

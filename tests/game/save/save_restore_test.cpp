@@ -29,7 +29,7 @@ TEST_P(SaveRestoreTest, EveryKindOfStepRestoresToTheGameThatWasSaved) {
     std::set<std::string> kinds;
     for (const WrittenSave& save : saves) kinds.insert(save.kind);
     std::set<std::string> expected = {"SquireSelect", "CardPlacement (starting cards)", "Story", "DrawNextStory",
-                                      "PlayerScoring"};
+                                      "PlayerScoring", "GameOver"};
     if (mode.players > 1) expected.insert("NextPlayer");
     for (const std::string& kind : expected) EXPECT_TRUE(kinds.contains(kind)) << "no save made in " << kind;
 

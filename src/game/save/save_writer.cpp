@@ -1,0 +1,65 @@
+#include "game/save/save_writer.h"
+
+#include "platform/storage/durable_file.h"
+
+namespace Bagwright::Save {
+
+SaveWriter::SaveWriter(SaveFile file) : file(std::move(file)), thread([this] { Run(); }) {}
+
+SaveWriter::~SaveWriter() {
+    {
+        std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    wake.notify_one();
+    thread.join();
+}
+
+void SaveWriter::Put(Job job) {
+    {
+        std::lock_guard lock(mutex);
+        waiting = std::move(job);
+    }
+    wake.notify_one();
+}
+
+void SaveWriter::Write(std::string text) { Put({false, std::move(text)}); }
+
+void SaveWriter::Remove() { Put({true, {}}); }
+
+void SaveWriter::Flush() {
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [this] { return !waiting && !busy; });
+}
+
+std::string SaveWriter::TakeErrors() {
+    std::lock_guard lock(mutex);
+    return std::exchange(errors, {});
+}
+
+void SaveWriter::Run() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+        wake.wait(lock, [this] { return waiting || stopping; });
+        // A save asked for before the stop is still written: it is the game's latest step.
+        if (!waiting) return;
+        Job job = std::move(*waiting);
+        waiting.reset();
+        busy = true;
+        lock.unlock();
+        std::string error;
+        bool done;
+        if (job.remove) {
+            done = file.Remove(error);
+        } else {
+            done = Platform::DurableFile::WriteAtomically(file.Path(), job.text, error);
+            if (!done) error = "could not save the game to " + file.Path().string() + " (" + error + ")";
+        }
+        lock.lock();
+        busy = false;
+        if (!done) errors += (errors.empty() ? "" : "; ") + error;
+        idle.notify_all();
+    }
+}
+
+}  // namespace Bagwright::Save

@@ -1,0 +1,173 @@
+// Bad save files: each is set aside under a new name with an error that names it and says what
+// is wrong, no Continue is left, and nothing else in the data folder is touched.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "game/save/game_restore.h"
+#include "game/save/save_file.h"
+#include "game/scene/game_scene.h"
+#include "platform/storage/durable_file.h"
+#include "save_game_fixture.h"
+
+namespace {
+
+using namespace Bagwright;
+using Json = nlohmann::json;
+using Save::SaveFile;
+using TestSupport::SaveGameFixture;
+using TestSupport::WrittenSave;
+
+struct BadFile {
+    const char* name;
+    /// Makes the file's bytes from a good save.
+    std::function<std::string(const std::string& good)> make;
+    /// What the error must say.
+    const char* says;
+};
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
+
+std::string Edit(const std::string& good, const std::function<void(Json&)>& change) {
+    Json doc = Json::parse(good);
+    change(doc);
+    return doc.dump(1);
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::string bytes, reason;
+    Platform::DurableFile::ReadFile(path, bytes, reason);
+    return bytes;
+}
+
+std::vector<std::filesystem::path> SetAsideFiles(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> out;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().filename().string().starts_with("game.json.damaged-")) out.push_back(entry.path());
+    }
+    return out;
+}
+
+class SaveFileTest : public ::testing::TestWithParam<BadFile> {
+protected:
+    // A solo game saved on its story screen with three cards laid.
+    static const std::string& GoodSave() {
+        static const std::string text = [] {
+            SaveGameFixture fixture;
+            std::vector<WrittenSave> saves;
+            fixture.Play({"solo", 1, false, nullptr, 11}, &saves);
+            for (const WrittenSave& s : saves) {
+                if (s.view.record.state == GameState::Story && s.view.record.players[0].cards.size() >= 3)
+                    return s.text;
+            }
+            return std::string();
+        }();
+        return text;
+    }
+
+    SaveGameFixture fixture;
+};
+
+TEST_P(SaveFileTest, IsSetAsideWithAnErrorNamingIt) {
+    const BadFile& c = GetParam();
+    ASSERT_FALSE(GoodSave().empty());
+    const std::filesystem::path dir = fixture.Dir().Path();
+    const SaveFile file(dir);
+    const std::string bytes = c.make(GoodSave());
+    std::string error;
+    ASSERT_TRUE(Platform::DurableFile::WriteAtomically(file.Path(), bytes, error)) << error;
+    ASSERT_TRUE(Platform::DurableFile::WriteAtomically(dir / "preferences.json", "{\"kept\": 1}", error));
+
+    Save::SavedGame game;
+    Save::ResolvedGame resolved;
+    SaveFile::LoadResult result = file.Load(*fixture.Content().content, game, resolved, error);
+    if (result == SaveFile::LoadResult::Loaded) {
+        // What only the rules can tell: the game is laid out again and refused on the way.
+        std::string refused;
+        ASSERT_FALSE(fixture.Restore(bytes, refused)) << "the restore took it";
+        file.SetAside(refused, error);
+        result = SaveFile::LoadResult::SetAside;
+    }
+    ASSERT_EQ(result, SaveFile::LoadResult::SetAside);
+
+    const std::vector<std::filesystem::path> aside = SetAsideFiles(dir);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_NE(error.find(file.Path().string()), std::string::npos) << error;
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    EXPECT_NE(error.find("kept as " + aside.front().string()), std::string::npos) << error;
+    EXPECT_EQ(ReadAll(aside.front()), bytes) << "the file is kept as it was";
+    EXPECT_FALSE(file.Exists()) << "no game is left to continue";
+    EXPECT_EQ(ReadAll(dir / "preferences.json"), "{\"kept\": 1}");
+    EXPECT_EQ(file.Load(*fixture.Content().content, game, resolved, error), SaveFile::LoadResult::Missing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SaveFileTest,
+    ::testing::Values(
+        BadFile{"damaged", [](const std::string&) { return std::string("{\"version\": 1, \"setup\": [\x01"); },
+                "not JSON"},
+        BadFile{"truncated", [](const std::string& good) { return good.substr(0, good.size() / 2); }, "not JSON"},
+        BadFile{"empty", [](const std::string&) { return std::string(); }, "not JSON"},
+        BadFile{"newer_version",
+                [](const std::string& good) { return Edit(good, [](Json& d) { d["version"] = 2; }); },
+                "written by a newer version of the game (save version 2"},
+        BadFile{"missing_field",
+                [](const std::string& good) { return Edit(good, [](Json& d) { d.erase("deck"); }); },
+                "missing field \"deck\""},
+        BadFile{"wrong_type",
+                [](const std::string& good) {
+                    return Edit(good, [](Json& d) { d["players"][0]["cards"][1]["x"] = "left"; });
+                },
+                "field \"players[0].cards[1].x\": expected a number"},
+        BadFile{"unknown_state",
+                [](const std::string& good) { return Edit(good, [](Json& d) { d["state"] = "Napping"; }); },
+                "field \"state\": expected one of the names"},
+        BadFile{"unknown_card",
+                [](const std::string& good) { return Edit(good, [](Json& d) { d["deck"][2] = "golden_goose"; }); },
+                "deck[2]: the content has no card \"golden_goose\""},
+        BadFile{"unknown_squire",
+                [](const std::string& good) {
+                    return Edit(good, [](Json& d) { d["players"][0]["squires"][0] = "sir_nobody"; });
+                },
+                "players[0].squires[0]: the content has no squire \"sir_nobody\""},
+        BadFile{"layers_that_clash",
+                [](const std::string& good) {
+                    return Edit(good, [](Json& d) { d["players"][0]["cards"][1]["layer"] = d["players"][0]["cards"][0]["layer"]; });
+                },
+                "players[0].cards: the layers are not one each from 0 up"},
+        BadFile{"card_off_the_tableau",
+                [](const std::string& good) {
+                    return Edit(good, [](Json& d) {
+                        Json& x = d["players"][0]["cards"][2]["x"];
+                        x = x.get<double>() + 40;
+                    });
+                },
+                "lies where the rules refuse it (OverlappingCard)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveFileWriteTest, AWrittenGameReadsBackAndAFinishedOneLeavesNoFile) {
+    SaveGameFixture fixture;
+    const SaveFile file(fixture.Dir().Path());
+    Save::SavedGame game;
+    Save::ResolvedGame resolved;
+    std::string error;
+    EXPECT_EQ(file.Load(*fixture.Content().content, game, resolved, error), SaveFile::LoadResult::Missing);
+    EXPECT_TRUE(std::filesystem::is_empty(fixture.Dir().Path())) << "looking for a save makes no file";
+
+    std::vector<WrittenSave> saves;
+    const SimGameResult played = fixture.Play({"solo", 1, false, nullptr, 21}, &saves);
+    ASSERT_TRUE(played.finished) << played.unfinished;
+    ASSERT_FALSE(saves.empty());
+    EXPECT_TRUE(file.Exists()) << "the game over screen is saved until it is left";
+    fixture.Harness().Test().Scene().LoadNow(GameSceneName);
+    fixture.Harness().Test().Step();
+    EXPECT_FALSE(file.Exists()) << "leaving the game over screen removes the save";
+
+    ASSERT_TRUE(file.Write(saves[saves.size() / 2].view.record, error)) << error;
+    ASSERT_EQ(file.Load(*fixture.Content().content, game, resolved, error), SaveFile::LoadResult::Loaded) << error;
+    EXPECT_EQ(game, saves[saves.size() / 2].view.record);
+    EXPECT_FALSE(std::filesystem::exists(Platform::DurableFile::TempPathFor(file.Path())));
+}
+
+}  // namespace
