@@ -211,12 +211,28 @@ bool ApplySavedGame(const SavedGame& game, const ResolvedGame& resolved, std::st
     wizard.SelectedDecks = game.setup.decks;
     wizard.StackingVariant = game.setup.stacking;
 
-    // The board comes from the setup as a new game's would; its cards are then the saved ones.
+    // The board comes from the setup as a new game's would, set with every card of the game so
+    // that what it learns of the deck (the sets it mixes) is what the game learnt; the deck
+    // and the piles are then the saved ones.
     std::unique_ptr<Data::Board> made = wizard.GetBoard();
     const std::string deckName = made->Deck ? made->Deck->GetName() : std::string("Deck");
-    made->Deck = std::make_unique<Data::Deck>();
+    std::deque<Ref<const Data::Card>> everyCard;
+    auto add = [&](const std::vector<std::string>& names) {
+        for (const std::string& name : names) everyCard.push_back(CardRef(resolved, name));
+    };
+    add(game.deck);
+    add(game.leftLoot);
+    add(game.rightLoot);
+    for (const SavedPlayer& saved : game.players) {
+        add(saved.startingCards);
+        if (!saved.held.empty()) add({saved.held});
+        for (const SavedCard& laid : saved.cards) add({laid.card});
+    }
+    made->Deck = std::make_unique<Data::Deck>(deckName, std::move(everyCard));
     boards->SetBoard(std::move(made), false);
     Data::Board& board = *boards->Board();
+    board.LeftLoot = {};
+    board.RightLoot = {};
     std::deque<Ref<const Data::Card>> deck;
     for (const std::string& name : game.deck) deck.push_back(CardRef(resolved, name));
     board.Deck = std::make_unique<Data::Deck>(deckName, std::move(deck));

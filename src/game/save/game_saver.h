@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "framework/core/pm_behaviour.h"
-#include "game/flow/game_state_changed_event.h"
+#include "game/data/game_state_changed_event.h"
 #include "game/save/save_writer.h"
 
 namespace Bagwright {

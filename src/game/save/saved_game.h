@@ -10,7 +10,7 @@
 
 #include "game/data/constants.h"
 #include "game/flow/board_wizard.h"
-#include "game/flow/game_state.h"
+#include "game/data/game_state.h"
 #include "platform/loop/random.h"
 
 namespace Bagwright::Save {

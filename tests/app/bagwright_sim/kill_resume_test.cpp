@@ -139,7 +139,7 @@ TEST_P(KillResumeTest, EndsWithTheScoresOfTheUninterruptedGame) {
         ASSERT_TRUE(run.Started());
         // A few saves further on, so every run gets on, then anywhere up to 10 ms later: in a
         // frame, in the middle of a write, in the scoring.
-        const int saves = std::uniform_int_distribution<int>(1, 4)(random);
+        const int saves = std::uniform_int_distribution<int>(1, 3)(random);
         std::string last = Stamp(cut / "game.json");
         for (int seen = 0; seen < saves && run.Running(); std::this_thread::sleep_for(200us)) {
             const std::string now = Stamp(cut / "game.json");
@@ -166,7 +166,7 @@ TEST_P(KillResumeTest, EndsWithTheScoresOfTheUninterruptedGame) {
 INSTANTIATE_TEST_SUITE_P(Games, KillResumeTest,
                          ::testing::Values(KillCase{"solo", 6, {}},
                                            KillCase{"two_players_stacking", 3, {"--players", "2", "--stacking"}},
-                                           KillCase{"quest", 5, {"--quest", "quest_fletchers_race"}},
+                                           KillCase{"quest", 5, {"--quest", "quest_cellar_rot"}},
                                            KillCase{"three_players_both_sets", 8, {"--players", "3", "--decks", "both"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 

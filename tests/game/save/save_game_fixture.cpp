@@ -95,6 +95,7 @@ HeadlessPlayerSettings SaveGameFixture::Settings(const SaveMode& mode) const {
     HeadlessPlayerSettings settings = PlayerSettingsFor(content.scene);
     settings.players = mode.players;
     settings.stacking = mode.stacking;
+    settings.decks = mode.decks;
     if (mode.quest) settings.quest = content.content->Find<Data::Quest>(mode.quest);
     return settings;
 }

@@ -20,6 +20,7 @@ struct SaveMode {
     bool stacking = false;
     const char* quest = nullptr;
     uint64_t seed = 1;
+    Bagwright::BoardWizard::DeckSelection decks = Bagwright::BoardWizard::DeckSelection::Bagwright;
 };
 void PrintTo(const SaveMode& mode, std::ostream* os);
 

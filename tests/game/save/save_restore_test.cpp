@@ -51,7 +51,7 @@ TEST_P(SaveRestoreTest, AGameContinuedFromASaveEndsAsTheUninterruptedOne) {
     const SimGameResult played = fixture.Play(mode, &saves);
     ASSERT_TRUE(played.finished) << played.unfinished;
     ASSERT_GE(saves.size(), 4u);
-    for (size_t i : {size_t{0}, size_t{1}, saves.size() / 3, saves.size() / 2, saves.size() - 1}) {
+    for (size_t i = 0; i < saves.size(); i += std::max<size_t>(1, saves.size() / 12)) {
         std::string error;
         const SimGameResult continued = fixture.Continue(mode, saves[i].text, error);
         ASSERT_TRUE(error.empty()) << error;
@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, SaveRestoreTest,
                          ::testing::Values(SaveMode{"solo", 1, false, nullptr, 11},
                                            SaveMode{"two_players_stacking", 2, true, nullptr, 12},
                                            SaveMode{"three_players", 3, false, nullptr, 13},
+                                           SaveMode{"three_players_both_sets", 3, false, nullptr, 8,
+                                                    BoardWizard::DeckSelection::Both},
                                            SaveMode{"turn_count_quest", 1, false, "quest_millbrook_errand", 14},
                                            SaveMode{"penalty_quest", 1, false, "quest_cellar_rot", 15}),
                          [](const auto& info) { return std::string(info.param.name); });
