@@ -1,26 +1,312 @@
 #include "game/scene/story_screens_builder.h"
 
 #include "game/flow/game_manager.h"
+#include "game/scene/scene_style.h"
+#include "game/screens/story_pictures.h"
+#include "game/screens/ui_draw_next_story_screen.h"
+#include "game/screens/ui_fit_text.h"
+#include "game/screens/ui_lerping_flipping_card.h"
+#include "game/screens/ui_screens_manager.h"
 #include "game/screens/ui_start_turn.h"
+#include "game/screens/ui_starting_card_screen.h"
+#include "game/screens/ui_story_screen.h"
+#include "game/screens/ui_view_bag_screen.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
+#include "platform/ui/ui_factory.h"
+#include "platform/ui/ui_rect.h"
 
 namespace Bagwright {
 namespace {
 
+constexpr const char* SlotPicture = "art/story/pile_slot.svg";
+constexpr const char* HighlightPicture = "art/story/option_selected.svg";
+constexpr const char* PassPicture = "art/story/pass.svg";
+constexpr const char* EndTurnPicture = "art/story/end_turn.svg";
+
+// The story card is drawn 300 × 400; its text box is the parchment panel of the lower half.
+constexpr glm::vec2 StoryArtSize{300, 400};
+constexpr float StoryTextTop = 204;
+constexpr float StoryTextInset = 32;
+constexpr float StoryTextHeight = 166;
+
+// Anchored to the top centre of its parent, `top` below the edge, `x` off the middle.
+void PlaceFromTop(Platform::UiRect& rect, float top, glm::vec2 size, float x = 0) {
+    Platform::Ui::Place(rect, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -top}, size);
+}
+
+void PlaceFromBottom(Platform::UiRect& rect, float bottom, glm::vec2 size, float x = 0) {
+    Platform::Ui::Place(rect, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {x, bottom}, size);
+}
+
+Platform::Image& Picture(Platform::GameObject& parent, std::string name, const std::string& picture, glm::vec2 size,
+                         bool catchesTouches = false) {
+    Platform::Image& image =
+        Platform::Ui::CreateImage(parent, std::move(name), Platform::Color::White(), size,
+                                  picture.empty() ? Platform::Sprite{} : Platform::Sprite::FromTexture(picture));
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(catchesTouches);
+    return image;
+}
+
+Platform::TextLabel& FittedLabel(Platform::GameObject& parent, std::string name, glm::vec2 box, float largest,
+                                 float smallest, Platform::Color color = Style::Ink, bool bold = false,
+                                 Platform::TextAlign align = Platform::TextAlign::MiddleCenter) {
+    Platform::TextLabel& label = Style::MakeLabel(parent, std::move(name), "", largest, box, color, bold, align);
+    label.SetRaycastTarget(false);
+    UIFitText& fit = label.GetGameObject().AddComponent<UIFitText>();
+    fit.largest = largest;
+    fit.smallest = smallest;
+    return label;
+}
+
+// The story side of a card: its type's background with the type name over the picture and
+// the story's text in the parchment panel; `scale` shrinks the 300 × 400 drawing.
+struct StoryFace {
+    Platform::Image& background;
+    Platform::TextLabel& type;
+    Platform::TextLabel& flavor;
+};
+
+StoryFace MakeStoryFace(Platform::GameObject& parent, float scale) {
+    Platform::Image& background =
+        Picture(parent, "StoryBackground", StoryBackgrounds{}.QuestBackground, StoryArtSize * scale);
+    background.SetPreserveAspect(false);
+    Platform::Ui::Fill(*background.Rect());
+    // The type name reads on a parchment band over the picture.
+    const glm::vec2 bandSize = glm::vec2(184, 56) * scale;
+    Platform::Image& band = Picture(parent, "TypeBand", Style::PanelPicture, bandSize);
+    band.SetPreserveAspect(false);
+    PlaceFromTop(*band.Rect(), 24 * scale, bandSize);
+    const glm::vec2 typeSize = bandSize - glm::vec2(16 * scale, 8 * scale);
+    Platform::TextLabel& type =
+        FittedLabel(parent, "StoryType", typeSize, Style::HeadingSize, Style::BodySize, Style::Ink, true);
+    PlaceFromTop(*type.Rect(), 28 * scale, typeSize);
+    const glm::vec2 text = glm::vec2(StoryArtSize.x - 2 * StoryTextInset, StoryTextHeight) * scale;
+    Platform::TextLabel& flavor = FittedLabel(parent, "StoryText", text, Style::BodySize, Style::CaptionSize);
+    PlaceFromTop(*flavor.Rect(), StoryTextTop * scale, text);
+    return {background, type, flavor};
+}
+
+Platform::Canvas& MakeStoryScreen(SceneBuild& build) {
+    Platform::Canvas& canvas = MakeScreen(build, "StoryScreen", 1);
+    Platform::GameObject& root = canvas.GetGameObject();
+    Style::Backdrop(root);
+    UIStoryScreen& screen = root.AddComponent<UIStoryScreen>();
+
+    // The story card.
+    constexpr float cardScale = 0.9f;
+    Platform::UiRect& card = Platform::Ui::CreateElement(root, "StoryCard", StoryArtSize * cardScale);
+    PlaceFromTop(card, Style::Margin, StoryArtSize * cardScale);
+    StoryFace face = MakeStoryFace(card.GetGameObject(), cardScale);
+    screen.storyBackground = &face.background;
+    screen.StoryType = &face.type;
+    screen.StoryFlavorText = &face.flavor;
+
+    // The options, side by side under the card.
+    const float optionsTop = Style::Margin + StoryArtSize.y * cardScale + Style::Step * 2;
+    const glm::vec2 optionSize{228, 84};
+    for (int i = 0; i < 2; ++i) {
+        const float x = (i == 0 ? -1.0f : 1.0f) * (optionSize.x / 2 + Style::Step);
+        Platform::UiRect& holder = Platform::Ui::CreateElement(root, i == 0 ? "Option1" : "Option2", optionSize);
+        PlaceFromTop(holder, optionsTop, optionSize, x);
+        Platform::Image& selected =
+            Picture(holder.GetGameObject(), "Selected", HighlightPicture, optionSize + glm::vec2(2 * Style::Step));
+        selected.SetPreserveAspect(false);
+        Platform::Ui::ButtonParts parts = Style::MakeButton(holder.GetGameObject(), "Button", "", false, optionSize);
+        Platform::Ui::Fill(*parts.background.Rect());
+        Platform::Image& icon = Picture(parts.background.GetGameObject(), "Icon", ItemTypeIcons{}.anyType, {60, 60});
+        Platform::Ui::Place(*icon.Rect(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Style::Step * 1.5f, 0}, {60, 60});
+        Platform::TextLabel& text = parts.label;
+        text.SetFontSize(Style::HeadingSize);
+        Platform::Ui::Place(*text.Rect(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {36, 0}, {-84, 0});
+        auto& buttons = i == 0 ? screen.optionButton1 : screen.optionButton2;
+        buttons.emplace_back(&parts.button);
+        (i == 0 ? screen.optionButton1Sprite : screen.optionButton2Sprite) = &icon;
+        (i == 0 ? screen.optionButton1Selected : screen.optionButton2Selected) = &selected;
+        (i == 0 ? screen.optionButton1Text : screen.optionButton2Text) = &text;
+        (i == 0 ? screen.button1Parent : screen.button2Parent) = &holder.GetGameObject();
+    }
+
+    // What to do next, then the two piles.
+    const float hintTop = optionsTop + optionSize.y + Style::Step * 2;
+    Platform::TextLabel& hint =
+        FittedLabel(root, "Hint", {492, 32}, Style::BodySize, Style::CaptionSize, Style::Parchment);
+    PlaceFromTop(*hint.Rect(), hintTop, {492, 32});
+    screen.hint = &hint;
+    const float pileTop = hintTop + 32 + Style::Step;
+    const glm::vec2 pileSize = glm::vec2(3, 4) * screen.lootScale;
+    for (int i = 0; i < 2; ++i) {
+        const float x = (i == 0 ? -1.0f : 1.0f) * (pileSize.x / 2 + Style::Step * 2);
+        Platform::Image& slot = Picture(root, i == 0 ? "LeftPile" : "RightPile", SlotPicture, pileSize, true);
+        slot.SetPreserveAspect(false);
+        PlaceFromTop(*slot.Rect(), pileTop, pileSize, x);
+        Platform::Button& button = slot.GetGameObject().AddComponent<Platform::Button>();
+        button.SetTargetGraphic(&slot);
+        screen.lootButtons.emplace_back(&button);
+        screen.lootSlots.emplace_back(&slot);
+    }
+
+    Platform::Ui::ButtonParts pass = Style::MakeButton(root, "PassButton", "Pass", false, {240, 84});
+    PlaceFromBottom(*pass.background.Rect(), Style::Margin, {240, 84}, -66);
+    Platform::Image& passIcon = Picture(pass.background.GetGameObject(), "Icon", PassPicture, {56, 56});
+    Platform::Ui::Place(*passIcon.Rect(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Style::Step * 1.5f, 0}, {56, 56});
+    Platform::Ui::Place(*pass.label.Rect(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {30, 0}, {-72, 0});
+    screen.passButton = &pass.button;
+    return canvas;
+}
+
+Platform::Canvas& MakeDrawScreen(SceneBuild& build) {
+    Platform::Canvas& canvas = MakeScreen(build, "DrawNextStoryScreen", 1);
+    Platform::GameObject& root = canvas.GetGameObject();
+    Style::Backdrop(root);
+    UIDrawNextStoryScreen& screen = root.AddComponent<UIDrawNextStoryScreen>();
+
+    Platform::TextLabel& title = FittedLabel(root, "Title", {492, 48}, Style::HeadingSize, Style::BodySize,
+                                             Style::Parchment, true);
+    PlaceFromTop(*title.Rect(), Style::Margin, {492, 48});
+    screen.screenTitle = &title;
+
+    // The piles, under the card's resting place.
+    const glm::vec2 pileSize = glm::vec2(3, 4) * screen.pileScale;
+    const float pileTop = 440;
+    for (int i = 0; i < 2; ++i) {
+        const float x = (i == 0 ? -1.0f : 1.0f) * (pileSize.x / 2 + Style::Step * 2);
+        Platform::Image& slot = Picture(root, i == 0 ? "LeftPile" : "RightPile", SlotPicture, pileSize, true);
+        slot.SetPreserveAspect(false);
+        PlaceFromTop(*slot.Rect(), pileTop, pileSize, x);
+        Platform::Button& button = slot.GetGameObject().AddComponent<Platform::Button>();
+        button.SetTargetGraphic(&slot);
+        (i == 0 ? screen.leftLootButton : screen.rightLootButton) = &button;
+        (i == 0 ? screen.leftSlot : screen.rightSlot) = &slot;
+    }
+
+    Platform::Ui::ButtonParts endTurn = Style::MakeButton(root, "EndTurnButton", "End Turn", true, {300, 84});
+    PlaceFromBottom(*endTurn.background.Rect(), Style::Margin, {300, 84});
+    Platform::Image& endIcon = Picture(endTurn.background.GetGameObject(), "Icon", EndTurnPicture, {56, 56});
+    Platform::Ui::Place(*endIcon.Rect(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Style::Step * 1.5f, 0}, {56, 56});
+    Platform::Ui::Place(*endTurn.label.Rect(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {30, 0}, {-72, 0});
+    screen.endTurnButton = &endTurn.button;
+
+    // The card's resting place, and the card itself, drawn over the piles it glides to.
+    const glm::vec2 cardSize = glm::vec2(3, 4) * 80.0f;
+    Platform::UiRect& rest = Platform::Ui::CreateElement(root, "CardRest", cardSize);
+    PlaceFromTop(rest, 84, cardSize);
+    Platform::Image& cardImage =
+        Platform::Ui::CreateImage(root, "FlippingCard", Platform::Color{1, 1, 1, 0}, cardSize);
+    PlaceFromTop(*cardImage.Rect(), 84, cardSize);
+    Platform::GameObject& cardObject = cardImage.GetGameObject();
+    Platform::Button& cardButton = cardObject.AddComponent<Platform::Button>();
+    UILerpingFlippingCard& card = cardObject.AddComponent<UILerpingFlippingCard>();
+    card.cardScale = 80;
+    card.cardButton = &cardButton;
+    card.endTurnButton = &endTurn.button;
+    card.basePosition = &rest.GetGameObject();
+
+    Platform::UiRect& back = Platform::Ui::CreateElement(cardObject, "Back", cardSize);
+    Platform::Ui::Fill(back);
+    StoryFace face = MakeStoryFace(back.GetGameObject(), cardSize.x / StoryArtSize.x);
+    // The options' icons stand in the picture, under the type's band.
+    const float iconSize = 48;
+    for (int i = 0; i < 2; ++i) {
+        Platform::Image& icon =
+            Picture(back.GetGameObject(), i == 0 ? "LeftCondition" : "RightCondition", ItemTypeIcons{}.anyType,
+                    {iconSize, iconSize});
+        PlaceFromTop(*icon.Rect(), 84, {iconSize, iconSize}, (i == 0 ? -1.0f : 1.0f) * (iconSize / 2 + Style::Step / 2));
+        (i == 0 ? card.leftCondition : card.rightCondition) = &icon;
+    }
+    card.background = &face.background;
+    card.type = &face.type;
+    card.flavor = &face.flavor;
+    card.backCardParent = &back.GetGameObject();
+
+    Platform::UiRect& front = Platform::Ui::CreateElement(cardObject, "Front", cardSize);
+    Platform::Ui::Fill(front);
+    card.frontCardParent = &front.GetGameObject();
+    screen.lerpingCard = &card;
+    return canvas;
+}
+
 Platform::Canvas& MakeHandOverScreen(SceneBuild& build) {
     Platform::Canvas& canvas = MakeScreen(build, "StartTurnScreen", 5);
     Platform::GameObject& root = canvas.GetGameObject();
+    Style::Backdrop(root);
     UIStartTurn& handOver = root.AddComponent<UIStartTurn>();
-    handOver.squireImage = &build.scene.CreateObject("SquireImage", &root).AddComponent<Platform::Image>();
-    handOver.playerText = &build.scene.CreateObject("PlayerText", &root).AddComponent<Platform::TextLabel>();
-    Platform::GameObject& buttonObject = build.scene.CreateObject("StartTurnButton", &root);
-    buttonObject.AddComponent<Platform::Image>();
-    handOver.startTurn = &buttonObject.AddComponent<Platform::Button>();
+
+    Platform::TextLabel& player =
+        Style::MakeLabel(root, "PlayerText", "", Style::TitleSize + 16, {492, 76}, Style::Gold, true);
+    PlaceFromTop(*player.Rect(), 120, {492, 76});
+    handOver.playerText = &player;
+    Platform::Image& frame = Picture(root, "PortraitFrame", Style::PanelPicture, {336, 336});
+    frame.SetPreserveAspect(false);
+    PlaceFromTop(*frame.Rect(), 232, {336, 336});
+    Platform::Image& portrait = Picture(root, "SquireImage", "", {288, 288});
+    PlaceFromTop(*portrait.Rect(), 256, {288, 288});
+    handOver.squireImage = &portrait;
+    Platform::TextLabel& name =
+        FittedLabel(root, "SquireName", {492, 40}, Style::HeadingSize, Style::BodySize, Style::Parchment, true);
+    PlaceFromTop(*name.Rect(), 592, {492, 40});
+    handOver.squireName = &name;
+
+    Platform::Ui::ButtonParts start = Style::MakeButton(root, "StartTurnButton", "Start Turn", true);
+    PlaceFromBottom(*start.background.Rect(), 96, Style::WideButton);
+    handOver.startTurn = &start.button;
+    return canvas;
+}
+
+Platform::Canvas& MakeStartingCardScreen(SceneBuild& build) {
+    Platform::Canvas& canvas = MakeScreen(build, "StartingCardScreen", 1);
+    Platform::GameObject& root = canvas.GetGameObject();
+    Style::Backdrop(root);
+    Platform::TextLabel& title =
+        Style::MakeLabel(root, "Title", "Take a card", Style::HeadingSize, {492, 48}, Style::Parchment, true);
+    PlaceFromTop(*title.Rect(), Style::Margin * 4, {492, 48});
+    UIStartingCardScreen& screen = root.AddComponent<UIStartingCardScreen>();
+    const glm::vec2 size = glm::vec2(3, 4) * screen.cardScale;
+    for (int i = 0; i < 2; ++i) {
+        const float x = (i == 0 ? -1.0f : 1.0f) * (size.x / 2 + Style::Step * 2);
+        Platform::Image& slot = Picture(root, i == 0 ? "LeftCard" : "RightCard", SlotPicture, size, true);
+        slot.SetPreserveAspect(false);
+        PlaceFromTop(*slot.Rect(), 240, size, x);
+        Platform::Button& button = slot.GetGameObject().AddComponent<Platform::Button>();
+        button.SetTargetGraphic(&slot);
+        screen.cardButtons.emplace_back(&button);
+    }
+    Platform::Ui::ButtonParts back = Style::MakeButton(root, "BackButton", "Back");
+    PlaceFromBottom(*back.background.Rect(), 96, Style::WideButton);
+    UIScreensManager* screens = &build.screens;
+    back.button.Clicked().Add(*screens, &UIScreensManager::Back);
+    return canvas;
+}
+
+Platform::Canvas& MakeViewBagScreen(SceneBuild& build) {
+    Platform::Canvas& canvas = MakeScreen(build, "ViewBagScreen", 1);
+    Platform::GameObject& root = canvas.GetGameObject();
+    UIViewBagScreen& screen = root.AddComponent<UIViewBagScreen>();
+    // A band at the top; the rest stays open onto the tableau.
+    Platform::Image& band = Picture(root, "Band", Style::PanelPicture, {516, 160});
+    band.SetPreserveAspect(false);
+    PlaceFromTop(*band.Rect(), Style::Step, {516, 160});
+    Platform::TextLabel& title = Style::MakeLabel(root, "Title", "Your bag", Style::HeadingSize, {468, 44},
+                                                  Style::Ink, true);
+    PlaceFromTop(*title.Rect(), Style::Margin + 4, {468, 44});
+    const char* names[] = {"QuestTurnCount", "QuestPointCount"};
+    for (int i = 0; i < 2; ++i) {
+        Platform::UiRect& counter = Platform::Ui::CreateElement(root, names[i], {228, 48});
+        PlaceFromTop(counter, 96, {228, 48}, (i == 0 ? -1.0f : 1.0f) * (114 + Style::Step / 2));
+        Platform::TextLabel& text =
+            FittedLabel(counter.GetGameObject(), "Text", {228, 48}, Style::BodySize, Style::CaptionSize);
+        (i == 0 ? screen.QuestTurnCount : screen.QuestPointCount) = &counter.GetGameObject();
+        (i == 0 ? screen.turnText : screen.pointText) = &text;
+    }
+    Platform::Ui::ButtonParts back = Style::MakeButton(root, "BackButton", "Back to the Story", true);
+    PlaceFromBottom(*back.background.Rect(), Style::Margin, Style::WideButton);
+    back.button.Clicked().Add(build.screens, &UIScreensManager::Back);
     return canvas;
 }
 
@@ -29,12 +315,29 @@ Platform::Canvas& MakeHandOverScreen(SceneBuild& build) {
 StoryScreensContent ResolveStoryScreens(SceneRecords&) { return {}; }
 
 void BuildStoryScreens(SceneBuild& build, const StoryScreensContent&) {
-    build.game.startingCardScreen = &MakeScreen(build, "StartingCardScreen", 1);
-    build.game.storyScreen = &MakeScreen(build, "StoryScreen", 1);
-    build.game.drawNextStoryScreen = &MakeScreen(build, "DrawNextStoryScreen", 1);
+    build.game.startingCardScreen = &MakeStartingCardScreen(build);
+    Platform::Canvas& story = MakeStoryScreen(build);
+    build.game.storyScreen = &story;
+    build.game.drawNextStoryScreen = &MakeDrawScreen(build);
     build.game.startTurnScreen = &MakeHandOverScreen(build);
+
+    // The bag view is one step aside from the story: its button opens it, its back returns.
+    Platform::Canvas& bag = MakeViewBagScreen(build);
+    Platform::Ui::ButtonParts open =
+        Style::MakeButton(story.GetGameObject(), "ViewBagButton", "Bag", false, {120, 84});
+    Platform::Ui::Place(*open.background.Rect(), {1, 0}, {1, 0}, {1, 0}, {-Style::Margin, Style::Margin}, {120, 84});
+    Platform::Ref<Platform::Canvas> bagScreen(&bag);
+    UIScreensManager* screens = &build.screens;
+    open.button.Clicked().Add([screens, bagScreen] {
+        if (Platform::Canvas* canvas = bagScreen.Get()) screens->ChangeScreen(*canvas);
+    });
 }
 
-std::vector<std::string> StoryScreensPictures() { return {}; }
+std::vector<std::string> StoryScreensPictures() {
+    std::vector<std::string> pictures{SlotPicture, HighlightPicture, PassPicture, EndTurnPicture};
+    for (std::string& p : ItemTypeIcons{}.All()) pictures.push_back(std::move(p));
+    for (std::string& p : StoryBackgrounds{}.All()) pictures.push_back(std::move(p));
+    return pictures;
+}
 
 }  // namespace Bagwright

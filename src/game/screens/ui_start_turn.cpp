@@ -1,5 +1,7 @@
 #include "game/screens/ui_start_turn.h"
 
+#include <algorithm>
+
 #include "game/data/squire.h"
 #include "game/flow/board_manager.h"
 #include "game/flow/turn_manager.h"
@@ -13,10 +15,11 @@ void UIStartTurn::UpdateUI() {
     int number = 1;
     const Data::Squire* squire = nullptr;
     if (player && BoardManager::Instance()) {
-        number = BoardManager::Instance()->GetPlayerNumber(player) + 1;
+        number = std::max(0, BoardManager::Instance()->GetPlayerNumber(player)) + 1;
         squire = player->PrimarySquire();
     }
     if (Platform::TextLabel* label = playerText.Get()) label->SetText("Player " + std::to_string(number));
+    if (Platform::TextLabel* label = squireName.Get()) label->SetText(squire ? squire->Name() : "");
     if (!image) return;
     image->SetEnabled(squire != nullptr);
     if (squire) image->SetSprite(Platform::Sprite::FromTexture(squire->Image()));

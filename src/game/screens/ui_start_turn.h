@@ -17,6 +17,8 @@ public:
     Platform::Ref<Platform::Image> squireImage;
     Platform::Ref<Platform::TextLabel> playerText;
     Platform::Ref<Platform::Button> startTurn;
+    /// The primary squire's name under the portrait; empty without one.
+    Platform::Ref<Platform::TextLabel> squireName;
 
     /// "Player n" and the player's primary squire.
     void UpdateUI() override;

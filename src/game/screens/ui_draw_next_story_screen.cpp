@@ -1,0 +1,104 @@
+#include "game/screens/ui_draw_next_story_screen.h"
+
+#include "game/flow/board_manager.h"
+#include "game/flow/game_manager.h"
+#include "game/screens/display_copy.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/ui_rect.h"
+
+namespace Bagwright {
+namespace {
+
+bool HoldsCards(const BoardManager::LootPile* pile) { return pile && !pile->empty() && pile->top(); }
+
+}  // namespace
+
+void UIDrawNextStoryScreen::SafeInitialize() {
+    if (Platform::Button* b = endTurnButton.Get()) b->Clicked().Add(*this, &UIDrawNextStoryScreen::EndTurn_Clicked);
+    if (Platform::Button* b = leftLootButton.Get())
+        b->Clicked().Add(*this, &UIDrawNextStoryScreen::LeftLootButton_Clicked);
+    if (Platform::Button* b = rightLootButton.Get())
+        b->Clicked().Add(*this, &UIDrawNextStoryScreen::RightLootButton_Clicked);
+    PMBehaviour::SafeInitialize();
+}
+
+void UIDrawNextStoryScreen::OnDestroy() {
+    if (Platform::Button* b = endTurnButton.Get()) b->Clicked().Remove(*this, &UIDrawNextStoryScreen::EndTurn_Clicked);
+    if (Platform::Button* b = leftLootButton.Get())
+        b->Clicked().Remove(*this, &UIDrawNextStoryScreen::LeftLootButton_Clicked);
+    if (Platform::Button* b = rightLootButton.Get())
+        b->Clicked().Remove(*this, &UIDrawNextStoryScreen::RightLootButton_Clicked);
+    PMBehaviour::OnDestroy();
+}
+
+void UIDrawNextStoryScreen::UpdateUI() {
+    for (int pile : {0, 1}) {
+        if (Platform::Button* b = PileButton(pile)) b->SetInteractable(false);
+    }
+    UILerpingFlippingCard* card = lerpingCard.Get();
+    if (card) card->CanInteract = false;
+    if (Platform::TextLabel* title = screenTitle.Get()) title->SetText(noChoiceText);
+
+    BoardManager* boards = BoardManager::Instance();
+    if (card) card->Init(boards ? boards->GetCurrentStoryCard() : nullptr);
+
+    const bool left = boards && HoldsCards(boards->GetCurrentLeftLoot());
+    const bool right = boards && HoldsCards(boards->GetCurrentRightLoot());
+    if (left && right) {
+        targetPile = -1;
+        if (Platform::TextLabel* title = screenTitle.Get()) title->SetText(choiceText);
+        if (card) card->CanInteract = true;
+        for (int pile : {0, 1}) {
+            if (Platform::Button* b = PileButton(pile)) b->SetInteractable(true);
+        }
+        if (Platform::Button* b = endTurnButton.Get()) b->SetInteractable(false);
+        RefreshPiles();
+        return;
+    }
+    targetPile = left ? 1 : 0;
+    if (card) {
+        if (Platform::Button* b = PileButton(targetPile)) card->SetTarget(b->GetGameObject());
+    }
+    RefreshPiles();
+    // Nothing to choose: the card may be laid as soon as the player likes.
+    if (Platform::Button* b = endTurnButton.Get()) b->SetInteractable(true);
+}
+
+void UIDrawNextStoryScreen::DisableScreen() {
+    if (UILerpingFlippingCard* card = lerpingCard.Get()) card->Stop();
+}
+
+void UIDrawNextStoryScreen::RefreshPiles() {
+    BoardManager* boards = BoardManager::Instance();
+    uiCards.clear();
+    for (int pile : {0, 1}) {
+        Platform::Button* button = PileButton(pile);
+        if (!button) continue;
+        ClearDisplayCopies(button->GetGameObject());
+        ResetTargetGraphic(*button, (pile == 0 ? leftSlot : rightSlot).Get());
+        const BoardManager::LootPile* cards =
+            boards ? (pile == 0 ? boards->GetCurrentLeftLoot() : boards->GetCurrentRightLoot()) : nullptr;
+        if (!HoldsCards(cards)) continue;
+        if (Platform::UiRect* copy = PlaceDisplayCopy(*cards->top(), button->GetGameObject(), pileScale, button))
+            uiCards.emplace_back(copy);
+    }
+}
+
+void UIDrawNextStoryScreen::PileClicked(int pile) {
+    targetPile = pile;
+    if (UILerpingFlippingCard* card = lerpingCard.Get()) {
+        if (Platform::Button* b = PileButton(pile)) card->SetTarget(b->GetGameObject());
+        card->LerpActive = true;
+    }
+    if (Platform::Button* b = endTurnButton.Get()) b->SetInteractable(true);
+}
+
+void UIDrawNextStoryScreen::EndTurn_Clicked() {
+    if (UILerpingFlippingCard* card = lerpingCard.Get()) card->LerpActive = false;
+    BoardManager* boards = BoardManager::Instance();
+    // A pile is always known by now; the left one stands in should the screen be shown oddly.
+    if (boards) boards->ClearCurrentStory(targetPile < 0 ? 0 : targetPile);
+    if (GameManager* game = GameManager::Instance()) game->SetState(GameState::NextPlayer);
+}
+
+}  // namespace Bagwright

@@ -1,0 +1,30 @@
+#include "game/screens/ui_fit_text.h"
+
+#include "platform/scene/game_object.h"
+#include "platform/ui/text_label.h"
+#include "platform/ui/ui_rect.h"
+
+namespace Bagwright {
+
+void UIFitText::Fit() {
+    Platform::TextLabel* label = GetComponent<Platform::TextLabel>();
+    Platform::UiRect* rect = label ? label->Rect() : nullptr;
+    if (!rect) return;
+    label->SetWrap(true);
+    const float height = rect->Size().y;
+    float size = largest;
+    label->SetFontSize(size);
+    while (size > smallest && label->PreferredSize().y > height) {
+        size -= 1;
+        label->SetFontSize(size);
+    }
+    fitted = label->Text();
+    done = true;
+}
+
+void UIFitText::OnAfterFrame() {
+    const Platform::TextLabel* label = GetComponent<Platform::TextLabel>();
+    if (label && (!done || label->Text() != fitted)) Fit();
+}
+
+}  // namespace Bagwright

@@ -1,0 +1,27 @@
+// Keeps a label's text inside its rectangle: whenever the text changes, it starts again from the
+// largest size and steps down until the wrapped text fits, never below the smallest size.
+#pragma once
+
+#include <string>
+
+#include "platform/scene/component.h"
+
+namespace Bagwright {
+
+class UIFitText : public Platform::Component {
+public:
+    float largest = 22;
+    float smallest = 16;
+
+    /// Fits the label on this object now.
+    void Fit();
+
+protected:
+    void OnAfterFrame() override;
+
+private:
+    std::string fitted;
+    bool done = false;
+};
+
+}  // namespace Bagwright

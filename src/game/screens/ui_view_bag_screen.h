@@ -1,0 +1,24 @@
+// The bag view: the story screen steps aside so the player can look over their tableau; in a
+// turn-count quest it also shows the turns played and the points against the goal.
+#pragma once
+
+#include "framework/core/pm_behaviour.h"
+#include "game/screens/screen_interfaces.h"
+#include "platform/scene/ref.h"
+#include "platform/ui/text_label.h"
+
+namespace Bagwright {
+
+class UIViewBagScreen : public Pellmont::PMBehaviour, public IUpdatableScreen {
+public:
+    Platform::Ref<Platform::GameObject> QuestTurnCount;
+    Platform::Ref<Platform::GameObject> QuestPointCount;
+    /// The labels inside the two counters.
+    Platform::Ref<Platform::TextLabel> turnText;
+    Platform::Ref<Platform::TextLabel> pointText;
+
+    /// The counters are shown only in a turn-count quest.
+    void UpdateUI() override;
+};
+
+}  // namespace Bagwright
