@@ -98,6 +98,8 @@ Platform::Canvas& MakeStoryScreen(SceneBuild& build) {
     Platform::GameObject& root = canvas.GetGameObject();
     Style::Backdrop(root);
     UIStoryScreen& screen = root.AddComponent<UIStoryScreen>();
+    screen.metColor = Style::Good;
+    screen.unmetColor = Style::BadText;
 
     // The story card.
     constexpr float cardScale = 0.9f;
@@ -124,7 +126,12 @@ Platform::Canvas& MakeStoryScreen(SceneBuild& build) {
         Platform::Ui::Place(*icon.Rect(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Style::Step * 1.5f, 0}, {60, 60});
         Platform::TextLabel& text = parts.label;
         text.SetFontSize(Style::HeadingSize);
-        Platform::Ui::Place(*text.Rect(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {36, 0}, {-84, 0});
+        Platform::Ui::Place(*text.Rect(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {36, 10}, {-84, -24});
+        Platform::TextLabel& status = Style::MakeLabel(parts.background.GetGameObject(), "Status", "",
+                                                       Style::CaptionSize, {144, 22}, Style::Good, true);
+        status.SetRaycastTarget(false);
+        Platform::Ui::Place(*status.Rect(), {0, 0}, {1, 0}, {0.5f, 0}, {36, 10}, {-84, 22});
+        (i == 0 ? screen.optionButton1Status : screen.optionButton2Status) = &status;
         auto& buttons = i == 0 ? screen.optionButton1 : screen.optionButton2;
         buttons.emplace_back(&parts.button);
         (i == 0 ? screen.optionButton1Sprite : screen.optionButton2Sprite) = &icon;
@@ -289,18 +296,19 @@ Platform::Canvas& MakeViewBagScreen(SceneBuild& build) {
     Platform::GameObject& root = canvas.GetGameObject();
     UIViewBagScreen& screen = root.AddComponent<UIViewBagScreen>();
     // A band at the top; the rest stays open onto the tableau.
-    Platform::Image& band = Picture(root, "Band", Style::PanelPicture, {516, 160});
+    Platform::Image& band = Picture(root, "Band", Style::PanelPicture, {516, 76});
     band.SetPreserveAspect(false);
-    PlaceFromTop(*band.Rect(), Style::Step, {516, 160});
+    PlaceFromTop(*band.Rect(), Style::Step, {516, 76});
     Platform::TextLabel& title = Style::MakeLabel(root, "Title", "Your bag", Style::HeadingSize, {468, 44},
                                                   Style::Ink, true);
-    PlaceFromTop(*title.Rect(), Style::Margin + 4, {468, 44});
+    PlaceFromTop(*title.Rect(), Style::Step + 16, {468, 44});
     const char* names[] = {"QuestTurnCount", "QuestPointCount"};
     for (int i = 0; i < 2; ++i) {
-        Platform::UiRect& counter = Platform::Ui::CreateElement(root, names[i], {228, 48});
-        PlaceFromTop(counter, 96, {228, 48}, (i == 0 ? -1.0f : 1.0f) * (114 + Style::Step / 2));
+        Platform::Image& counter = Picture(root, names[i], Style::PanelPicture, {246, 60});
+        counter.SetPreserveAspect(false);
+        PlaceFromTop(*counter.Rect(), 100, {246, 60}, (i == 0 ? -1.0f : 1.0f) * (123 + Style::Step / 2));
         Platform::TextLabel& text =
-            FittedLabel(counter.GetGameObject(), "Text", {228, 48}, Style::BodySize, Style::CaptionSize);
+            FittedLabel(counter.GetGameObject(), "Text", {214, 44}, Style::BodySize, Style::CaptionSize);
         (i == 0 ? screen.QuestTurnCount : screen.QuestPointCount) = &counter.GetGameObject();
         (i == 0 ? screen.turnText : screen.pointText) = &text;
     }

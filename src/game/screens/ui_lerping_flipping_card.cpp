@@ -7,6 +7,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
+#include "platform/ui/ui_rect.h"
 
 namespace Bagwright {
 namespace {
@@ -74,6 +75,15 @@ void UILerpingFlippingCard::SkipToTarget() {
     if (!to) return;
     GetTransform().SetPosition(to->GetTransform().Position());
     GetTransform().SetRotation(to->GetTransform().Rotation());
+    GetTransform().SetLocalScale(glm::vec3(ScaleFor(*to)));
+}
+
+float UILerpingFlippingCard::ScaleFor(const Platform::GameObject& place) const {
+    // The card takes the size of the place it glides to: a pile is smaller than the card at rest.
+    const auto* own = GetComponent<Platform::UiRect>();
+    const auto* there = place.GetComponent<Platform::UiRect>();
+    if (!own || !there || own->Size().x <= 0) return 1;
+    return there->Size().x / own->Size().x;
 }
 
 void UILerpingFlippingCard::CardButton_Clicked() {
@@ -123,6 +133,7 @@ void UILerpingFlippingCard::OnFrame() {
     const Platform::Transform& goal = to->GetTransform();
     t.SetPosition(glm::mix(t.Position(), goal.Position(), std::min(1.0f, dt * lerpSpeed)));
     t.SetRotation(glm::normalize(glm::slerp(t.Rotation(), goal.Rotation(), std::min(1.0f, dt * rotSpeed))));
+    t.SetLocalScale(glm::mix(t.LocalScale(), glm::vec3(ScaleFor(*to)), std::min(1.0f, dt * lerpSpeed)));
 }
 
 void UILerpingFlippingCard::OnDestroy() {

@@ -69,6 +69,7 @@ private:
     /// The x scales of both sides for `side` (0 the story side, 1 the loot side, between a turn).
     void ApplySides();
     bool AtRest() const { return target == basePosition; }
+    float ScaleFor(const Platform::GameObject& place) const;
 
     Platform::Ref<Platform::GameObject> target;
     float side = 0;

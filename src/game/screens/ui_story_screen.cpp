@@ -112,6 +112,10 @@ void UIStoryScreen::ShowOption(int index, const std::vector<const Data::ItemRequ
     }
     if (Platform::TextLabel* text = (first ? optionButton1Text : optionButton2Text).Get())
         text->SetText(RequirementLabel(*requirement));
+    if (Platform::TextLabel* status = (first ? optionButton1Status : optionButton2Status).Get()) {
+        status->SetText(met ? MetText : UnmetText);
+        status->SetColor(met ? metColor : unmetColor);
+    }
     if (Platform::Image* sprite = (first ? optionButton1Sprite : optionButton2Sprite).Get())
         sprite->SetSprite(Platform::Sprite::FromTexture(icons.For(*requirement)));
 }

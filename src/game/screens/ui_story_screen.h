@@ -29,6 +29,11 @@ public:
     Platform::Ref<Platform::Image> optionButton2Selected;
     Platform::Ref<Platform::TextLabel> optionButton2Text;
     Platform::Ref<Platform::GameObject> button2Parent;
+    /// Under each option's label, in words, whether the player meets it (never colour alone).
+    Platform::Ref<Platform::TextLabel> optionButton1Status;
+    Platform::Ref<Platform::TextLabel> optionButton2Status;
+    Platform::Color metColor{0, 0.42f, 0.31f, 1};
+    Platform::Color unmetColor{0.64f, 0.25f, 0.04f, 1};
     Platform::Ref<Platform::Button> passButton;
     /// Index 0 the left pile, 1 the right pile.
     std::vector<Platform::Ref<Platform::Button>> lootButtons;
@@ -55,6 +60,8 @@ public:
 
     static constexpr const char* MeetHint = "Meet an option to take a card";
     static constexpr const char* TakeHint = "Take a card from either pile";
+    static constexpr const char* MetText = "You meet this";
+    static constexpr const char* UnmetText = "Not met";
     static constexpr const char* FreeHint = "No requirement: take either card";
 
 protected:

@@ -1,0 +1,84 @@
+// How the story screens look to a person: everything a finger presses is large enough, the
+// longest story texts fit their boxes, and (with PM_SHOTS_DIR set) a picture of each screen.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/screens/story_fixture.h"
+#include "game/screens/ui_fit_text.h"
+#include "game/screens/ui_screens_manager.h"
+#include "platform/backend/render/offscreen_renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text_label.h"
+#include "platform/ui/ui_rect.h"
+
+namespace {
+
+using Bagwright::GameState;
+using namespace StoryTest;
+
+class StoryScreensLook : public StoryFixture {
+protected:
+    // Every control a finger can reach on the shown screen, and every fitted label.
+    void CheckShownScreen(const std::string& shot) {
+        robot.Step(2);
+        const Platform::Canvas* screen = CurrentScreen();
+        ASSERT_NE(screen, nullptr);
+        std::vector<Platform::Button*> buttons;
+        screen->GetGameObject().GetComponentsInChildren(buttons);
+        for (const Platform::Button* button : buttons) {
+            const glm::vec2 size = button->GetGameObject().GetComponent<Platform::UiRect>()->Size();
+            EXPECT_GE(size.x, 72) << shot << ": " << button->GetName();
+            EXPECT_GE(size.y, 72) << shot << ": " << button->GetName();
+        }
+        std::vector<Bagwright::UIFitText*> fitted;
+        screen->GetGameObject().GetComponentsInChildren(fitted);
+        for (const Bagwright::UIFitText* fit : fitted) {
+            const auto* label = fit->GetGameObject().GetComponent<Platform::TextLabel>();
+            EXPECT_LE(label->PreferredSize().y, label->Rect()->Size().y + 1) << shot << ": " << label->Text();
+        }
+        if (const char* dir = std::getenv("PM_SHOTS_DIR")) {
+            Platform::OffscreenRenderer renderer(540, 960, media.Services());
+            renderer.Render(Scene());
+            renderer.SavePng(std::filesystem::path(dir) / (shot + ".png"));
+        }
+    }
+};
+
+TEST_F(StoryScreensLook, EveryStoryScreenIsLargeEnoughToPressAndItsTextsFit) {
+    Game game;
+    game.players = 2;
+    game.squires = {"wren_quickfinger", "odile_harrow"};
+    game.left = {"reeve_armoury"};
+    game.right = {"glass_smith"};
+    // The longest story text of the content first.
+    game.deck = {"hedge_school", "troll_riddle", "lost_sheep", "wedding_gift", "map_seller", "starlight_vault",
+                 "crystal_maze", "rune_reader"};
+    Start(game);
+    CheckShownScreen("1-story");
+    robot.Tap(Option2);
+    CheckShownScreen("2-story-option-chosen");
+    robot.Tap(Pass);
+    CheckShownScreen("3-draw-choice");
+    WaitForCardToSettle();
+    CheckShownScreen("4-draw-loot-side");
+    robot.Tap(DrawLeft);
+    WaitForCardToSettle();
+    CheckShownScreen("5-draw-card-on-pile");
+    robot.Tap(EndTurn);
+    CheckShownScreen("6-hand-over");
+    TapStartTurn();
+    robot.Tap("UI/StoryScreen/ViewBagButton");
+    CheckShownScreen("7-bag-view");
+    robot.Tap("UI/ViewBagScreen/BackButton");
+    ASSERT_EQ(robot.LabelText("UI/StoryScreen/StoryCard/StoryType"), "Dungeon");
+    Bagwright::UIScreensManager::Instance()->ChangeScreen(*Flow().startingCardScreen);
+    CheckShownScreen("8-starting-card");
+}
+
+}  // namespace
