@@ -2,6 +2,7 @@
 
 #include "game/data/deck.h"
 #include "game/data/player.h"
+#include "game/data/quest.h"
 #include "game/data/squire.h"
 #include "game/flow/board_manager.h"
 #include "game/flow/board_wizard.h"
@@ -24,8 +25,16 @@ const Bagwright::Data::Card& StoryFixture::CardNamed(const std::string& name) {
 
 void StoryFixture::Start(const Game& game) {
     Bagwright::BoardWizard& wizard = Bagwright::BoardWizard::Instance();
-    wizard.SelectOrdinaryGame(game.players);
-    wizard.SelectDecks(Bagwright::BoardWizard::DeckSelection::Bagwright, {sceneContent.baseDeck});
+    if (game.quest.empty()) {
+        wizard.SelectOrdinaryGame(game.players);
+        wizard.SelectDecks(Bagwright::BoardWizard::DeckSelection::Bagwright, {sceneContent.baseDeck});
+    } else {
+        const auto* quest = content->Find<Bagwright::Data::Quest>(game.quest);
+        ASSERT_NE(quest, nullptr);
+        wizard.SelectCampaign();
+        wizard.SelectQuest(*quest);
+        wizard.StartQuest();
+    }
     Flow().SetState(GameState::SquireSelect);
 
     Bagwright::Data::Board& board = Board();

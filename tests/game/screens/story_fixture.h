@@ -29,6 +29,8 @@ inline constexpr const char* StartTurn = "UI/StartTurnScreen/StartTurnButton";
 
 struct Game {
     int players = 1;
+    /// A campaign quest instead of an ordinary game (one player).
+    std::string quest;
     /// One primary squire per player.
     std::vector<std::string> squires{"tobble_fenwick"};
     /// Bottom first; the last is on top.
