@@ -192,14 +192,20 @@ INSTANTIATE_TEST_SUITE_P(Games, BagView,
                                            BagCase{"MinimumItemQuest", "quest_armoury_muster", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(StoryFixture, ShowingTheStoryAgainLeavesOneHandlerOnEachButton) {
+TEST_F(StoryFixture, ShowingTheStoryAgainAddsNoHandlerToAnyButton) {
     Start(SoloGame());
+    const std::vector<const char*> paths{Option1, Option2, StoryLeft, StoryRight, Pass};
+    auto counts = [&] {
+        std::vector<size_t> n;
+        for (const char* path : paths) n.push_back(Object(path).GetComponent<Platform::Button>()->Clicked().Count());
+        return n;
+    };
+    const std::vector<size_t> first = counts();
     robot.Tap(Pass);
     robot.Tap(DrawLeft);
     robot.Tap(EndTurn);
     ASSERT_EQ(State(), GameState::Story);
-    for (const char* path : {Option1, Option2, StoryLeft, StoryRight, Pass})
-        EXPECT_EQ(Object(path).GetComponent<Platform::Button>()->Clicked().Count(), 1u) << path;
+    EXPECT_EQ(counts(), first);
 }
 
 }  // namespace
