@@ -1,7 +1,9 @@
 #include "game/scene/story_screens_builder.h"
 
 #include "game/flow/game_manager.h"
+#include "game/data/info.h"
 #include "game/scene/scene_style.h"
+#include "game/scene/settings_builder.h"
 #include "game/screens/story_pictures.h"
 #include "game/screens/ui_draw_next_story_screen.h"
 #include "game/screens/ui_fit_text.h"
@@ -320,9 +322,13 @@ Platform::Canvas& MakeViewBagScreen(SceneBuild& build) {
 
 }  // namespace
 
-StoryScreensContent ResolveStoryScreens(SceneRecords&) { return {}; }
+StoryScreensContent ResolveStoryScreens(SceneRecords& records) {
+    StoryScreensContent content;
+    content.requirementsHelp = records.Optional<Data::Info>("info_requirements");
+    return content;
+}
 
-void BuildStoryScreens(SceneBuild& build, const StoryScreensContent&) {
+void BuildStoryScreens(SceneBuild& build, const StoryScreensContent& content) {
     build.game.startingCardScreen = &MakeStartingCardScreen(build);
     Platform::Canvas& story = MakeStoryScreen(build);
     build.game.storyScreen = &story;
@@ -339,6 +345,11 @@ void BuildStoryScreens(SceneBuild& build, const StoryScreensContent&) {
     open.button.Clicked().Add([screens, bagScreen] {
         if (Platform::Canvas* canvas = bagScreen.Get()) screens->ChangeScreen(*canvas);
     });
+    if (content.requirementsHelp) {
+        Platform::Button& help = AddHelpButton(story.GetGameObject(), *content.requirementsHelp);
+        Platform::Ui::Place(*help.GetGameObject().GetComponent<Platform::UiRect>(), {0, 1}, {0, 1}, {0, 1},
+                            {Style::Margin, -Style::Margin}, {Style::MinTouch, Style::MinTouch});
+    }
 }
 
 std::vector<std::string> StoryScreensPictures() {

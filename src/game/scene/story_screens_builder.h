@@ -9,8 +9,15 @@
 
 namespace Bagwright {
 
+namespace Data {
+class Info;
+}
+
 /// The records this area names, resolved once before the scene is built.
-struct StoryScreensContent {};
+struct StoryScreensContent {
+    /// The help the story screen's "?" opens; the button is left out without it.
+    const Data::Info* requirementsHelp = nullptr;
+};
 
 StoryScreensContent ResolveStoryScreens(SceneRecords& records);
 void BuildStoryScreens(SceneBuild& build, const StoryScreensContent& content);

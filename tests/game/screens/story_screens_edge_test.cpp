@@ -192,6 +192,15 @@ INSTANTIATE_TEST_SUITE_P(Games, BagView,
                                            BagCase{"MinimumItemQuest", "quest_armoury_muster", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(StoryFixture, TheStoryScreensHelpExplainsRequirements) {
+    Start(SoloGame());
+    robot.Tap("UI/StoryScreen/HelpButton");
+    const Platform::Canvas* modal = Bagwright::UIScreensManager::Instance()->CurrentModal();
+    ASSERT_NE(modal, nullptr);
+    EXPECT_EQ(modal->GetName(), "InfoModal");
+    EXPECT_EQ(State(), GameState::Story);
+}
+
 TEST_F(StoryFixture, ShowingTheStoryAgainAddsNoHandlerToAnyButton) {
     Start(SoloGame());
     const std::vector<const char*> paths{Option1, Option2, StoryLeft, StoryRight, Pass};
