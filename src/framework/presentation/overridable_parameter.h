@@ -3,12 +3,20 @@
 #pragma once
 
 #include <algorithm>
+#include <type_traits>
 
 #include <glm/glm.hpp>
 
 namespace Pellmont::Shake {
 
 enum class OverrideMode : int { None = 0, Override = 1, Blend = 2 };
+
+template <class T>
+class OverridableParameterOf;
+
+namespace Detail {
+void ReportWrongKind();
+}
 
 class OverridableParameter {
 public:
@@ -18,6 +26,14 @@ public:
     bool IsOverridden = false;
 
     virtual ~OverridableParameter() = default;
+
+    /// The value as a T; asking a parameter of another kind is reported and gives T's zero.
+    template <class T>
+    T GetValue() const {
+        if (auto* typed = dynamic_cast<const OverridableParameterOf<T>*>(this)) return typed->Value;
+        Detail::ReportWrongKind();
+        return T{};
+    }
 
     /// Takes the other's value when it is of the same kind.
     virtual void SetValue(const OverridableParameter& parameter) = 0;

@@ -3,11 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "framework/core/follow.h"
 #include "framework/core/timer_object.h"
 #include "framework/presentation/animated_scoreboard.h"
 #include "framework/presentation/circular_animation.h"
 #include "framework/presentation/composite_animator.h"
 #include "framework/presentation/ease_animation.h"
+#include "framework/presentation/group_alpha_animator.h"
 #include "framework/presentation/lerp.h"
 #include "framework/presentation/shake_behaviour.h"
 #include "framework/presentation/text_component.h"
@@ -54,10 +56,12 @@ public:
         return ref;
     }
     ShakeParameters& Shape() { return shape; }
+    DirectionalShakeParameters& Wobble() { return wobble; }
 
 private:
     std::vector<std::unique_ptr<Animation::AnimationObject>> owned;
     ShakeParameters shape;
+    DirectionalShakeParameters wobble;
 };
 
 // Counts toward its value in whole points.
@@ -92,12 +96,18 @@ Platform::Button& Button(GameObject& row, const char* text) {
     return Platform::Ui::CreateButton(row, "Button", text).button;
 }
 
-// A box of `color` centred in a laid-out holder, so effects move the box and layout the holder.
-GameObject& HeldBox(GameObject& row, Color color, glm::vec2 size) {
-    Platform::Image& holder = Platform::Ui::CreateImage(row, "Holder", kCard);
-    holder.SetRaycastTarget(false);
-    Platform::Image& box = Platform::Ui::CreateImage(holder.GetGameObject(), "Box", color, size);
+// A box of `color` in a laid-out holder (made when missing), so effects move the box and
+// layout the holder.
+GameObject& HeldBox(GameObject& row, Color color, glm::vec2 size, const char* name = "Box", float x = 0) {
+    GameObject* holder = row.Find("Holder");
+    if (!holder) {
+        Platform::Image& h = Platform::Ui::CreateImage(row, "Holder", kCard);
+        h.SetRaycastTarget(false);
+        holder = &h.GetGameObject();
+    }
+    Platform::Image& box = Platform::Ui::CreateImage(*holder, name, color, size);
     box.SetRaycastTarget(false);
+    box.Rect()->SetAnchoredPosition({x, 0});
     return box.GetGameObject();
 }
 
@@ -164,7 +174,7 @@ void BuildScore(GameObject& panel) {
 
 void BuildShake(GameObject& panel, GalleryAssets& assets) {
     GameObject& row = Row(panel, "Shake", 72).GetGameObject();
-    GameObject& box = HeldBox(row, kRose, {56, 40});
+    GameObject& box = HeldBox(row, kRose, {56, 40}, "Box", -60);
     box.AddComponent<CompositeTransform>();
     ShakeParameters& shape = assets.Shape();
     shape.Intensity.Value = 10;
@@ -173,9 +183,33 @@ void BuildShake(GameObject& panel, GalleryAssets& assets) {
     auto& shake = box.AddComponent<ClassicShake>();
     shake.Parameters = &shape;
     shake.Shake();
+
+    // A wobble beside the jitter, and a marker trailing the jittering box.
+    GameObject& jelly = HeldBox(row, kTeal, {40, 40}, "Wobble", 50);
+    jelly.AddComponent<CompositeTransform>();
+    DirectionalShakeParameters& wobble = assets.Wobble();
+    wobble.Intensity.Value = 12;
+    wobble.Speed.Value = 3;
+    wobble.Decay.Value = 0.02f;
+    wobble.Direction.Value = {0, 1, 0};
+    auto& jellyShake = jelly.AddComponent<JellyShake>();
+    jellyShake.Parameters = &wobble;
+    jellyShake.Shake();
+
+    GameObject& marker = HeldBox(row, kText, {10, 10}, "Follower", -60);
+    marker.GetComponent<Platform::UiRect>()->SetAnchoredPosition({-60, -30});
+    marker.SetActive(false);
+    marker.AddComponent<CompositeTransform>();
+    auto& follow = marker.AddComponent<Utility::Follow>();
+    follow.Targets = {&box};
+    follow.Damp = 0.15f;
+    marker.SetActive(true);
+
     Platform::Ref<ClassicShake> ref(shake);
-    Button(row, "Shake").Clicked().Add([ref] {
+    Platform::Ref<JellyShake> jellyRef(jellyShake);
+    Button(row, "Shake").Clicked().Add([ref, jellyRef] {
         if (ref) ref->Shake();
+        if (jellyRef) jellyRef->Shake();
     });
 }
 
@@ -265,6 +299,11 @@ void BuildWidgetGallery(Platform::Scene& scene, std::string_view backPage) {
     heading.SetAlignment(Platform::TextAlign::MiddleCenter);
     heading.SetColor(kText);
     heading.SetRaycastTarget(false);
+    title.GetGameObject().AddComponent<Platform::UiGroup>();
+    auto& glow = title.GetGameObject().AddComponent<Animation::GroupAlphaAnimator>();
+    glow.Animator.SetAnimation(&assets.Make<Animation::CircularAnimation>(0.5f, true));
+    glow.Animator.From = 0.55f;
+    glow.Animator.To = 1;
 
     BuildFader(panel);
     BuildPopup(scene, panel, assets);

@@ -15,8 +15,9 @@ inline constexpr std::string_view kWidgetGallerySceneName = "Gallery Widgets";
 
 /// Builds the page into `scene`: a screen canvas "Widgets" whose "Panel" column holds Title,
 /// Fader (Panel, Button), Popup (Button; the pop-up is the canvas "Popup"), Score (Board,
-/// Button), Shake (Holder/Box, Button), Animated (Holder/Box), Countdown (Display, Button),
-/// Message (Text, Button), Footer (Version, Fps) and Back, which loads `backPage`.
+/// Button), Shake (Holder/Box, Holder/Wobble, Holder/Follower, Button), Animated (Holder/Box),
+/// Countdown (Display, Button), Message (Text, Button), Footer (Version, Fps) and Back, which
+/// loads `backPage`.
 void BuildWidgetGallery(Platform::Scene& scene, std::string_view backPage);
 /// Registers both gallery pages, each leading to the other.
 void RegisterGalleryPages(Platform::Scene& scene);

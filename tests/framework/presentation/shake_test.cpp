@@ -50,6 +50,12 @@ TEST(OverridableParameterTest, MergeOverridesBlendsOrLeaves) {
     to.BlendAmount = 0.01f;
     b.Merge(to);
     EXPECT_TRUE(b.Value) << "a bool switches for any amount above 0";
+
+    const Shake::OverridableParameter& any = OverridableFloat(2.5f, OverrideMode::None);
+    EXPECT_EQ(any.GetValue<float>(), 2.5f);
+    TestSupport::LogCapture log;
+    EXPECT_EQ(any.GetValue<glm::vec3>(), glm::vec3(0));
+    EXPECT_EQ(log.Count(Platform::LogLevel::Error, "GetValue asked for a kind"), 1u) << log.Dump();
 }
 
 TEST(ShakeParametersTest, SetsMergeOnlyWhatBothKindsHave) {

@@ -93,11 +93,14 @@ TEST_F(WidgetGallery, TheButtonsDriveTheirWidgets) {
     EXPECT_EQ(popup.State(), Pellmont::UI::UIPopup::AnimationState::Hidden);
 
     const glm::vec2 rest = robot.CenterOf("Widgets/Panel/Shake/Holder/Box");
+    const glm::vec2 trailing = robot.CenterOf("Widgets/Panel/Shake/Holder/Follower") - rest;
     ASSERT_TRUE(robot.Tap("Widgets/Panel/Shake/Button").Ok());
     robot.Step(1);
     EXPECT_NE(robot.CenterOf("Widgets/Panel/Shake/Holder/Box"), rest) << "the box jitters";
     robot.Step(300);
     EXPECT_LT(glm::distance(robot.CenterOf("Widgets/Panel/Shake/Holder/Box"), rest), 0.5f) << "and settles";
+    EXPECT_LT(glm::distance(robot.CenterOf("Widgets/Panel/Shake/Holder/Follower") - rest, trailing), 0.5f)
+        << "the follower settles where it trails the box";
 
     EXPECT_EQ(Text("Widgets/Panel/Countdown/Display"), "0.0 s") << "the countdown has run out";
     ASSERT_TRUE(robot.Tap("Widgets/Panel/Countdown/Button").Ok());
