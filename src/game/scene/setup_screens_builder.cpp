@@ -1,5 +1,6 @@
 #include "game/scene/setup_screens_builder.h"
 
+#include "game/scene/saved_game_builder.h"
 #include "game/scene/scene_style.h"
 #include "game/scene/settings_builder.h"
 #include "game/screens/ui_screens_manager.h"
@@ -44,6 +45,7 @@ Platform::Canvas& BuildTitleScreen(SceneBuild& build) {
 
     Platform::UiRect& buttons = Platform::Ui::CreateElement(root, "ModeButtons");
     PlaceFromBottom(buttons, 96, {Style::WideButton.x, 2 * Style::WideButton.y + 2 * Style::Step});
+    AddSavedGameOffer(build, root, *art.Rect(), 96, 2 * Style::WideButton.y + 2 * Style::Step);
     Platform::Ui::ButtonParts single =
         Style::MakeButton(buttons.GetGameObject(), "SingleGameButton", "Single Game", true);
     PlaceFromTop(*single.background.Rect(), 0, Style::WideButton);

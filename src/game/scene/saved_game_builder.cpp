@@ -1,0 +1,67 @@
+#include "game/scene/saved_game_builder.h"
+
+#include "game/save/saved_game_offer.h"
+#include "game/scene/game_scene.h"
+#include "game/scene/scene_builder.h"
+#include "game/scene/scene_style.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text_label.h"
+#include "platform/ui/ui_factory.h"
+#include "platform/ui/ui_rect.h"
+
+namespace Bagwright {
+namespace {
+
+void PlaceFromTop(Platform::UiRect& rect, float top, glm::vec2 size) {
+    Platform::Ui::Place(rect, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, size);
+}
+
+Platform::Canvas& BuildQuestion(SceneBuild& build, const Platform::Ref<SavedGameOffer>& offer) {
+    Platform::Canvas& canvas = MakeScreen(build, "NewGameQuestion", 22);
+    Platform::GameObject& root = canvas.GetGameObject();
+    Style::Backdrop(root, Style::PanelPicture);
+    Platform::TextLabel& title =
+        Style::MakeLabel(root, "Title", "A game is in progress", Style::TitleSize, {460, 64}, Style::Leather, true);
+    PlaceFromTop(*title.Rect(), 200, {460, 64});
+    Platform::TextLabel& text = Style::MakeLabel(root, "Text", "Starting a new game ends the one you saved.",
+                                                 Style::BodySize, {440, 96});
+    PlaceFromTop(*text.Rect(), 290, {440, 96});
+    Platform::Ui::ButtonParts start = Style::MakeButton(root, "NewGameButton", "New Game", true);
+    PlaceFromTop(*start.background.Rect(), 440, Style::WideButton);
+    start.button.Clicked().Add([offer] {
+        if (SavedGameOffer* o = offer.Get()) o->ConfirmNewGame();
+    });
+    Platform::Ui::ButtonParts back = Style::MakeButton(root, "BackButton", "Back");
+    PlaceFromTop(*back.background.Rect(), 440 + Style::WideButton.y + 2 * Style::Step, Style::WideButton);
+    back.button.Clicked().Add([offer] {
+        if (SavedGameOffer* o = offer.Get()) o->KeepSavedGame();
+    });
+    return canvas;
+}
+
+}  // namespace
+
+SavedGameOffer& AddSavedGameOffer(SceneBuild& build, Platform::GameObject& title, Platform::UiRect& art,
+                                  float modeBottom, float modeHeight) {
+    SavedGameOffer& offer = title.AddComponent<SavedGameOffer>();
+    offer.content = build.content.content;
+    const Platform::Ref<SavedGameOffer> ref(&offer);
+
+    Platform::Ui::ButtonParts button = Style::MakeButton(title, "ContinueButton", "Continue", true);
+    const float bottom = modeBottom + modeHeight + 2 * Style::Step;
+    Platform::Ui::Place(*button.background.Rect(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, bottom}, Style::WideButton);
+    button.button.Clicked().Add([ref] {
+        if (SavedGameOffer* o = ref.Get()) o->Continue();
+    });
+    offer.continueButton = &button.button.GetGameObject();
+
+    offer.art = &art;
+    offer.continueTop = bottom + Style::WideButton.y;
+    offer.confirmPanel = &BuildQuestion(build, ref);
+    return offer;
+}
+
+}  // namespace Bagwright
