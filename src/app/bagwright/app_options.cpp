@@ -70,7 +70,7 @@ std::string Usage() {
            "  --screenshot FILE     with --headless: write the last frame as a PNG\n"
            "  --shots DIR           write a picture of every screen shown (DIR/NNN-SCREEN.png)\n"
            "  --gallery             show the gallery of UI controls instead of the game\n"
-           "  --seed N              seed the random generator (reproducible games)\n"
+           "  --seed N              deal the first game from seed N (the same deal every time)\n"
            "  --content DIR         read the game's content from DIR (default: ./content, then beside\n"
            "                        the program, then the installed data folder)\n"
            "  --data-dir DIR        keep preferences and progress in DIR\n"

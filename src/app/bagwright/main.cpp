@@ -12,6 +12,7 @@
 #include "game/audio/audio_log.h"
 #include "game/content/check_content.h"
 #include "game/data/shared_audio_clip.h"
+#include "game/flow/game_deal.h"
 #include "game/scene/game_scene.h"
 #include "platform/backend/sdl/sdl_audio_device.h"
 #include "platform/loop/random.h"
@@ -46,7 +47,8 @@ int main(int argc, char** argv) {
         if (code == 0) std::cout << "bagwright: the content in " << options.contentDir << " is good\n";
         return code;
     }
-    if (options.seed) Platform::Random::Seed(*options.seed);
+    // The first game is dealt from this seed; without one, from a short number to read out.
+    Platform::Random::Seed(options.seed ? *options.seed : Bagwright::GameDeal::FreshSeed());
     if (!options.scenario.empty()) {
         Bagwright::ScenarioOptions scenario;
         scenario.json = options.json;

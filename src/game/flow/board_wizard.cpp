@@ -5,6 +5,9 @@
 
 #include "game/data/runtime_copy.h"
 #include "game/flow/board_manager.h"
+#include "game/flow/game_deal.h"
+#include "game/flow/score_manager.h"
+#include "game/flow/win_goal.h"
 #include "platform/log/log.h"
 
 namespace Bagwright {
@@ -108,6 +111,10 @@ void BoardWizard::Apply() {
         Platform::Log::Error("[BoardWizard] Apply called but there is no BoardManager in the scene.");
         return;
     }
+    // The deal is fixed before anything is shuffled, so its seed replays the game.
+    if (GameDeal* deal = GameDeal::Instance()) deal->Begin(*this);
+    // A solo game is won at the goal its summary announced.
+    if (ScoreManager* scores = ScoreManager::Instance()) scores->winScore = GoalScore(StackingVariant, SelectedDecks);
     manager->SetBoard(GetBoard(), true);
     manager->DumpBoardInfo();
 }

@@ -9,12 +9,33 @@
 
 namespace Bagwright {
 
+namespace Data {
+class Quest;
+}
+
 /// The records this area names, resolved once before the scene is built.
-struct SetupScreensContent {};
+struct SetupScreensContent {
+    /// The campaign in display order.
+    std::vector<const Data::Quest*> quests;
+    /// The quest that needs both card sets (locked until the expansion is earned).
+    const Data::Quest* combinedHighScoreQuest = nullptr;
+};
+
+/// The campaign's quests, in order, and the one that needs both sets.
+struct SetupScreensNames {
+    std::vector<std::string> quests = {"quest_millbrook_errand", "quest_armoury_muster", "quest_cellar_rot",
+                                       "quest_fletchers_race",   "quest_witchs_list",    "quest_cursed_hoard",
+                                       "quest_scrappers_pride",  "quest_blunted_blades", "quest_barrow_dash",
+                                       "quest_grand_tally"};
+    std::string combinedHighScoreQuest = "quest_grand_tally";
+};
 
 SetupScreensContent ResolveSetupScreens(SceneRecords& records);
 void BuildSetupScreens(SceneBuild& build, const SetupScreensContent& content);
 /// Every picture this area draws (checked at start-up and by the content check).
 std::vector<std::string> SetupScreensPictures();
+
+/// The back arrow of a setup screen: top left, goes back one screen.
+void MakeBackArrow(SceneBuild& build, Platform::GameObject& screen);
 
 }  // namespace Bagwright

@@ -1,0 +1,244 @@
+// The setup screens, walked as a player walks them: by taps on the title, the menus and the
+// summary, into the squire carousel and on to the first starting card.
+#include <gtest/gtest.h>
+
+#include "game/data/board.h"
+#include "game/data/player.h"
+#include "game/data/quest.h"
+#include "game/flow/board_manager.h"
+#include "game/flow/board_wizard.h"
+#include "game/flow/game_deal.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/score_manager.h"
+#include "game/flow/turn_manager.h"
+#include "game/scene/game_scene_fixture.h"
+#include "game/scene/setup_walk.h"
+#include "game/screens/ui_screens_manager.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/animation_controller.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text_label.h"
+#include "support/case_name.h"
+
+namespace SceneTest {
+namespace {
+
+using Bagwright::GameState;
+
+class SetupScreens : public GameSceneFixture {
+protected:
+    std::string Text(const std::string& path) { return robot.LabelText(path).value_or("(none)"); }
+    bool CanvasShown(const std::string& name) {
+        Platform::GameObject* screen = robot.Find("UI/" + name);
+        return screen && screen->GetComponent<Platform::Canvas>()->Enabled();
+    }
+    Bagwright::Data::Player* Player(int index) {
+        Bagwright::BoardManager* boards = Bagwright::BoardManager::Instance();
+        return boards ? boards->GetPlayer(index) : nullptr;
+    }
+    /// The player has recruited and the first starting card waits to be laid.
+    void ExpectOnFirstStartingCard(int player, size_t squires) {
+        ASSERT_TRUE(robot.WaitForState(GameState::CardPlacement).Ok());
+        Bagwright::Data::Player* p = Player(player);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(Bagwright::TurnManager::Instance()->ActivePlayer(), p);
+        EXPECT_EQ(p->Squires.size(), squires);
+        EXPECT_TRUE(p->IsPlacingStartingCards);
+        EXPECT_EQ(p->StartingCards.size(), 1u) << "one card laid now, the other once it is placed";
+        EXPECT_FALSE(CanvasShown("ConfirmScreen"));
+    }
+};
+
+TEST_F(SetupScreens, OnePlayerWalksFromTheTitleToTheFirstStartingCard) {
+    WalkToSummary(robot, {1, Decks::Base, false});
+    EXPECT_EQ(Text("UI/ConfirmScreen/Summary/PlayerCount"), "1 Player");
+    EXPECT_EQ(Text("UI/ConfirmScreen/Summary/SquireVariant"), "Single Squire");
+    EXPECT_EQ(Text("UI/ConfirmScreen/Summary/HowToWin"), "Earn 25 pts to get hired!");
+    EXPECT_TRUE(robot.IsVisible("UI/ConfirmScreen/Summary/BagwrightPicture"));
+    EXPECT_FALSE(robot.IsVisible("UI/ConfirmScreen/Summary/BothPicture"));
+    StartFromSummary(robot, 1);
+    EXPECT_EQ(Text("UI/SquireSelectScreen/StackingIndicator"), "");
+    const Bagwright::Data::Squire* shown = RecruitShownSquire(robot);
+    ASSERT_NE(shown, nullptr);
+    ExpectOnFirstStartingCard(0, 1);
+    EXPECT_EQ(Player(0)->Squires.front().Get(), shown);
+    // The game dealt from the seed the run was given.
+    ASSERT_TRUE(Bagwright::GameDeal::Instance()->Current());
+    EXPECT_EQ(Bagwright::GameDeal::Instance()->Current()->seed, 5u);
+}
+
+TEST_F(SetupScreens, ThreePlayersStackingEachRecruitTwoSquiresTheSecondWithoutTheFirst) {
+    UnlockExpansion();
+    WalkToSummary(robot, {3, Decks::Base, true});
+    EXPECT_EQ(Text("UI/ConfirmScreen/Summary/PlayerCount"), "3 Players");
+    EXPECT_EQ(Text("UI/ConfirmScreen/Summary/HowToWin"), "Beat your opponents to get hired!");
+    EXPECT_EQ(Text("UI/ConfirmScreen/Summary/SquireVariant"), "Squire Stacking Variant");
+    StartFromSummary(robot, 3);
+    EXPECT_EQ(Text("UI/SquireSelectScreen/StackingIndicator"), "Selecting squire #1");
+    const Bagwright::Data::Squire* first = RecruitShownSquire(robot);
+    ASSERT_NE(first, nullptr);
+    robot.WaitUntil("the second choice", [&] { return Text("UI/SquireSelectScreen/StackingIndicator") ==
+                                                      "Selecting squire #2"; });
+    // Six base squires for three players of two: the pool is not doubled, so the first choice
+    // is not offered again.
+    for (const Bagwright::Data::Squire* s : CarouselSquires(robot)) EXPECT_NE(s, first);
+    const Bagwright::Data::Squire* second = RecruitShownSquire(robot);
+    ExpectOnFirstStartingCard(0, 2);
+    EXPECT_EQ(Player(0)->Squires[0].Get(), first);
+    EXPECT_EQ(Player(0)->Squires[1].Get(), second);
+}
+
+TEST_F(SetupScreens, ACampaignQuestStartsFromItsDetails) {
+    robot.Tap("UI/TitleScreen/ModeButtons/CampaignButton");
+    const std::string firstRow = "UI/QuestListScreen/QuestList/Viewport/Content/QuestRow";
+    EXPECT_EQ(Text(firstRow + "/Title"), "The Millbrook Errand");
+    EXPECT_EQ(Text(firstRow + "/Description"), "15 points, fewest turns");
+    EXPECT_FALSE(robot.IsVisible(firstRow + "/Badge"));
+    robot.Tap(firstRow);
+    EXPECT_EQ(Text("UI/QuestInfoScreen/Heading"), "The Millbrook Errand");
+    EXPECT_EQ(Text("UI/QuestInfoScreen/Details/BestNumber"), "N/A");
+    EXPECT_EQ(Text("UI/QuestInfoScreen/Details/BestDescription"), "");
+    EXPECT_TRUE(robot.IsVisible("UI/QuestInfoScreen/Details/GoldCondition"));
+    robot.Tap("UI/QuestInfoScreen/StartQuestButton");
+    robot.WaitForState(GameState::SquireSelect);
+    RecruitShownSquire(robot);
+    ExpectOnFirstStartingCard(0, 1);
+    const Bagwright::Data::Board* board = Bagwright::BoardManager::Instance()->Board();
+    ASSERT_TRUE(board->Quest);
+    EXPECT_EQ(board->Quest->DisplayName(), "The Millbrook Errand");
+}
+
+TEST_F(SetupScreens, TheExpansionAloneWithFourPlayersSharesItsThreeSquires) {
+    UnlockExpansion();
+    WalkToSummary(robot, {4, Decks::Expansion, false});
+    // As if the three others had recruited every expansion squire before this carousel.
+    const auto& players = *Bagwright::BoardWizard::Instance().Players;
+    const std::vector<std::string> names = {"ysolde_glimmerhand", "corvin_deepdelve", "nettle"};
+    for (size_t i = 0; i < names.size(); ++i)
+        players[i + 1]->Squires.emplace_back(content->Find<Bagwright::Data::Squire>(names[i]));
+    StartFromSummary(robot, 4);
+    EXPECT_GE(CarouselSquires(robot).size(), 8u);
+    const Bagwright::Data::Squire* shown = RecruitShownSquire(robot);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Set(), Bagwright::Constants::Set::Glimmerfall);
+    ExpectOnFirstStartingCard(0, 1);
+}
+
+TEST_F(SetupScreens, TheBackArrowReturnsOneScreenAtATime) {
+    robot.Tap("UI/TitleScreen/ModeButtons/SingleGameButton");
+    robot.Tap("UI/PlayerCountScreen/CountButtons/Players2Button");
+    EXPECT_TRUE(CanvasShown("DeckSelectScreen"));
+    robot.Tap("UI/DeckSelectScreen/BackButton");
+    EXPECT_TRUE(CanvasShown("PlayerCountScreen"));
+    robot.Tap("UI/PlayerCountScreen/BackButton");
+    EXPECT_TRUE(CanvasShown("TitleScreen"));
+    EXPECT_EQ(robot.Find("UI/TitleScreen/BackButton"), nullptr) << "the title has no way back";
+}
+
+struct LockCase {
+    const char* name;
+    bool unlocked;
+};
+void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
+
+class ExpansionLock : public SetupScreens, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(ExpansionLock, LocksTheExpansionChoicesUntilEarned) {
+    const bool unlocked = GetParam().unlocked;
+    if (unlocked) UnlockExpansion();
+    robot.Tap("UI/TitleScreen/ModeButtons/SingleGameButton");
+    robot.Tap("UI/PlayerCountScreen/CountButtons/Players1Button");
+    EXPECT_TRUE(robot.IsInteractable("UI/DeckSelectScreen/DeckButtons/BagwrightDeckButton"));
+    EXPECT_EQ(robot.IsInteractable("UI/DeckSelectScreen/DeckButtons/GlimmerfallDeckButton"), unlocked);
+    EXPECT_EQ(robot.IsInteractable("UI/DeckSelectScreen/DeckButtons/CombinedDeckButton"), unlocked);
+    EXPECT_EQ(robot.IsVisible("UI/DeckSelectScreen/GlimmerfallUnlockTip"), !unlocked);
+    robot.Tap("UI/DeckSelectScreen/DeckButtons/BagwrightDeckButton");
+    EXPECT_EQ(robot.IsInteractable("UI/StackingScreen/VariantButtons/StackingButton"), unlocked);
+    EXPECT_EQ(robot.IsVisible("UI/StackingScreen/StackingUnlockTip"), !unlocked);
+    robot.Tap("UI/StackingScreen/BackButton");
+    robot.Tap("UI/DeckSelectScreen/BackButton");
+    robot.Tap("UI/PlayerCountScreen/BackButton");
+    robot.Tap("UI/TitleScreen/ModeButtons/CampaignButton");
+    Platform::GameObject* content = robot.Find("UI/QuestListScreen/QuestList/Viewport/Content");
+    ASSERT_NE(content, nullptr);
+    ASSERT_EQ(content->GetChildren().size(), 10u);
+    Platform::GameObject* last = content->GetChildren().back();
+    EXPECT_EQ(last->Find("Description")->GetComponent<Platform::TextLabel>()->Text(),
+              unlocked ? "57 points, both sets" : "Beat a high score of 26 in single game mode to unlock.");
+    EXPECT_FALSE(last->Find("Badge")->ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Setup, ExpansionLock,
+                         ::testing::Values(LockCase{"Locked", false}, LockCase{"Unlocked", true}),
+                         TestSupport::CaseName());
+
+struct GoalCase {
+    const char* name;
+    Decks decks;
+    bool stacking;
+    int goal;
+};
+void PrintTo(const GoalCase& c, std::ostream* os) { *os << c.name; }
+
+class GoalScore : public SetupScreens, public ::testing::WithParamInterface<GoalCase> {};
+
+// A solo player is hired at the goal the summary promised, not at a fixed score.
+TEST_P(GoalScore, TheWinTestUsesTheGoalTheSummaryShows) {
+    const GoalCase& c = GetParam();
+    UnlockExpansion();
+    WalkToSummary(robot, {1, c.decks, c.stacking});
+    EXPECT_EQ(Text("UI/ConfirmScreen/Summary/HowToWin"), "Earn " + std::to_string(c.goal) + " pts to get hired!");
+    StartFromSummary(robot, 1);
+    EXPECT_EQ(Bagwright::ScoreManager::Instance()->WinScore(), c.goal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Setup, GoalScore,
+                         ::testing::Values(GoalCase{"OneSet", Decks::Base, false, 25},
+                                           GoalCase{"OneSetStacking", Decks::Expansion, true, 28},
+                                           GoalCase{"BothSets", Decks::Both, false, 50},
+                                           GoalCase{"BothSetsStacking", Decks::Both, true, 55}),
+                         TestSupport::CaseName());
+
+struct ExitCase {
+    const char* name;
+    bool destroyAnimator;
+};
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+
+class SummaryExit : public SetupScreens, public ::testing::WithParamInterface<ExitCase> {};
+
+// The summary hides itself after its exit, also when the animation cannot play or never ends.
+TEST_P(SummaryExit, TheSummaryIsHiddenOnceTheGameBegins) {
+    WalkToSummary(robot, {1, Decks::Base, false});
+    Platform::GameObject* summary = robot.Find("UI/ConfirmScreen");
+    ASSERT_NE(summary, nullptr);
+    auto* animator = summary->GetComponent<Platform::AnimationController>();
+    if (GetParam().destroyAnimator) {
+        Scene().Destroy(*animator);
+    } else {
+        animator->SetEnabled(false);
+    }
+    robot.Step();
+    StartFromSummary(robot, 1);
+    robot.Step(40);
+    EXPECT_FALSE(CanvasShown("ConfirmScreen"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Setup, SummaryExit,
+                         ::testing::Values(ExitCase{"WithoutItsAnimator", true}, ExitCase{"WithItsAnimatorStopped", false}),
+                         TestSupport::CaseName());
+
+TEST_F(SetupScreens, TheQuestDetailsWithNoQuestChosenOfferNoStart) {
+    robot.Tap("UI/TitleScreen/ModeButtons/CampaignButton");
+    Bagwright::BoardWizard::Instance().Quest.Reset();
+    Bagwright::UIScreensManager::Instance()->ChangeScreen(
+        *robot.Find("UI/QuestInfoScreen")->GetComponent<Platform::Canvas>());
+    EXPECT_EQ(Text("UI/QuestInfoScreen/Heading"), "");
+    EXPECT_FALSE(robot.IsInteractable("UI/QuestInfoScreen/StartQuestButton"));
+    robot.Tap("UI/QuestInfoScreen/StartQuestButton");
+    robot.Step(3);
+    EXPECT_EQ(Bagwright::GameManager::Instance()->State(), GameState::Setup);
+}
+
+}  // namespace
+}  // namespace SceneTest

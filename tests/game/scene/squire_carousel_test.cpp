@@ -1,0 +1,101 @@
+// The squire carousel under a finger: what it offers, what a drag does to the choice, and what
+// Continue recruits.
+#include <gtest/gtest.h>
+
+#include "game/data/player.h"
+#include "game/data/squire.h"
+#include "game/flow/board_manager.h"
+#include "game/scene/game_scene_fixture.h"
+#include "game/scene/setup_walk.h"
+#include "game/screens/ui_squire_selection_screen.h"
+#include "game/screens/ui_squire_selection_squire.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
+
+namespace SceneTest {
+namespace {
+
+using Bagwright::Data::Squire;
+
+class SquireCarousel : public GameSceneFixture {
+protected:
+    Bagwright::UISquireSelectionScreen& Screen() {
+        return *robot.Find("UI/SquireSelectScreen")->GetComponent<Bagwright::UISquireSelectionScreen>();
+    }
+    const Squire* Recruited(size_t index) {
+        Bagwright::Data::Player* p = Bagwright::BoardManager::Instance()->GetPlayer(0);
+        return p && p->Squires.size() > index ? p->Squires[index].Get() : nullptr;
+    }
+    int EnlargedPortraits() {
+        int n = 0;
+        for (Platform::GameObject* portrait : robot.Find(RowPath)->GetChildren())
+            n += portrait->GetTransform().LocalScale().x > 1.001f;
+        return n;
+    }
+};
+
+TEST_F(SquireCarousel, OffersTheBaseSquiresWithoutZizuInTheGamesOrderAndBadgesTheHired) {
+    content->Find<Squire>("bram_oakhollow")->SetHired(true);
+    WalkToSummary(robot, {1, Decks::Base, false});
+    StartFromSummary(robot, 1);
+    const std::vector<const Squire*> offered = CarouselSquires(robot);
+    // Six base squires without Zizu, doubled to at least eight portraits.
+    ASSERT_EQ(offered.size(), 12u);
+    for (const Squire* s : offered) EXPECT_NE(s->GetName(), "zizu");
+    for (Platform::GameObject* portrait : robot.Find(RowPath)->GetChildren()) {
+        const auto* entry = portrait->GetComponent<Bagwright::UISquireSelectionSquire>();
+        EXPECT_EQ(portrait->Find("Badge")->ActiveSelf(), entry->Squire->GetName() == "bram_oakhollow");
+    }
+    EXPECT_FALSE(robot.IsInteractable(ContinuePath)) << "nothing is chosen before the spin ends";
+}
+
+// Dragging the carousel withdraws the choice: Continue is off while it moves and then
+// recruits the squire shown enlarged, never the one centred before.
+TEST_F(SquireCarousel, ADragNeverRecruitsASquireOtherThanTheOneShown) {
+    WalkToSummary(robot, {1, Decks::Base, false});
+    StartFromSummary(robot, 1);
+    robot.WaitUntilInteractable(ContinuePath, SpinFrames);
+    robot.WaitUntil("the chosen portrait enlarged", [&] { return EnlargedSquire(robot) != nullptr; });
+    const glm::vec2 from = robot.CenterOf(CarouselPath);
+    robot.Press(from);
+    robot.Step();
+    for (int i = 1; i <= 8; ++i) {
+        robot.MoveTo(from + glm::vec2(-30.0f * float(i), 0));
+        robot.Step();
+    }
+    // Still held: the second finger's press on Continue recruits nothing.
+    EXPECT_FALSE(robot.IsInteractable(ContinuePath));
+    EXPECT_EQ(Screen().SelectedSquire(), nullptr);
+    robot.Tap(ContinuePath, 1);
+    EXPECT_EQ(Recruited(0), nullptr);
+    robot.Release(from + glm::vec2(-240, 0));
+    robot.Step();
+    const Squire* shown = RecruitShownSquire(robot);
+    ASSERT_NE(shown, nullptr);
+    robot.WaitForState(Bagwright::GameState::CardPlacement);
+    EXPECT_EQ(Recruited(0), shown);
+    EXPECT_EQ(Recruited(1), nullptr);
+}
+
+// Continue pressed while the chosen portrait still grows: the second carousel starts afresh,
+// with no portrait enlarged and no choice carried over, and enlarges its own choice.
+TEST_F(SquireCarousel, TheSecondStackedChoiceStartsFromAFreshCarousel) {
+    UnlockExpansion();
+    WalkToSummary(robot, {1, Decks::Both, true});
+    StartFromSummary(robot, 1);
+    robot.WaitUntilInteractable(ContinuePath, SpinFrames);
+    robot.Tap(ContinuePath);
+    ASSERT_NE(Recruited(0), nullptr);
+    robot.Step(2);
+    EXPECT_EQ(EnlargedPortraits(), 0);
+    EXPECT_FALSE(Screen().CenterSquireScaled());
+    EXPECT_EQ(Screen().SelectedSquire(), nullptr);
+    EXPECT_FALSE(robot.IsInteractable(ContinuePath));
+    const Squire* second = RecruitShownSquire(robot);
+    EXPECT_EQ(EnlargedPortraits(), 1);
+    robot.WaitForState(Bagwright::GameState::CardPlacement);
+    EXPECT_EQ(Recruited(1), second);
+}
+
+}  // namespace
+}  // namespace SceneTest
