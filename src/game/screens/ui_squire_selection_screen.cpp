@@ -56,6 +56,18 @@ void UISquireSelectionScreen::RemoveEventListeners() {
     if (Platform::Button* button = continueButton.Get()) button->Clicked().Remove(continueListener);
 }
 
+uint64_t UISquireSelectionScreen::OrderSeed() const {
+    uint64_t choice = 0;
+    TurnManager* turns = TurnManager::Instance();
+    if (const Data::Player* player = turns ? turns->ActivePlayer() : nullptr)
+        choice = uint64_t(std::max(0, turns->ActivePlayerIndex())) * 2 + player->Squires.size();
+    // A full-avalanche mix, so neighbouring choices get unrelated orders.
+    uint64_t x = Platform::Random::Game().State().seed ^ (0x73717569726573ull + choice * 0x9e3779b97f4a7c15ull);
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+}
+
 std::vector<SquireRef> UISquireSelectionScreen::PopulateSquireList() const {
     std::vector<SquireRef> list;
     const BoardWizard& wizard = BoardWizard::Instance();
@@ -69,9 +81,11 @@ std::vector<SquireRef> UISquireSelectionScreen::PopulateSquireList() const {
         auto zizu = std::find_if(list.begin(), list.end(), [this](const SquireRef& s) { return s.Get() == zizuSquire.Get(); });
         if (zizu != list.end()) list.erase(zizu);
     }
-    // The order is part of the deal.
+    // The order is part of the deal: drawn from the deal's seed and which choice this is, so it
+    // neither shifts the game stream nor changes when a saved game shows the screen again.
+    Platform::RandomStream order(OrderSeed());
     const int count = static_cast<int>(list.size());
-    for (int i = 0; i < count; ++i) std::swap(list[size_t(i)], list[size_t(Platform::Random::Range(0, count))]);
+    for (int i = 0; i < count; ++i) std::swap(list[size_t(i)], list[size_t(order.Range(0, count))]);
     if (wizard.StackingVariant && list.size() < size_t(2 * wizard.PlayerCount())) {
         const std::vector<SquireRef> once = list;
         list.insert(list.end(), once.begin(), once.end());

@@ -98,6 +98,8 @@ protected:
     void OnFrame() override;
 
 private:
+    /// Seeds the carousel's order from the deal and the choice being made.
+    uint64_t OrderSeed() const;
     Platform::Routine SpinAfterDelay();
     Platform::Routine ScaleCenterSquireUp(Platform::Ref<Platform::GameObject> portrait);
     Platform::Routine ScaleCenterSquireDown(Platform::Ref<Platform::GameObject> portrait);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/board.h"
+#include "game/data/deck.h"
 #include "game/data/player.h"
 #include "game/data/quest.h"
 #include "game/flow/board_manager.h"
@@ -227,6 +228,38 @@ TEST_P(SummaryExit, TheSummaryIsHiddenOnceTheGameBegins) {
 INSTANTIATE_TEST_SUITE_P(Setup, SummaryExit,
                          ::testing::Values(ExitCase{"WithoutItsAnimator", true}, ExitCase{"WithItsAnimatorStopped", false}),
                          TestSupport::CaseName());
+
+std::vector<std::string> DeckOrder() {
+    std::vector<std::string> names;
+    const Bagwright::Data::Board* board = Bagwright::BoardManager::Instance()->Board();
+    for (const auto& card : board->Deck->Cards()) names.push_back(card ? card->GetName() : "(none)");
+    return names;
+}
+
+// The same deal again: the same seed, players, decks and variant, straight to the squire choice,
+// with the same cards in the same order and the same squires offered.
+TEST_F(SetupScreens, TheSameDealAgainDealsTheSameGame) {
+    UnlockExpansion();
+    WalkToSummary(robot, {2, Decks::Both, true});
+    StartFromSummary(robot, 2);
+    const std::vector<const Bagwright::Data::Squire*> offered = CarouselSquires(robot);
+    const std::vector<std::string> deck = DeckOrder();
+    const uint64_t seed = Bagwright::GameDeal::Instance()->Current()->seed;
+    RecruitShownSquire(robot);
+    robot.WaitUntil("the second choice", [&] { return Text("UI/SquireSelectScreen/StackingIndicator") ==
+                                                      "Selecting squire #2"; });
+
+    Bagwright::GameDeal::Instance()->PlayAgain();
+    robot.WaitUntil("the hand-over of the new game", [&] { return CanvasShown("StartTurnScreen"); });
+    robot.Tap("UI/StartTurnScreen/StartTurnButton");
+    ASSERT_TRUE(robot.WaitForState(GameState::SquireSelect).Ok());
+    EXPECT_EQ(Bagwright::GameDeal::Instance()->Current()->seed, seed);
+    EXPECT_EQ(Bagwright::BoardManager::Instance()->PlayerCount(), 2);
+    EXPECT_TRUE(Bagwright::BoardWizard::Instance().StackingVariant);
+    EXPECT_EQ(DeckOrder(), deck);
+    EXPECT_EQ(CarouselSquires(robot), offered);
+    EXPECT_EQ(Text("UI/SquireSelectScreen/StackingIndicator"), "Selecting squire #1");
+}
 
 TEST_F(SetupScreens, TheQuestDetailsWithNoQuestChosenOfferNoStart) {
     robot.Tap("UI/TitleScreen/ModeButtons/CampaignButton");
