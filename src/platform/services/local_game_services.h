@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/services/game_services.h"
+#include "platform/storage/data_dir_lock.h"
 
 namespace Platform {
 
@@ -29,12 +30,12 @@ public:
     float Progress(std::string_view id) const;
     const std::filesystem::path& FilePath() const { return file; }
 
-private:
     struct State {
         bool completed = false;
         float progress = 0;
     };
 
+private:
     void Load();
     void Save();
 
@@ -42,7 +43,8 @@ private:
     std::map<std::string, State, std::less<>> achievements;
     std::function<void()> showHandler;
     bool initialized = false;
-    bool writable = true;  // false when a damaged file could not be put aside
+    DataDirLock lock;
+    bool writable = true;  // false when a damaged file could not be put aside or another run holds the folder
 };
 
 }  // namespace Platform

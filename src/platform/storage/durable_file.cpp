@@ -97,13 +97,25 @@ bool WriteAtomically(const fs::path& target, std::string_view bytes, std::string
 
 
 ReadResult ReadFile(const fs::path& path, std::string& bytes, std::string& reason) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // The type is checked before opening, and the open never waits: opening a FIFO for
+    // reading would otherwise block until something writes to it, which may be never.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT) return ReadResult::Missing;
+        reason = "it cannot be examined: " + ErrnoText(errno);
+        return ReadResult::Failed;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        reason = "it is not a regular file";
+        return ReadResult::Failed;
+    }
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (!fd.Valid()) {
         if (errno == ENOENT) return ReadResult::Missing;
         reason = "it cannot be opened: " + ErrnoText(errno);
         return ReadResult::Failed;
     }
-    struct stat info {};
+    // Checked again on what was opened, in case the file was swapped in between.
     if (::fstat(fd.Get(), &info) != 0) {
         reason = "it cannot be examined: " + ErrnoText(errno);
         return ReadResult::Failed;

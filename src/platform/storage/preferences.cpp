@@ -9,13 +9,15 @@
 // Writing: the whole store goes to preferences.json.tmp in the same directory, which is
 // flushed and fsynced, renamed over preferences.json, and the directory fsynced. A kill or a
 // power cut at any moment leaves the old store or the new one, never a mix. Open removes a
-// temporary file left by a run that died mid-write. One process per data directory.
+// temporary file left by a run that died mid-write. One run per data directory: the store
+// claims it (DataDirLock), and a second run reads the store but keeps its changes in memory,
+// saying so, rather than overwrite the first run's saves.
 //
 // Loading: a file that cannot be read or parsed, or whose top level is not a version-1 store,
 // is renamed to preferences.json.damaged-<UTC time> (a numbered suffix keeps earlier copies)
 // and the store starts empty. A file that parses but holds bad entries (a value of the wrong
-// JSON type, an int outside 32 bits, an unknown section, a key in two sections) keeps every
-// good entry: the original is first copied aside unchanged, the bad entries are listed in one
+// JSON type, an int outside 32 bits, an unknown section, a key in two sections, a section or
+// key that appears twice) keeps every good entry: the original is first copied aside unchanged, the bad entries are listed in one
 // error, and the store is rewritten with the good ones. Whenever the damaged file cannot be
 // put aside, the store keeps changes in memory for the run rather than overwrite the only copy.
 //
@@ -40,8 +42,11 @@
 #include <variant>
 #include <vector>
 
-#include "platform/storage/durable_file.h"
 #include "platform/log/log.h"
+#include "platform/log/quoted_text.h"
+#include "platform/storage/data_dir_lock.h"
+#include "platform/storage/durable_file.h"
+#include "platform/storage/json_text.h"
 
 namespace Platform {
 namespace {
@@ -49,9 +54,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace DurableFile;
 using Json = nlohmann::json;
+using ReadJson = JsonText::Json;
 
 constexpr const char* FileName = "preferences.json";
 constexpr int FormatVersion = 1;
+// The store is three levels deep; anything much deeper is damage, not preferences.
+constexpr int MaxNesting = 32;
 constexpr size_t MaxListedBadEntries = 10;
 
 using Value = std::variant<int32_t, float, std::string>;
@@ -64,6 +72,7 @@ struct Entry {
 struct Store {
     std::map<std::string, Entry, std::less<>> entries;
     fs::path file;  // empty while in memory
+    DataDirLock lock;
 };
 
 Store& TheStore() {
@@ -72,74 +81,8 @@ Store& TheStore() {
 }
 
 
-// Length of the well-formed UTF-8 sequence starting at `i`, or 0. Overlong forms, surrogates
-// and code points past U+10FFFF are refused, as the JSON writer refuses them.
-size_t Utf8SequenceLength(std::string_view s, size_t i) {
-    const auto lead = static_cast<unsigned char>(s[i]);
-    if (lead < 0x80) return 1;
-    size_t length = 0;
-    uint32_t code = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        code = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        code = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        code = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (i + length > s.size()) return 0;
-    for (size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(s[i + k]);
-        if ((next & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (next & 0x3F);
-    }
-    static constexpr uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    return length;
-}
-
-bool IsUtf8(std::string_view s) {
-    for (size_t i = 0; i < s.size();) {
-        const size_t length = Utf8SequenceLength(s, i);
-        if (length == 0) return false;
-        i += length;
-    }
-    return true;
-}
-
 // A key as it appears in a log line: quoted, control and broken bytes escaped, cut when long.
-std::string QuoteKey(std::string_view key) {
-    constexpr size_t shown = 80;
-    std::string out = "\"";
-    size_t i = 0;
-    while (i < key.size() && i < shown) {
-        const auto c = static_cast<unsigned char>(key[i]);
-        const size_t length = Utf8SequenceLength(key, i);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (length == 1 && c >= 0x20 && c != 0x7F) {
-            out += static_cast<char>(c);
-        } else if (length > 1) {
-            out.append(key.substr(i, length));
-            i += length;
-            continue;
-        } else {
-            static constexpr char hex[] = "0123456789abcdef";
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 0xF];
-        }
-        ++i;
-    }
-    out += '"';
-    if (i < key.size()) out += "... (" + std::to_string(key.size()) + " bytes)";
-    return out;
-}
+std::string QuoteKey(std::string_view key) { return QuoteForMessage(key, 80); }
 
 Json FloatToJson(float value) {
     if (std::isnan(value)) return "nan";
@@ -172,8 +115,14 @@ std::string Serialize(const Store& store) {
     return out;
 }
 
-void Persist(const Store& store) {
+void Persist(Store& store) {
     if (store.file.empty()) return;
+    if (!store.lock.Confirm()) {
+        Log::Error("Preferences: " + store.lock.Holder() + " has taken the data directory " +
+                   DirectoryOf(store.file).string() + "; this run's changes stay in memory and are not saved");
+        store.file.clear();
+        return;
+    }
     std::string error;
     if (!WriteAtomically(store.file, Serialize(store), error)) {
         Log::Error("Preferences: could not save " + store.file.string() + " (" + error +
@@ -192,13 +141,13 @@ const char* SectionOf(const Value& value) {
     return "texts";
 }
 
-std::string Found(const Json& value) {
+std::string Found(const ReadJson& value) {
     if (value.is_number()) return "the number " + value.dump();
     return std::string("a ") + value.type_name();
 }
 
 // The entry's value, or a description of what is wrong with it.
-std::variant<Value, std::string> ReadEntry(const std::string& section, const Json& value) {
+std::variant<Value, std::string> ReadEntry(const std::string& section, const ReadJson& value) {
     if (section == "ints") {
         if (value.is_number_unsigned() && value.get<uint64_t>() <= INT32_MAX) {
             return Value(static_cast<int32_t>(value.get<uint64_t>()));
@@ -228,13 +177,16 @@ std::variant<Value, std::string> ReadEntry(const std::string& section, const Jso
 // False with `reason` when the document as a whole is not a store; otherwise every good entry
 // lands in `out.entries` and every bad one in `out.bad`.
 bool ParseStore(const std::string& bytes, Parsed& out, std::string& reason) {
-    Json doc;
-    try {
-        doc = Json::parse(bytes);
-    } catch (const Json::exception& e) {
-        reason = std::string("it is not valid JSON: ") + e.what();
+    JsonText::ParseResult parsed = JsonText::Parse(bytes, MaxNesting);
+    if (parsed.outcome == JsonText::Outcome::TooDeep) {
+        reason = "it nests lists and objects deeper than " + std::to_string(MaxNesting);
         return false;
     }
+    if (!parsed.Ok()) {
+        reason = "it is not valid JSON: " + EscapeForMessage(parsed.error);
+        return false;
+    }
+    const ReadJson& doc = parsed.value;
     if (!doc.is_object()) {
         reason = std::string("expected an object at the top level, found ") + Found(doc);
         return false;
@@ -249,7 +201,13 @@ bool ParseStore(const std::string& bytes, Parsed& out, std::string& reason) {
                  " (a newer version of the game may have written it)";
         return false;
     }
+    // A repeat keeps its entries: the file says both, and only one of two values can be kept.
+    std::map<std::string, size_t> seenSections;
     for (const auto& [section, contents] : doc.items()) {
+        if (++seenSections[section] == 2) {
+            out.bad.push_back(QuoteKey(section) + ": appears more than once" +
+                              (section == "version" ? "" : "; the entries of each are kept"));
+        }
         if (section == "version") continue;
         if (section != "ints" && section != "floats" && section != "texts") {
             out.bad.push_back(QuoteKey(section) + ": not a known section (expected ints, floats or texts)");
@@ -268,8 +226,9 @@ bool ParseStore(const std::string& bytes, Parsed& out, std::string& reason) {
             }
             auto [it, added] = out.entries.try_emplace(key, Entry{std::get<Value>(std::move(read))});
             if (!added) {
-                out.bad.push_back(where + ": the key is also in " + SectionOf(it->second.value) +
-                                  ", which is kept");
+                const char* kept = SectionOf(it->second.value);
+                out.bad.push_back(where + (kept == section ? ": appears again in " + section + ", the first value is kept"
+                                                           : ": the key is also in " + std::string(kept) + ", which is kept"));
             }
         }
     }
@@ -319,21 +278,35 @@ void KeepGoodEntries(Store& store, const std::string& original, const std::vecto
     Persist(store);
 }
 
-void Load(Store& store) {
+// Another run owns the file: reading it is safe, moving or rewriting it is not.
+void Load(Store& store, bool ownsFile) {
     std::string bytes;
     std::string reason;
+    Parsed parsed;
+    bool whole = false;
     switch (ReadFile(store.file, bytes, reason)) {
         case ReadResult::Missing: return;
-        case ReadResult::Failed: MoveDamagedAside(store, reason); return;
-        case ReadResult::Read: break;
+        case ReadResult::Failed: break;
+        case ReadResult::Read: whole = ParseStore(bytes, parsed, reason); break;
     }
-    Parsed parsed;
-    if (!ParseStore(bytes, parsed, reason)) {
-        MoveDamagedAside(store, reason);
+    const std::string leftAlone = "; another run holds the data directory, so the file is left as it is";
+    if (!whole) {
+        if (ownsFile) {
+            MoveDamagedAside(store, reason);
+        } else {
+            Log::Error("Preferences: " + store.file.string() + " is damaged (" + reason + ")" + leftAlone +
+                       " and this run starts on defaults");
+        }
         return;
     }
     store.entries = std::move(parsed.entries);
-    if (!parsed.bad.empty()) KeepGoodEntries(store, bytes, parsed.bad);
+    if (parsed.bad.empty()) return;
+    if (ownsFile) {
+        KeepGoodEntries(store, bytes, parsed.bad);
+    } else {
+        Log::Error("Preferences: " + store.file.string() + " has bad entries, left out: " + ListBadEntries(parsed.bad) +
+                   leftAlone);
+    }
 }
 
 void Set(std::string_view key, Value value, bool writable) {
@@ -376,8 +349,17 @@ void Preferences::Open(const std::filesystem::path& dataDir) {
         return;
     }
     store.file = dataDir / FileName;
+    store.lock = DataDirLock(dataDir);
+    if (store.lock.GetState() == DataDirLock::State::TakenElsewhere) {
+        Log::Error("Preferences: " + store.lock.Holder() + " is using the data directory " + dataDir.string() +
+                   " (another run of the game?); this run reads the preferences there but keeps its changes "
+                   "in memory and does not save them");
+        Load(store, false);
+        store.file.clear();
+        return;
+    }
     fs::remove(TempPathFor(store.file), error);
-    Load(store);
+    Load(store, true);
 }
 
 void Preferences::OpenInMemory() { TheStore() = Store{}; }

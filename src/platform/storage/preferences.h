@@ -13,8 +13,9 @@ class Preferences {
 public:
     /// Binds the store to `dataDir`/preferences.json (creating the directory if needed) and
     /// loads it, replacing whatever the store held. A missing file is an empty store; a damaged
-    /// one is moved aside with an error and the store starts on defaults. Never fails loudly:
-    /// problems are logged and the store stays usable.
+    /// one is moved aside with an error and the store starts on defaults. When another run
+    /// holds the directory, the store is read but this run's changes stay in memory. Never
+    /// fails loudly: problems are logged and the store stays usable.
     static void Open(const std::filesystem::path& dataDir);
     /// An empty store with no file behind it (tests, tools). This is also the state before the
     /// first Open.

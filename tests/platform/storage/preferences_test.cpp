@@ -3,6 +3,8 @@
 #include "platform/storage/preferences.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -218,6 +220,12 @@ const std::vector<DamageCase>& DamageCases() {
              fs::create_directory(f);
              WriteBytes(f / "inside", "kept");
          }},
+        // Opening a FIFO for reading waits for a writer, which would hang start-up.
+        {"a FIFO instead of the file",
+         [](const fs::path& f) {
+             fs::remove(f);
+             ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0);
+         }},
     };
     return cases;
 }
@@ -232,7 +240,8 @@ TEST_F(PreferencesTest, DamagedFileIsPutAsideAndTheStoreStartsOnDefaults) {
         Preferences::SetString("name", "Zizu");
         c.damage(file);
         const bool wasDirectory = fs::is_directory(file);
-        const std::string damagedBytes = wasDirectory ? "" : ReadBytes(file);
+        const bool wasRegular = fs::is_regular_file(file);
+        const std::string damagedBytes = wasRegular ? ReadBytes(file) : "";
 
         log.Clear();
         Preferences::Open(caseDir.Path());
@@ -250,13 +259,15 @@ TEST_F(PreferencesTest, DamagedFileIsPutAsideAndTheStoreStartsOnDefaults) {
         EXPECT_TRUE(log.Contains(aside.string())) << log.Dump();
         if (wasDirectory) {
             EXPECT_EQ(ReadBytes(aside / "inside"), "kept");
-        } else {
+        } else if (wasRegular) {
             EXPECT_EQ(ReadBytes(aside), damagedBytes);
+        } else {
+            EXPECT_FALSE(fs::is_regular_file(aside)) << "the odd file itself is what is set aside";
         }
 
         // Later writes go to a fresh store and leave the kept copy alone.
         Preferences::SetInt("solocount", 9);
-        if (!wasDirectory) {
+        if (wasRegular) {
             EXPECT_EQ(ReadBytes(aside), damagedBytes);
         }
         log.Clear();
@@ -320,6 +331,122 @@ TEST_F(PreferencesTest, BadEntriesAreReportedAndEveryGoodEntryIsKept) {
     EXPECT_EQ(Preferences::GetString("name", ""), "Luna");
     EXPECT_EQ(log.Count(LogLevel::Error), 0u) << log.Dump();
     EXPECT_EQ(DamagedCopies().size(), 1u);
+}
+
+struct RepeatCase {
+    const char* name;
+    std::string file;
+    std::vector<std::pair<std::string, int32_t>> kept;
+    std::string reported;
+};
+
+void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.name; }
+
+class PreferencesRepeatTest : public PreferencesTest, public ::testing::WithParamInterface<RepeatCase> {};
+
+// A parser keeps one of two repeats without a word, and the next write would make the loss
+// permanent; the store keeps what it can and sets the original aside.
+TEST_P(PreferencesRepeatTest, ARepeatIsReportedAndEveryEntryThatCanBeIsKept) {
+    const RepeatCase& c = GetParam();
+    WriteBytes(File(), c.file);
+    Reopen();
+    for (const auto& [key, value] : c.kept) EXPECT_EQ(Preferences::GetInt(key, -1), value) << key;
+    ASSERT_EQ(log.Count(LogLevel::Error), 1u) << log.Dump();
+    EXPECT_TRUE(log.Contains(c.reported)) << log.Dump();
+    const auto copies = DamagedCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadBytes(copies[0]), c.file);
+    EXPECT_TRUE(log.Contains(copies[0].string())) << log.Dump();
+
+    // The rewritten store holds every kept entry and loads cleanly.
+    log.Clear();
+    Reopen();
+    for (const auto& [key, value] : c.kept) EXPECT_EQ(Preferences::GetInt(key, -1), value) << key;
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u) << log.Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Repeats, PreferencesRepeatTest,
+    ::testing::Values(
+        RepeatCase{"section", R"({"version": 1, "ints": {"solocount": 20}, "ints": {"other": 1}})",
+                   {{"solocount", 20}, {"other", 1}}, "\"ints\": appears more than once"},
+        RepeatCase{"key", R"({"version": 1, "ints": {"solocount": 20, "other": 1, "solocount": 21}})",
+                   {{"solocount", 20}, {"other", 1}}, "ints.\"solocount\": appears again in ints, the first value is kept"},
+        RepeatCase{"version", R"({"version": 1, "ints": {"solocount": 20}, "version": 1})", {{"solocount", 20}},
+                   "\"version\": appears more than once"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Holds the data directory from another process until the returned pipe is closed.
+class OtherRun {
+public:
+    explicit OtherRun(const fs::path& dir) {
+        int ready[2], release[2];
+        EXPECT_EQ(::pipe(ready), 0);
+        EXPECT_EQ(::pipe(release), 0);
+        child = ::fork();
+        if (child == 0) {
+            ::close(ready[0]);
+            ::close(release[1]);
+            Preferences::Open(dir);
+            Preferences::SetInt("theirs", 1);
+            char c = 'r';
+            if (::write(ready[1], &c, 1) != 1) ::_exit(2);
+            while (::read(release[0], &c, 1) > 0) {}
+            Preferences::SetInt("theirs", 2);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        releasePipe = release[1];
+        char c = 0;
+        EXPECT_EQ(::read(ready[0], &c, 1), 1);
+        ::close(ready[0]);
+    }
+    ~OtherRun() { Finish(); }
+    OtherRun(const OtherRun&) = delete;
+    OtherRun& operator=(const OtherRun&) = delete;
+
+    /// Lets the other run make its last write and end.
+    void Finish() {
+        if (child <= 0) return;
+        ::close(releasePipe);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        child = 0;
+    }
+
+private:
+    pid_t child = 0;
+    int releasePipe = -1;
+};
+
+TEST_F(PreferencesTest, ASecondRunOnTheDirectoryReadsButNeverSaves) {
+    Reopen();
+    Preferences::SetInt("solocount", 5);
+    Preferences::OpenInMemory();
+    {
+        OtherRun other(dir.Path());
+        log.Clear();
+        Reopen();
+        EXPECT_EQ(Preferences::GetInt("solocount", 0), 5);
+        EXPECT_EQ(Preferences::GetInt("theirs", 0), 1);
+        ASSERT_EQ(log.Count(LogLevel::Error), 1u) << log.Dump();
+        EXPECT_TRUE(log.Contains("is using the data directory " + dir.Path().string())) << log.Dump();
+        EXPECT_TRUE(log.Contains("does not save")) << log.Dump();
+        EXPECT_TRUE(Preferences::FilePath().empty());
+        Preferences::SetInt("mine", 7);
+        EXPECT_EQ(Preferences::GetInt("mine", 0), 7);
+        other.Finish();
+    }
+    log.Clear();
+    Reopen();
+    EXPECT_EQ(Preferences::GetInt("theirs", 0), 2) << "the first run's saves all landed";
+    EXPECT_EQ(Preferences::GetInt("solocount", 0), 5);
+    EXPECT_FALSE(Preferences::HasKey("mine"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u) << log.Dump();
+    Preferences::SetInt("mine", 8);
+    Reopen();
+    EXPECT_EQ(Preferences::GetInt("mine", 0), 8) << "once the other run is gone, this one saves";
 }
 
 TEST_F(PreferencesTest, WriteIntoARemovedDirectoryIsLoggedAndTheValueStays) {
