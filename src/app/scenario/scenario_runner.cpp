@@ -5,10 +5,10 @@
 #include <iterator>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "game/content/content_files.h"
 #include "game/content/content_loader.h"
 #include "game/content/record_reader.h"
 #include "game/data/shared_float.h"
@@ -20,7 +20,9 @@
 #include "game/tableau/card_placement.h"
 #include "game/tableau/item.h"
 #include "platform/log/log.h"
+#include "platform/log/quoted_text.h"
 #include "platform/scene/enum_names.h"
+#include "platform/storage/json_text.h"
 
 namespace Bagwright {
 
@@ -78,7 +80,8 @@ struct NamedValue {
     }
 };
 
-/// Reads the file as JSON, refusing repeated keys (the parser would keep only the last).
+/// Reads the file as JSON, refusing repeated keys (the parser would keep only the last) and
+/// nesting deeper than any content file may.
 std::optional<Json> ReadJson(const std::filesystem::path& file, Field root) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(file, ec);
@@ -92,32 +95,27 @@ std::optional<Json> ReadJson(const std::filesystem::path& file, Field root) {
     }
     std::ifstream in(file, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::set<std::string>> keys;
-    std::vector<std::string> repeated;
-    Json json;
-    try {
-        json = Json::parse(text, [&](int, Json::parse_event_t event, Json& parsed) {
-            if (event == Json::parse_event_t::object_start) keys.emplace_back();
-            if (event == Json::parse_event_t::object_end && !keys.empty()) keys.pop_back();
-            if (event == Json::parse_event_t::key && !keys.empty()) {
-                const std::string key = parsed.get<std::string>();
-                if (!keys.back().insert(key).second) repeated.push_back(key);
-            }
-            return true;
-        });
-    } catch (const Json::exception& e) {
-        std::string what = e.what();
-        if (auto tag = what.find("] "); tag != std::string::npos) what = what.substr(tag + 2);
-        root.Fail("JSON", what);
+    Platform::JsonText::ParseResult parsed = Platform::JsonText::Parse(text, Content::MaxContentNesting);
+    if (parsed.outcome == Platform::JsonText::Outcome::TooDeep) {
+        root.Fail("lists and objects nested at most " + std::to_string(Content::MaxContentNesting) + " deep",
+                  "deeper nesting");
         return std::nullopt;
     }
-    for (const std::string& key : repeated) root.Child(key).Fail("each field once", "it again");
-    if (!repeated.empty()) return std::nullopt;
-    if (!json.is_object()) {
-        root.FailValue("an object of scenario fields", json);
+    if (!parsed.Ok()) {
+        root.Fail("JSON", Platform::EscapeForMessage(parsed.error));
         return std::nullopt;
     }
-    return json;
+    for (const auto& at : parsed.repeats) {
+        Field where = root;
+        for (const auto& step : at) where = step.isIndex ? where.Element(step.index) : where.Child(step.key);
+        where.Fail("each field once", "it again");
+    }
+    if (!parsed.repeats.empty()) return std::nullopt;
+    if (!parsed.value.is_object()) {
+        root.FailValue("an object of scenario fields", parsed.value);
+        return std::nullopt;
+    }
+    return std::move(parsed.value);
 }
 
 std::optional<Data::ItemRequirement> ReadRequirement(ObjectReader& r, const ContentSet& content) {

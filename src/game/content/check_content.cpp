@@ -1,15 +1,28 @@
-// Printing a load's mistakes for the command line and for start-up.
+// Printing a load's mistakes for the command line and for start-up. The check also asks what
+// the game scene asks of the content, so that content it passes is content the game runs.
 #include "game/content/check_content.h"
 
+#include <string>
+#include <vector>
+
 #include "game/content/picture_check.h"
+#include "game/content/record_reader.h"
+#include "game/data/shared_float.h"
+#include "game/tableau/card_factory.h"
 
 namespace Bagwright {
 namespace {
 
-void Report(const std::filesystem::path& dir, const ContentLoadResult& result, std::ostream& errors) {
-    for (const ContentError& error : result.Errors) errors << error.ToString() << '\n';
-    errors << dir.generic_string() << ": " << result.Errors.size()
-           << (result.Errors.size() == 1 ? " mistake" : " mistakes") << " in the content; nothing was loaded\n";
+void Report(const std::filesystem::path& dir, const std::vector<std::string>& lines, std::ostream& errors) {
+    for (const std::string& line : lines) errors << line << '\n';
+    errors << dir.generic_string() << ": " << lines.size() << (lines.size() == 1 ? " mistake" : " mistakes")
+           << " in the content; nothing was loaded\n";
+}
+
+std::vector<std::string> Lines(const std::vector<ContentError>& errors) {
+    std::vector<std::string> lines;
+    for (const ContentError& error : errors) lines.push_back(error.ToString());
+    return lines;
 }
 
 // A folder that is not there is one mistake, not one per picture.
@@ -26,10 +39,31 @@ ContentLoadResult LoadWithPictures(const std::filesystem::path& dir, const std::
 
 }  // namespace
 
-int CheckContent(const std::filesystem::path& dir, std::ostream& errors, const std::vector<std::string>& pictures) {
+std::vector<std::string> GameSceneMistakes(const ContentSet& content, const GameSceneNames& names) {
+    std::vector<std::string> mistakes;
+    const GameSceneContent scene = ResolveGameScene(content, names, mistakes);
+    // The placement rules assume the lattice pitch is one cell: with any other pitch cards
+    // land off the cells, and a table may never fill.
+    if (const SharedFloat* pitch = scene.snapDistance; pitch && pitch->Value() != CardFactory::cellUnitSize) {
+        const ContentError error{content.Directory().generic_string(), pitch->GetName(), "value",
+                                 "expected the size of one cell on the tableau, " +
+                                     Content::FormatFloat(CardFactory::cellUnitSize) +
+                                     ", as the game scene's lattice pitch, found " + Content::FormatFloat(pitch->Value())};
+        mistakes.push_back(error.ToString());
+    }
+    return mistakes;
+}
+
+int CheckContent(const std::filesystem::path& dir, std::ostream& errors, const std::vector<std::string>& pictures,
+                 const GameSceneNames& names) {
     const ContentLoadResult result = LoadWithPictures(dir, pictures);
-    if (result.Ok()) return 0;
-    Report(dir, result, errors);
+    if (!result.Ok()) {
+        Report(dir, Lines(result.Errors), errors);
+        return 1;
+    }
+    const std::vector<std::string> mistakes = GameSceneMistakes(*result.Content, names);
+    if (mistakes.empty()) return 0;
+    Report(dir, mistakes, errors);
     return 1;
 }
 
@@ -37,7 +71,7 @@ std::unique_ptr<ContentSet> LoadContentOrReport(const std::filesystem::path& dir
                                                 const std::vector<std::string>& pictures) {
     ContentLoadResult result = LoadWithPictures(dir, pictures);
     if (!result.Ok()) {
-        Report(dir, result, errors);
+        Report(dir, Lines(result.Errors), errors);
         return nullptr;
     }
     return std::move(result.Content);

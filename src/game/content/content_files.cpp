@@ -6,7 +6,9 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <set>
+
+#include "platform/log/quoted_text.h"
+#include "platform/storage/json_text.h"
 
 namespace Bagwright::Content {
 namespace {
@@ -16,7 +18,6 @@ namespace fs = std::filesystem;
 // Content files are small; these bounds turn a wrong or hostile file into an error rather
 // than a stall or an exhausted memory.
 constexpr std::uintmax_t MaxFileBytes = 8u * 1024u * 1024u;
-constexpr int MaxNesting = 20;
 
 const RecordKind* KindOf(const fs::path& path) {
     const std::string name = path.filename().string();
@@ -32,97 +33,19 @@ std::string KnownFileNames() {
     return JoinNames(names);
 }
 
-/// The deepest nesting of arrays and objects, counted before parsing so that a file of a
-/// million brackets is refused without building anything.
-int NestingDepth(const std::string& text) {
-    int depth = 0;
-    int deepest = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if (c == ']' || c == '}') {
-            --depth;
+/// "bag.contents[2].position": the steps of a path below its record.
+std::string FieldPath(const Platform::JsonText::Path& path) {
+    std::string field;
+    for (size_t i = 1; i < path.size(); ++i) {
+        if (path[i].isIndex) {
+            field += "[" + std::to_string(path[i].index) + "]";
+        } else {
+            if (!field.empty()) field += '.';
+            field += path[i].key;
         }
     }
-    return deepest;
+    return field;
 }
-
-/// Notes every key that repeats within one object: the parser would keep only the last, and
-/// the others would be lost without a word.
-class RepeatedKeys {
-public:
-    struct Repeat {
-        std::string Record;
-        std::string Field;
-    };
-
-    bool OnEvent(Json::parse_event_t event, const Json& parsed) {
-        switch (event) {
-            case Json::parse_event_t::object_start:
-            case Json::parse_event_t::array_start:
-                CountElement();
-                frames.push_back({event == Json::parse_event_t::object_start, {}, {}, 0});
-                break;
-            case Json::parse_event_t::object_end:
-            case Json::parse_event_t::array_end:
-                if (!frames.empty()) frames.pop_back();
-                break;
-            case Json::parse_event_t::key: {
-                if (frames.empty()) break;
-                Frame& top = frames.back();
-                top.key = parsed.get<std::string>();
-                if (!top.keys.insert(top.key).second) repeats.push_back(PathOfTop());
-                break;
-            }
-            case Json::parse_event_t::value: CountElement(); break;
-        }
-        return true;
-    }
-
-    const std::vector<Repeat>& Repeats() const { return repeats; }
-
-private:
-    struct Frame {
-        bool isObject;
-        std::set<std::string> keys;
-        std::string key;
-        size_t elements;
-    };
-
-    void CountElement() {
-        if (!frames.empty() && !frames.back().isObject) ++frames.back().elements;
-    }
-
-    /// The record and field of the key just read: the first key names the record, the keys
-    /// and list positions below it the field.
-    Repeat PathOfTop() const {
-        Repeat at;
-        at.Record = frames.front().key;
-        for (size_t i = 1; i < frames.size(); ++i) {
-            const Frame& f = frames[i];
-            if (f.isObject) {
-                if (!at.Field.empty()) at.Field += '.';
-                at.Field += f.key;
-            } else {
-                at.Field += "[" + std::to_string(f.elements - 1) + "]";
-            }
-        }
-        return at;
-    }
-
-    std::vector<Frame> frames;
-    std::vector<Repeat> repeats;
-};
 
 std::optional<std::string> ReadText(const fs::path& path, const std::string& name, std::vector<ContentError>& errors) {
     std::error_code ec;
@@ -147,37 +70,30 @@ std::optional<std::string> ReadText(const fs::path& path, const std::string& nam
 }
 
 std::optional<Json> Parse(const std::string& text, const std::string& name, std::vector<ContentError>& errors) {
-    if (NestingDepth(text) > MaxNesting) {
-        errors.push_back({name, "", "", "expected lists and objects nested at most " + std::to_string(MaxNesting) +
+    Platform::JsonText::ParseResult parsed = Platform::JsonText::Parse(text, MaxContentNesting);
+    if (parsed.outcome == Platform::JsonText::Outcome::TooDeep) {
+        errors.push_back({name, "", "", "expected lists and objects nested at most " + std::to_string(MaxContentNesting) +
                                             " deep, found deeper nesting"});
         return std::nullopt;
     }
-    RepeatedKeys repeated;
-    Json root;
-    try {
-        root = Json::parse(text, [&repeated](int, Json::parse_event_t event, Json& parsed) {
-            return repeated.OnEvent(event, parsed);
-        });
-    } catch (const Json::exception& e) {
-        // The library's own text after its "[json.exception...] " tag says where and why.
-        std::string what = e.what();
-        if (auto tag = what.find("] "); tag != std::string::npos) what = what.substr(tag + 2);
-        errors.push_back({name, "", "", "expected JSON, found " + what});
+    if (!parsed.Ok()) {
+        errors.push_back({name, "", "", "expected JSON, found " + Platform::EscapeForMessage(parsed.error)});
         return std::nullopt;
     }
-    for (const auto& at : repeated.Repeats()) {
-        if (at.Field.empty()) {
-            errors.push_back({name, at.Record, "", "expected each record name once in a file, found it again"});
+    // The parser would keep only one of two repeats, and the other would be lost without a word.
+    for (const auto& at : parsed.repeats) {
+        if (at.size() == 1) {
+            errors.push_back({name, at[0].key, "", "expected each record name once in a file, found it again"});
         } else {
-            errors.push_back({name, at.Record, at.Field, "expected each field once, found it again"});
+            errors.push_back({name, at[0].key, FieldPath(at), "expected each field once, found it again"});
         }
     }
-    if (!repeated.Repeats().empty()) return std::nullopt;
-    if (!root.is_object()) {
-        errors.push_back({name, "", "", "expected an object of records keyed by name, found " + Describe(root)});
+    if (!parsed.repeats.empty()) return std::nullopt;
+    if (!parsed.value.is_object()) {
+        errors.push_back({name, "", "", "expected an object of records keyed by name, found " + Describe(parsed.value)});
         return std::nullopt;
     }
-    return root;
+    return std::move(parsed.value);
 }
 
 }  // namespace
@@ -195,15 +111,26 @@ std::vector<ContentFile> ReadContentFiles(const fs::path& dir, std::vector<Conte
         return {};
     }
     std::vector<fs::path> paths;
+    std::vector<fs::path> odd;  // named like content files, but not files
     for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->path().extension() == ".json" && !it->is_directory(ec)) paths.push_back(it->path());
+        if (it->path().extension() != ".json") continue;
+        std::error_code typeError;
+        (it->is_regular_file(typeError) ? paths : odd).push_back(it->path());
     }
     if (ec) {
         errors.push_back({dirName, "", "", "expected a readable folder, found " + ec.message()});
         return {};
     }
     std::sort(paths.begin(), paths.end());
-    if (paths.empty()) {
+    std::sort(odd.begin(), odd.end());
+    for (const fs::path& path : odd) {
+        std::error_code typeError;
+        const bool folder = fs::is_directory(path, typeError);
+        errors.push_back({path.generic_string(), "", "",
+                          std::string("expected a content file, found ") +
+                              (folder ? "a folder" : "something that is not a regular file")});
+    }
+    if (paths.empty() && odd.empty()) {
         errors.push_back({dirName, "", "", "expected content files (" + KnownFileNames() + "), found none"});
         return {};
     }

@@ -13,6 +13,10 @@
 
 namespace Bagwright::Content {
 
+/// How deep lists and objects may nest in a content file: far more than any record needs,
+/// and a bound on what walks a hostile one.
+inline constexpr int MaxContentNesting = 20;
+
 struct ContentFile {
     /// The path as found under the content folder, for messages.
     std::string Name;

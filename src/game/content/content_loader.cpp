@@ -4,6 +4,7 @@
 #include "game/content/content_files.h"
 #include "game/content/record_kinds.h"
 #include "game/content/record_reader.h"
+#include "platform/log/quoted_text.h"
 
 namespace Bagwright {
 namespace {
@@ -13,10 +14,12 @@ using namespace Bagwright::Content;
 constexpr size_t MaxNameLength = 100;
 
 /// Names become preference keys and object names: "(Clone)" would be stripped from keys and
-/// "/" marks records written out in place, so neither may appear.
+/// "/" marks records written out in place, so neither may appear. Control characters and
+/// direction marks would make a name read differently from what it is.
 bool IsValidName(const std::string& name) {
     if (name.empty() || name.size() > MaxNameLength) return false;
     if (name.front() == ' ' || name.back() == ' ') return false;
+    if (!Platform::IsUtf8(name) || Platform::HasControlOrDirectionMark(name)) return false;
     return name.find("(Clone)") == std::string::npos && name.find('/') == std::string::npos;
 }
 
@@ -25,7 +28,8 @@ void ReadRecord(LoadState& load, const ContentFile& file, const std::string& nam
     if (!IsValidName(name)) {
         load.Errors.push_back({file.Name, "", "",
                                "expected a record name of 1 to " + std::to_string(MaxNameLength) +
-                                   " characters, without \"(Clone)\", \"/\" or blanks at either end, found " + Quote(name)});
+                                   " characters of UTF-8, without \"(Clone)\", \"/\", control characters, direction marks or "
+                                   "blanks at either end, found " + Quote(name)});
         return;
     }
     if (const ContentIndex::Entry* earlier = load.Index.Find(kind.Type, name)) {

@@ -190,6 +190,10 @@ Record ReadCard(ObjectReader& r, const std::string& name) {
     f.Set = r.Optional("set", f.Set, EnumValue<C::Set>{});
     f.Story = ReadNamedOrInline<Story>(r, "story", "a story", name, ReadStoryFields);
     f.Bag = ReadNamedOrInline<Bag>(r, "bag", "a bag", name, ReadBagFields);
+    // A card brings loot; one with none can be laid but never completes a game's table.
+    if (f.Bag && f.Bag->Contents().empty() && !r.Record().Failed()) {
+        r.FieldOf("bag").Fail("a bag holding at least one item", "a bag holding none");
+    }
     return std::make_unique<Card>(name, std::move(f));
 }
 

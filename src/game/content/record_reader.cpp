@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/log/quoted_text.h"
+
 namespace Bagwright::Content {
 namespace {
 
@@ -11,12 +13,6 @@ constexpr size_t MaxQuotedLength = 60;
 
 std::string Range(int min, int max) { return "from " + std::to_string(min) + " to " + std::to_string(max); }
 
-std::string FormatFloat(float value) {
-    std::string text = std::to_string(value);
-    while (text.size() > 1 && text.back() == '0') text.pop_back();
-    if (!text.empty() && text.back() == '.') text.pop_back();
-    return text;
-}
 
 /// The integers of an array of exactly `count` integers within int range.
 std::optional<std::vector<int>> IntArray(const Json& value, size_t count) {
@@ -33,7 +29,25 @@ std::optional<std::vector<int>> IntArray(const Json& value, size_t count) {
     return out;
 }
 
+/// A cell-like value as written, when it is a short list of numbers; otherwise described. A
+/// long or nested list would make a message as long as the file.
+std::string CellsAsWritten(const Json& value) {
+    constexpr size_t MaxShown = 8;
+    if (!value.is_array() || value.size() > MaxShown) return Describe(value);
+    for (const Json& v : value) {
+        if (!v.is_number()) return Describe(value);
+    }
+    return value.dump();
+}
+
 }  // namespace
+
+std::string FormatFloat(float value) {
+    std::string text = std::to_string(value);
+    while (text.size() > 1 && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
+}
 
 const ContentIndex::Entry* ContentIndex::Find(std::type_index kind, std::string_view name) const {
     auto byKind = entries.find(kind);
@@ -57,10 +71,7 @@ void Field::Fail(std::string_view expected, std::string_view found) const {
 
 void Field::FailValue(std::string_view expected, const Json& found) const { Fail(expected, Describe(found)); }
 
-std::string Quote(std::string_view text) {
-    if (text.size() > MaxQuotedLength) return "\"" + std::string(text.substr(0, MaxQuotedLength)) + "...\"";
-    return "\"" + std::string(text) + "\"";
-}
+std::string Quote(std::string_view text) { return Platform::QuoteForMessage(text, MaxQuotedLength); }
 
 std::string Describe(const Json& value) {
     switch (value.type()) {
@@ -132,6 +143,11 @@ std::string TextValue::Expected() const {
 std::optional<std::string> TextValue::Read(const Json& value, const Field& field) const {
     if (value.is_string()) {
         const auto& text = value.get_ref<const std::string&>();
+        // Text is drawn as a C string, which would end at the NUL without a word.
+        if (const size_t nul = text.find('\0'); nul != std::string::npos) {
+            field.Fail(Expected() + " and no NUL character", "a NUL character at byte " + std::to_string(nul));
+            return std::nullopt;
+        }
         if (text.size() <= MaxLength && !(NonEmpty && text.empty())) return text;
         if (text.size() > MaxLength) {
             field.Fail(Expected(), "a text of " + std::to_string(text.size()) + " characters");
@@ -173,7 +189,7 @@ std::optional<Data::Cell> CellValue::Read(const Json& value, const Field& field)
         const Data::Cell cell{(*xy)[0], (*xy)[1]};
         if (cell.X >= MinX && cell.X <= MaxX && cell.Y >= MinY && cell.Y <= MaxY) return cell;
     }
-    field.Fail(Expected(), value.is_array() ? value.dump() : Describe(value));
+    field.Fail(Expected(), CellsAsWritten(value));
     return std::nullopt;
 }
 
@@ -189,7 +205,7 @@ std::optional<Data::CellRect> RectValue::Read(const Json& value, const Field& fi
                         rect.Width <= MaxExtent && rect.Height >= 1 && rect.Height <= MaxExtent;
         if (ok) return rect;
     }
-    field.Fail(Expected(), value.is_array() ? value.dump() : Describe(value));
+    field.Fail(Expected(), CellsAsWritten(value));
     return std::nullopt;
 }
 

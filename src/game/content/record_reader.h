@@ -94,6 +94,8 @@ private:
 /// How a found value reads in a message: 3, "Wepon", true, null, a list of 2 entries, an object.
 std::string Describe(const Json& value);
 std::string Quote(std::string_view text);
+/// A number as a designer would write it: 0.25, -2, 1000000.
+std::string FormatFloat(float value);
 
 // Value readers: Expected() says what they accept; Read() returns the value, or reports at the
 // field and returns nothing.

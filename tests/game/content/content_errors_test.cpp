@@ -20,6 +20,9 @@ const std::string Types = "one of None, Weapon, Armour, Magic, Valuable, Junk, P
 const std::string Files =
     "items.json, bags.json, stories.json, cards.json, decks.json, junk_rules.json, squires.json, quests.json, "
     "infos.json, shared_audio_clips.json or shared_floats.json";
+const std::string NameRule =
+    "a record name of 1 to 100 characters of UTF-8, without \"(Clone)\", \"/\", control characters, direction marks "
+    "or blanks at either end";
 const std::string Rect =
     "a cell rectangle [x, y, width, height] with x and y from 0 to 15 and width and height from 1 to 16";
 
@@ -50,6 +53,14 @@ struct Case {
 std::string Item(const std::string& name, const std::string& extra = "") {
     return "\"" + name + "\": { \"type\": \"Junk\", \"bounds\": [[0, 0, 1, 1]]" + extra + " }";
 }
+
+std::string Ones(size_t n) {
+    std::string list = "1";
+    for (size_t i = 1; i < n; ++i) list += ", 1";
+    return list;
+}
+
+const std::string GridSize = "a grid size [columns, rows] with columns from 1 to 16 and rows from 1 to 16";
 
 std::string CardWithContents(const std::string& contents, const std::string& bagExtra = "") {
     return R"({ "Bad Card": { "story": { "type": "Quest" }, "bag": { )" + bagExtra + R"("contents": [)" + contents +
@@ -86,10 +97,32 @@ const Case Cases[] = {
       "defined in {dir}/base/items.json"}},
     {"a name that copies would lose",
      {{"extra/items.json", "{ " + Item("Sword(Clone)") + ", " + Item(" Padded") + " }"}},
-     {"{dir}/extra/items.json: expected a record name of 1 to 100 characters, without \"(Clone)\", \"/\" or blanks "
-      "at either end, found \"Sword(Clone)\"",
-      "{dir}/extra/items.json: expected a record name of 1 to 100 characters, without \"(Clone)\", \"/\" or blanks "
-      "at either end, found \" Padded\""}},
+     {"{dir}/extra/items.json: expected " + NameRule + ", found \"Sword(Clone)\"",
+      "{dir}/extra/items.json: expected " + NameRule + ", found \" Padded\""}},
+    // A newline would split the error line, and a direction override would reorder it.
+    {"names that would change how a message reads",
+     {{"extra/items.json", "{ " + Item("Bad\\nName") + ", " + Item("\\u202eevil") +
+                               R"(, "Fine": { "type": "Junk", "bounds": [[0, 0, 1, 1]], "ty\npe\u2067": 1 } })"}},
+     {"{dir}/extra/items.json: expected " + NameRule + ", found \"Bad\\nName\"",
+      "{dir}/extra/items.json: expected " + NameRule + ", found \"\\u202eevil\"",
+      "{dir}/extra/items.json: Fine.ty\\npe\\u2067: expected one of the fields displayName, type, bounds, image, "
+      "tileCount or mayBeCovered, found a field of no such name"}},
+    {"a text with a NUL, which drawing would cut short",
+     {{"extra/infos.json", R"({ "Cut": { "text": "before\u0000after" } })"}},
+     {"{dir}/extra/infos.json: Cut.text: expected a non-empty text of at most 100000 characters and no NUL "
+      "character, found a NUL character at byte 6"}},
+    {"a folder named like a content file",
+     {{"extra/cards.json/readme.txt", "not content"}},
+     {"{dir}/extra/cards.json: expected a content file, found a folder"}},
+    {"a card whose bag holds nothing",
+     {{"extra/cards.json", CardWithContents("")}},
+     {"{dir}/extra/cards.json: Bad Card.bag: expected a bag holding at least one item, found a bag holding none"}},
+    // Quoting a long or nested list whole would make the message as long as the file.
+    {"long and nested lists where a cell belongs",
+     {{"extra/cards.json", R"({ "Long": { "story": { "type": "Quest" }, "bag": { "size": [)" + Ones(1000) +
+                               R"(] } }, "Nested": { "story": { "type": "Quest" }, "bag": { "size": [[[1]], 2] } } })"}},
+     {"{dir}/extra/cards.json: Long.bag.size: expected " + GridSize + ", found a list of 1000 entries",
+      "{dir}/extra/cards.json: Nested.bag.size: expected " + GridSize + ", found a list of 2 entries"}},
     {"a record that is no object",
      {{"extra/items.json", R"({ "A": 3 })"}},
      {"{dir}/extra/items.json: A: expected an object of fields, found 3"}},
@@ -230,16 +263,26 @@ TEST(ContentErrorsTest, EveryMistakeIsReportedAndNothingIsLoaded) {
     }
 }
 
+/// The records the game scene needs, as the test content names them.
+GameSceneNames FixtureNames() {
+    GameSceneNames names;
+    names.baseDeck = "Base Deck";
+    names.expansionDeck = "Glimmerfall Deck";
+    names.snapDistance = "Snap Distance";
+    names.teamEffort = {"Bram", "Wren"};
+    return names;
+}
+
 TEST(ContentErrorsTest, CheckContentPrintsEveryMistakeAndFailsOnlyOnBrokenContent) {
     std::ostringstream quiet;
-    EXPECT_EQ(CheckContent(Fixtures, quiet), 0);
+    EXPECT_EQ(CheckContent(Fixtures, quiet, {}, FixtureNames()), 0);
     EXPECT_EQ(quiet.str(), "");
 
     BrokenContent content;
     content.Write("extra/items.json", R"({ "A": { "type": "Wepon", "bounds": [[0, 0, 1, 1]] }, "B": 1 })");
     const std::string dir = content.Root().generic_string();
     std::ostringstream errors;
-    EXPECT_EQ(CheckContent(content.Root(), errors), 1);
+    EXPECT_EQ(CheckContent(content.Root(), errors, {}, FixtureNames()), 1);
     EXPECT_EQ(errors.str(), dir + "/extra/items.json: A.type: expected " + Types + ", found \"Wepon\"\n" + dir +
                                 "/extra/items.json: B: expected an object of fields, found 1\n" + dir +
                                 ": 2 mistakes in the content; nothing was loaded\n");
@@ -248,6 +291,61 @@ TEST(ContentErrorsTest, CheckContentPrintsEveryMistakeAndFailsOnlyOnBrokenConten
     EXPECT_EQ(LoadContentOrReport(content.Root(), startup), nullptr);
     EXPECT_EQ(startup.str(), errors.str());
     EXPECT_NE(LoadContentOrReport(Fixtures, startup), nullptr);
+}
+
+struct SceneCase {
+    const char* name;
+    std::string file;  // replaced in a copy of the shipped content
+    std::string text;
+    std::string error;
+};
+
+void PrintTo(const SceneCase& c, std::ostream* os) { *os << c.name; }
+
+class CheckContentForTheScene : public ::testing::TestWithParam<SceneCase> {};
+
+// The check refuses whatever the game would refuse at start-up or could never finish with.
+TEST_P(CheckContentForTheScene, RefusesContentTheGameCannotRun) {
+    const SceneCase& c = GetParam();
+    TestSupport::TempDir dir;
+    const fs::path root = dir.Path() / "content";
+    fs::copy(fs::path(PM_SOURCE_DIR) / "content", root, fs::copy_options::recursive);
+    std::ostringstream errors;
+    ASSERT_EQ(CheckContent(root, errors), 0) << errors.str();
+    std::ofstream(root / c.file, std::ios::trunc) << c.text;
+    EXPECT_EQ(CheckContent(root, errors), 1);
+    const std::string expected = Replace(c.error, root.generic_string());
+    EXPECT_NE(errors.str().find(expected + "\n"), std::string::npos) << errors.str() << "\nexpected: " << expected;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scene, CheckContentForTheScene,
+    ::testing::Values(
+        SceneCase{"snap_distance_removed", "shared_floats.json", R"({ "pitch": { "value": 1.0 } })",
+                  "{dir}: the game scene needs the shared float \"snap_distance\", found none"},
+        SceneCase{"snap_distance_negative", "shared_floats.json", R"({ "snap_distance": { "value": -2 } })",
+                  "{dir}: snap_distance.value: expected the size of one cell on the tableau, 1, as the game scene's "
+                  "lattice pitch, found -2"},
+        SceneCase{"snap_distance_huge", "shared_floats.json", R"({ "snap_distance": { "value": 1e6 } })",
+                  "{dir}: snap_distance.value: expected the size of one cell on the tableau, 1, as the game scene's "
+                  "lattice pitch, found 1000000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CheckContentForTheSceneTest, ARenamedTeamEffortSquireIsMissed) {
+    TestSupport::TempDir dir;
+    const fs::path root = dir.Path() / "content";
+    fs::copy(fs::path(PM_SOURCE_DIR) / "content", root, fs::copy_options::recursive);
+    std::ifstream in(root / "squires.json");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t at = text.find("\"odile_harrow\"");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 14, "\"odile_harrow_\"");
+    std::ofstream(root / "squires.json", std::ios::trunc) << text;
+    std::ostringstream errors;
+    EXPECT_EQ(CheckContent(root, errors), 1);
+    EXPECT_NE(errors.str().find("the game scene needs the Team Effort squire \"odile_harrow\", found none"),
+              std::string::npos)
+        << errors.str();
 }
 
 }  // namespace
