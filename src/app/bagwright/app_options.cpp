@@ -1,13 +1,45 @@
 #include "app/bagwright/app_options.h"
 
+#include <filesystem>
+#include <optional>
+
 #include "app/command_line.h"
 
 namespace App {
 
+namespace {
+
+/// The folder for preferences and progress must be one, or a path where one can be made: the
+/// nearest part of it that exists is a folder. Otherwise the run would go on without saving.
+std::optional<std::string> DataDirProblem(const std::string& dir) {
+    std::error_code ec;
+    for (std::filesystem::path p = dir; !p.empty(); p = p.parent_path()) {
+        const auto status = std::filesystem::status(p, ec);
+        if (!std::filesystem::exists(status)) {
+            if (p == p.parent_path()) break;
+            continue;
+        }
+        if (std::filesystem::is_directory(status)) return std::nullopt;
+        return "--data-dir: expected a folder to keep preferences and progress in, found the file \"" + p.string() +
+               "\"";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 ParseResult ParseArguments(const std::vector<std::string>& args) {
     ParseResult result;
     AppOptions& o = result.options;
-    auto valueOf = [&](size_t& i, const std::string& flag) { return App::FlagValue(args, i, flag, result.errors); };
+    // An empty value would silently mean the default (or nothing at all) instead of what was typed.
+    auto valueOf = [&](size_t& i, const std::string& flag) -> const std::string* {
+        const std::string* value = App::FlagValue(args, i, flag, result.errors);
+        if (value && value->empty()) {
+            result.errors.push_back(flag + ": expected a value after it, found an empty one");
+            return nullptr;
+        }
+        return value;
+    };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
@@ -47,7 +79,10 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
         } else if (a == "--json") {
             o.json = true;
         } else if (a == "--data-dir") {
-            if (const std::string* v = valueOf(i, a)) o.dataDir = *v;
+            if (const std::string* v = valueOf(i, a)) {
+                o.dataDir = *v;
+                if (auto problem = DataDirProblem(*v)) result.errors.push_back(*problem);
+            }
         } else if (a == "--log-audio") {
             if (const std::string* v = valueOf(i, a)) {
                 if (v->empty()) result.errors.push_back("--log-audio: expected a file, found an empty name");

@@ -116,6 +116,15 @@ TEST(ScenarioRunnerTest, MalformedScenariosAreRefusedNamingTheField) {
         {"{ \"content\": \"" + content + "\", \"cards\": [] }", "scenario.squires: expected"},
         {"{ \"content\": \"no/such/folder\", \"squires\": [\"Pell\"], \"cards\": [] }",
          "scenario.content: expected a content folder that loads whole"},
+        // Well inside the size limit, and deep enough to exhaust the stack of whatever walks it.
+        {with(std::string(50'000, '[') + std::string(50'000, ']')),
+         "scenario: expected lists and objects nested at most 20 deep, found deeper nesting"},
+        // A nested list where a cell belongs is described, not quoted whole.
+        {with("{ \"card\": \"Armoury\", \"at\": " + std::string(15, '[') + std::string(15, ']') + " }"),
+         "scenario.cards[0].at: expected a lattice point [x, y] with x from -1000 to 1000 and y from -1000 to 1000, "
+         "found a list of 1 entry"},
+        {with("{ \"card\": \"Armoury\", \"at\": [0, 0], \"layer\": \"top\", \"layer\": \"bottom\" }"),
+         "scenario.cards[0].layer: expected each field once, found it again"},
     };
     TestSupport::TempDir dir;
     for (const Bad& bad : cases) {
