@@ -62,7 +62,13 @@ TEST(PictureCheckContentTest, TheCheckAndTheStartUpRefuseAFolderWithoutAPictureT
     EXPECT_EQ(startup.str(), errors.str());
 
     std::ostringstream quiet;
-    EXPECT_EQ(CheckContent(Fixtures, quiet, {"art/short_sword.svg"}), 0);
+    // The test content names the scene's records its own way.
+    GameSceneNames names;
+    names.baseDeck = "Base Deck";
+    names.expansionDeck = "Glimmerfall Deck";
+    names.snapDistance = "Snap Distance";
+    names.teamEffort = {"Bram", "Wren"};
+    EXPECT_EQ(CheckContent(Fixtures, quiet, {"art/short_sword.svg"}, names), 0);
     EXPECT_NE(LoadContentOrReport(Fixtures, quiet, {"art/short_sword.svg"}), nullptr);
     EXPECT_EQ(quiet.str(), "");
 
