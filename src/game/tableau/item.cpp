@@ -12,6 +12,7 @@
 #include "game/tableau/item_box_grid.h"
 #include "platform/scene/game_object.h"
 #include "platform/log/log.h"
+#include "platform/physics2d/collider_registry.h"
 #include "platform/physics2d/physics_2d.h"
 #include "platform/scene/transform.h"
 
@@ -120,13 +121,22 @@ void Item::GatherColliders() {
 bool Item::IsCovered() const {
     const float ownZ = GetTransform().Position().z;
     Buffer results{};
+    std::vector<Platform::BoxCollider2D*> everyBox;
     for (const auto& ref : colliders) {
         const Platform::BoxCollider2D* box = ref.Get();
         if (!box) continue;
-        const int count = Platform::Physics2D::OverlapCollider(*box, Platform::ContactFilter::NoFilter(), results);
-        WarnIfFull(count, *this, "covering");
-        for (int i = 0; i < count; ++i) {
-            if (results[static_cast<size_t>(i)]->GetTransform().Position().z < ownZ) return true;
+        int count = Platform::Physics2D::OverlapCollider(*box, Platform::ContactFilter::NoFilter(), results);
+        std::span<Platform::BoxCollider2D* const> found(results.data(), static_cast<size_t>(count));
+        // On a stack of cards the buffer fills with the boxes laid first, buried lowest, and
+        // the card on top would go unseen: its items would stay in play under it. Ask again
+        // with room for every box.
+        if (count == static_cast<int>(results.size())) {
+            everyBox.resize(Platform::ColliderRegistry::Colliders().size());
+            count = Platform::Physics2D::OverlapCollider(*box, Platform::ContactFilter::NoFilter(), everyBox);
+            found = std::span<Platform::BoxCollider2D* const>(everyBox.data(), static_cast<size_t>(count));
+        }
+        for (const Platform::BoxCollider2D* other : found) {
+            if (other->GetTransform().Position().z < ownZ) return true;
         }
     }
     return false;

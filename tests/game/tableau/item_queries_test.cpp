@@ -316,4 +316,12 @@ TEST_F(ScreenCardTest, AScreenCardLaysItsItemsOutWithoutBoxesParentLayerOrSelect
     EXPECT_EQ(picture->Size(), glm::vec2(2, 1)) << "the picture fills its item";
 }
 
+// Past a few hundred cards on one spot the boxes of the buried ones outnumber what one overlap
+// query holds; the card on top must still cover what lies under it.
+TEST_F(ItemQueriesTest, ACardOnAStackOfHundredsStillCoversEverythingBeneath) {
+    constexpr int Stack = 300;
+    for (int i = 0; i < Stack; ++i) Place({"Armoury", {0, 0}});
+    EXPECT_EQ(Inventory(), (std::vector<std::string>{"Sword", "Shield", "Long Sword", "Nail", "Fire Rune", "Fire Rune"}));
+}
+
 }  // namespace
