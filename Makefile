@@ -15,6 +15,12 @@ deps:
 build/%/build.ninja: CMakeLists.txt
 	$(CMAKE) -S . -B build/$* -DCMAKE_BUILD_TYPE=$*
 
+# The fuzzers need clang's libFuzzer; they build with the address and undefined-behaviour
+# sanitizers on, apart from the other builds, so `make test` never pays for them.
+build/fuzz/build.ninja: CMakeLists.txt
+	$(CMAKE) -S . -B build/fuzz -DCMAKE_BUILD_TYPE=asan -DPM_FUZZ=ON \
+	    -DCMAKE_CXX_COMPILER=clang++ -DPM_WERROR=OFF
+
 # Only the game: tests and benchmarks are not built to open the window.
 run: deps build/dev/build.ninja
 	cmake --build build/dev -j $(JOBS) --target bagwright
@@ -45,6 +51,11 @@ check-content: test-dev
 bench: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS)
 	./build/release/bagwright-bench
+
+# Each fuzz target for FUZZ_SECONDS seconds; a crash lands in fuzz/regressions/ and fails.
+fuzz: deps build/fuzz/build.ninja
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_content_loader fuzz_scenario_reader fuzz_preferences fuzz_achievements
+	scripts/fuzz build/fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

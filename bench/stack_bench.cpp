@@ -10,6 +10,8 @@
 #include "game/data/card.h"
 #include "game/data/shared_float.h"
 #include "game/data/squire.h"
+#include "framework/core/logger.h"
+#include "game/flow/score_manager.h"
 #include "game/flow/tableau_session.h"
 #include "game/tableau/card.h"
 #include "platform/log/log.h"
@@ -30,6 +32,7 @@ public:
     }
 
     bool Ok() const { return card && session; }
+    void UpdateScore() { session->Scores().UpdatePlayerScore(session->ActivePlayer()); }
 
     /// Lays the card on the spot and confirms it, as the scenario runner does.
     void LayOne() {
@@ -54,5 +57,18 @@ void BM_LayOnAStack(benchmark::State& state) {
     Platform::Log::SetSink(std::move(previous));
 }
 BENCHMARK(BM_LayOnAStack)->Arg(100)->Arg(500)->Arg(1000)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+/// The score update alone on the same stacks: it reads what is in play, one card's items.
+void BM_ScoreUpdateOnAStack(benchmark::State& state) {
+    Pellmont::Logger::ScopedSwitch logging(false);
+    Platform::Log::Sink previous = Platform::Log::SetSink([](const Platform::LogEntry&) {});
+    Stack stack;
+    if (!stack.Ok()) state.SkipWithError("the tableau test content did not load");
+    for (int64_t i = 0; stack.Ok() && i < state.range(0); ++i) stack.LayOne();
+    for (auto _ : state) stack.UpdateScore();
+    state.counters["cards below"] = static_cast<double>(state.range(0));
+    Platform::Log::SetSink(std::move(previous));
+}
+BENCHMARK(BM_ScoreUpdateOnAStack)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -75,7 +75,10 @@ bool SyncDirectory(const fs::path& dir, std::string& error) {
 // content or the new one.
 bool WriteAtomically(const fs::path& target, std::string_view bytes, std::string& error) {
     const fs::path temp = TempPathFor(target);
-    FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    // A leftover temporary file is ours to replace, whatever its type: opening a FIFO there
+    // would wait for a reader for ever.
+    ::unlink(temp.c_str());
+    FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (!fd.Valid()) {
         error = "cannot create " + temp.string() + ": " + ErrnoText(errno);
         return false;

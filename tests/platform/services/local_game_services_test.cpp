@@ -155,8 +155,11 @@ TEST_F(LocalGameServicesTest, AFifoInPlaceOfTheFileIsSetAsideWithoutWaiting) {
     ASSERT_EQ(log.Count(Platform::LogLevel::Error), 1u) << log.Dump();
     EXPECT_TRUE(log.Contains("not a regular file")) << log.Dump();
     ASSERT_EQ(DamagedCopies(dir.Path()).size(), 1u);
+    // A FIFO where the temporary file goes must not stall the save either.
+    ASSERT_EQ(::mkfifo((dir.Path() / "achievements.json.tmp").c_str(), 0600), 0);
     services.Unlock("after");
     EXPECT_TRUE(LocalGameServices(dir.Path()).IsUnlocked("after"));
+    EXPECT_EQ(log.Count(Platform::LogLevel::Error), 1u) << log.Dump();
 }
 
 TEST_F(LocalGameServicesTest, ASecondRunReadsButNeverSaves) {
