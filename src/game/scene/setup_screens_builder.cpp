@@ -11,6 +11,7 @@
 #include "game/screens/ui_confirm_screen.h"
 #include "game/screens/ui_deal_replay.h"
 #include "game/screens/ui_deck_selection_screen.h"
+#include "game/screens/ui_fit_text.h"
 #include "game/screens/ui_game_or_campaign_screen.h"
 #include "game/screens/ui_player_count_screen.h"
 #include "game/screens/ui_quest_info_screen.h"
@@ -60,6 +61,14 @@ void OnClick(Platform::Button& button, F f) {
     button.Clicked().Add(std::move(f));
 }
 
+// Long texts shrink to fit their box, down to the caption size.
+Platform::TextLabel& Fitted(Platform::TextLabel& label, float smallest = Style::CaptionSize) {
+    UIFitText& fit = label.GetGameObject().AddComponent<UIFitText>();
+    fit.largest = label.FontSize();
+    fit.smallest = smallest;
+    return label;
+}
+
 // A column of controls that grows upward from its bottom edge as controls are added to it.
 Platform::UiRect& MakeColumn(Platform::GameObject& parent, const char* name, float width) {
     Platform::UiRect& column = Platform::Ui::CreateElement(parent, name, {width, 0});
@@ -80,6 +89,7 @@ Platform::GameObject& MenuScreen(SceneBuild& build, const char* name, const char
     Platform::TextLabel& title = Style::MakeLabel(root, "Heading", heading, Style::HeadingSize, {348, 72},
                                                   Style::Gold, true);
     title.SetWrap(true);
+    Fitted(title, Style::BodySize);
     PlaceFromTop(*title.Rect(), Style::Margin, {348, 72});
     MakeBackArrow(build, root);
     return root;
@@ -266,6 +276,7 @@ Platform::Canvas& BuildConfirmScreen(SceneBuild& build) {
     Platform::TextLabel& goal = Style::MakeLabel(inside, "HowToWin", "", Style::BodySize + 4, {444, 96}, Style::Ink,
                                                  true);
     goal.SetWrap(true);
+    Fitted(goal);
     PlaceFromTop(*goal.Rect(), 316, {444, 96});
     screen.howToWinText = &goal;
 
@@ -310,11 +321,13 @@ Platform::ObjectTemplate QuestRowTemplate(Platform::Canvas& questInfo) {
                 option.questInfoScreen = info;
                 Platform::TextLabel& title = Style::MakeLabel(row, "Title", "", Style::BodySize, {372, 36}, Style::Ink,
                                                               true, Platform::TextAlign::MiddleLeft);
+                Fitted(title);
                 PlaceAt(*title.Rect(), {20, 14}, {372, 36});
                 Platform::TextLabel& description =
                     Style::MakeLabel(row, "Description", "", Style::CaptionSize + 2, {372, 48},
                                      Style::MutedOnParchment, false, Platform::TextAlign::UpperLeft);
                 description.SetWrap(true);
+                Fitted(description);
                 PlaceAt(*description.Rect(), {20, 52}, {372, 48});
                 Platform::Image& badge = Platform::Ui::CreateImage(row, "Badge", Platform::Color::White(), {72, 72});
                 badge.SetPreserveAspect(true);
@@ -338,6 +351,11 @@ Platform::Canvas& BuildQuestListScreen(SceneBuild& build, const SetupScreensCont
     if (Platform::UiRect* rect = list.view.GetComponent<Platform::UiRect>())
         Platform::Ui::Place(*rect, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -124}, {508, 812});
     list.background.SetColor(Platform::Color{0, 0, 0, 0});
+    if (Platform::ScrollBar* bar = list.verticalBar) {
+        if (Platform::Image* track = bar->GetComponent<Platform::Image>()) track->SetColor(Style::Leather);
+        if (Platform::UiRect* handle = bar->HandleRect())
+            if (Platform::Image* knob = handle->GetComponent<Platform::Image>()) knob->SetColor(Style::Parchment);
+    }
     list.view.SetMovement(Platform::ScrollMovement::Clamped);
     Platform::VerticalLayout& layout = list.content.GetGameObject().AddComponent<Platform::VerticalLayout>();
     layout.SetSpacing(Style::Step);
@@ -349,23 +367,23 @@ Platform::Canvas& BuildQuestListScreen(SceneBuild& build, const SetupScreensCont
     return *root.GetComponent<Platform::Canvas>();
 }
 
-Platform::Image& MedalImage(Platform::GameObject& parent, const char* holderName, float top) {
-    Platform::UiRect& holder = Platform::Ui::CreateElement(parent, holderName, {60, 60});
-    PlaceAt(holder, {24, top}, {60, 60});
+// A medal's row: its holder (shown with its condition) holds the picture and the condition.
+Platform::Image& MedalRow(Platform::GameObject& column, const char* holderName, Platform::Ref<Platform::TextLabel>& condition) {
+    Platform::UiRect& holder = Platform::Ui::CreateElement(column, holderName, {412, 64});
+    Platform::HorizontalLayout& row = holder.GetGameObject().AddComponent<Platform::HorizontalLayout>();
+    row.SetSpacing(Style::Step);
+    row.SetControlChildSize(false, false);
+    row.SetAlignment(Platform::ChildAlignment::MiddleLeft);
     Platform::Image& image = Platform::Ui::CreateImage(holder.GetGameObject(), "Medal", Platform::Color::White(),
                                                        {60, 60});
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
-    Platform::Ui::Fill(*image.Rect());
-    return image;
-}
-
-Platform::TextLabel& MedalCondition(Platform::GameObject& parent, const char* name, float top) {
-    Platform::TextLabel& label = Style::MakeLabel(parent, name, "", Style::CaptionSize + 2, {360, 60}, Style::Ink,
-                                                  false, Platform::TextAlign::MiddleLeft);
+    Platform::TextLabel& label = Style::MakeLabel(holder.GetGameObject(), "Condition", "", Style::CaptionSize + 2,
+                                                  {340, 64}, Style::Ink, false, Platform::TextAlign::MiddleLeft);
     label.SetWrap(true);
-    PlaceAt(*label.Rect(), {96, top}, {360, 60});
-    return label;
+    Fitted(label);
+    condition = &label;
+    return image;
 }
 
 Platform::Canvas& BuildQuestInfoScreen(SceneBuild& build) {
@@ -378,36 +396,40 @@ Platform::Canvas& BuildQuestInfoScreen(SceneBuild& build) {
     PlaceFromTop(*panel.Rect(), 108, {492, 660});
     Platform::GameObject& inside = panel.GetGameObject();
     auto text = [&](const char* name, float size, float top, float height, Platform::Color color, bool bold) {
-        Platform::TextLabel& label = Style::MakeLabel(inside, name, "", size, {444, height}, color, bold,
+        Platform::TextLabel& label = Style::MakeLabel(inside, name, "", size, {412, height}, color, bold,
                                                       Platform::TextAlign::UpperLeft);
         label.SetWrap(true);
-        PlaceAt(*label.Rect(), {24, top}, {444, height});
+        Fitted(label);
+        PlaceAt(*label.Rect(), {40, top}, {412, height});
         return &label;
     };
-    screen.flavorText = text("Flavor", Style::BodySize - 2, 24, 84, Style::MutedOnParchment, false);
-    screen.howToWin = text("HowToWin", Style::BodySize - 2, 116, 84, Style::Ink, false);
-    screen.questConditions = text("Conditions", Style::BodySize, 208, 32, Style::Ink, true);
-    screen.bronzeMedal = &MedalImage(inside, "BronzeHolder", 256);
-    screen.bronzeMedalCondition = &MedalCondition(inside, "BronzeCondition", 256);
-    screen.silverMedal = &MedalImage(inside, "SilverHolder", 328);
-    screen.silverMedalCondition = &MedalCondition(inside, "SilverCondition", 328);
-    screen.goldMedal = &MedalImage(inside, "GoldHolder", 400);
-    screen.goldMedalCondition = &MedalCondition(inside, "GoldCondition", 400);
+    screen.flavorText = text("Flavor", Style::BodySize - 2, 36, 84, Style::MutedOnParchment, false);
+    screen.howToWin = text("HowToWin", Style::BodySize - 2, 128, 84, Style::Ink, false);
+    screen.questConditions = text("Conditions", Style::BodySize, 220, 32, Style::Ink, true);
+    // The medals the quest has, one under the other.
+    Platform::UiRect& medals = Platform::Ui::CreateElement(inside, "Medals", {412, 216});
+    PlaceAt(medals, {40, 264}, {412, 216});
+    Platform::VerticalLayout& column = medals.GetGameObject().AddComponent<Platform::VerticalLayout>();
+    column.SetSpacing(8);
+    column.SetControlChildSize(false, false);
+    screen.goldMedal = &MedalRow(medals.GetGameObject(), "GoldHolder", screen.goldMedalCondition);
+    screen.silverMedal = &MedalRow(medals.GetGameObject(), "SilverHolder", screen.silverMedalCondition);
+    screen.bronzeMedal = &MedalRow(medals.GetGameObject(), "BronzeHolder", screen.bronzeMedalCondition);
 
     Platform::TextLabel& bestCaption = Style::MakeLabel(inside, "BestCaption", "Your best", Style::CaptionSize + 2,
                                                         {160, 28}, Style::MutedOnParchment, true,
                                                         Platform::TextAlign::MiddleLeft);
-    PlaceAt(*bestCaption.Rect(), {24, 492}, {160, 28});
+    PlaceAt(*bestCaption.Rect(), {40, 492}, {160, 28});
     Platform::TextLabel& bestNumber = Style::MakeLabel(inside, "BestNumber", "", Style::TitleSize, {160, 64},
                                                        Style::Ink, true, Platform::TextAlign::MiddleLeft);
-    PlaceAt(*bestNumber.Rect(), {24, 524}, {160, 64});
+    PlaceAt(*bestNumber.Rect(), {40, 524}, {160, 64});
     Platform::TextLabel& bestDesc = Style::MakeLabel(inside, "BestDescription", "", Style::BodySize, {160, 64},
                                                      Style::Ink, false, Platform::TextAlign::MiddleLeft);
-    PlaceAt(*bestDesc.Rect(), {188, 524}, {160, 64});
+    PlaceAt(*bestDesc.Rect(), {200, 524}, {160, 64});
     Platform::Image& badge = Platform::Ui::CreateImage(inside, "BestBadge", Platform::Color::White(), {96, 96});
     badge.SetPreserveAspect(true);
     badge.SetRaycastTarget(false);
-    PlaceAt(*badge.Rect(), {372, 500}, {96, 96});
+    PlaceAt(*badge.Rect(), {356, 500}, {96, 96});
     screen.currentBestNumber = &bestNumber;
     screen.currentBestDesc = &bestDesc;
     screen.currentBestBadge = &badge;

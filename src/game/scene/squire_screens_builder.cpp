@@ -6,6 +6,7 @@
 #include "game/scene/scene_style.h"
 #include "game/screens/ui_adjacent_bonus.h"
 #include "game/screens/ui_carousel_center_on_element.h"
+#include "game/screens/ui_fit_text.h"
 #include "game/screens/ui_screens_manager.h"
 #include "game/screens/ui_squire_carousel_force_y_position.h"
 #include "game/screens/ui_squire_info_button.h"
@@ -86,9 +87,17 @@ Platform::UiRect& Row(Platform::GameObject& parent, const char* name, glm::vec2 
     return row;
 }
 
+// Long texts shrink to fit their box, down to the caption size.
+Platform::TextLabel& Fitted(Platform::TextLabel& label) {
+    UIFitText& fit = label.GetGameObject().AddComponent<UIFitText>();
+    fit.largest = label.FontSize();
+    fit.smallest = Style::CaptionSize;
+    return label;
+}
+
 Platform::ObjectTemplate BonusRowTemplate() {
     return {"AdjacencyBonus", [](Platform::GameObject& row) {
-                row.AddComponent<Platform::UiRect>().SetSizeDelta({444, 44});
+                row.AddComponent<Platform::UiRect>().SetSizeDelta({412, 44});
                 Platform::HorizontalLayout& layout = row.AddComponent<Platform::HorizontalLayout>();
                 layout.SetSpacing(Style::Step);
                 layout.SetControlChildSize(false, false);
@@ -120,27 +129,30 @@ UISquireInfoScreen& BuildSquirePanel(Platform::GameObject& holder, Platform::Gam
     info.adjacencyBonusTemplate = BonusRowTemplate();
     info.junkRuleTemplate = JunkPictureTemplate();
 
-    Platform::TextLabel& name = Style::MakeLabel(panel, "Name", "", Style::HeadingSize, {444, 40}, Style::Ink, true);
-    PlaceAt(*name.Rect(), {24, top}, {444, 40});
-    Platform::TextLabel& flavor = Style::MakeLabel(panel, "Flavor", "", Style::CaptionSize + 2, {444, 48},
+    Platform::TextLabel& name = Style::MakeLabel(panel, "Name", "", Style::HeadingSize, {412, 40}, Style::Ink, true);
+    Fitted(name);
+    PlaceAt(*name.Rect(), {40, top}, {412, 40});
+    Platform::TextLabel& flavor = Style::MakeLabel(panel, "Flavor", "", Style::CaptionSize + 2, {412, 48},
                                                    Style::MutedOnParchment, false);
     flavor.SetWrap(true);
     flavor.SetItalic(true);
-    PlaceAt(*flavor.Rect(), {24, top + 44}, {444, 48});
+    Fitted(flavor);
+    PlaceAt(*flavor.Rect(), {40, top + 44}, {412, 48});
 
-    Platform::UiRect& loot = Row(panel, "LootBonus", {24, top + 100}, {444, 44});
-    Style::MakeLabel(loot.GetGameObject(), "Caption", "Loot bonus: one extra", Style::CaptionSize + 2, {216, 44},
+    Platform::UiRect& loot = Row(panel, "LootBonus", {40, top + 100}, {412, 44});
+    Style::MakeLabel(loot.GetGameObject(), "Caption", "Loot bonus", Style::CaptionSize + 2, {120, 44},
                      Style::Ink, true, Platform::TextAlign::MiddleLeft);
     info.itemBonus = &Picture(loot.GetGameObject(), "Type", {44, 44});
 
-    Platform::TextLabel& junk = Style::MakeLabel(panel, "JunkRule", "", Style::CaptionSize + 2, {444, 48}, Style::Ink,
+    Platform::TextLabel& junk = Style::MakeLabel(panel, "JunkRule", "", Style::CaptionSize + 2, {412, 48}, Style::Ink,
                                                  false, Platform::TextAlign::UpperLeft);
     junk.SetWrap(true);
-    PlaceAt(*junk.Rect(), {24, top + 152}, {444, 48});
+    Fitted(junk);
+    PlaceAt(*junk.Rect(), {40, top + 152}, {412, 48});
     info.junkBonusText = &junk;
-    info.junkRuleImageParent = &Row(panel, "JunkPictures", {24, top + 204}, {444, 44});
+    info.junkRuleImageParent = &Row(panel, "JunkPictures", {40, top + 204}, {412, 44});
 
-    Platform::UiRect& bonuses = Row(panel, "AdjacencyBonuses", {24, top + 256}, {444, 100}, Platform::RectAxis::Vertical);
+    Platform::UiRect& bonuses = Row(panel, "AdjacencyBonuses", {40, top + 256}, {412, 200}, Platform::RectAxis::Vertical);
     bonuses.GetGameObject().GetComponent<Platform::VerticalLayout>()->SetSpacing(4);
     info.adjacencyBonusParent = &bonuses;
     info.squireName = &name;
@@ -168,9 +180,7 @@ Platform::Canvas& BuildSelectionScreen(SceneBuild& build, const SquireScreensCon
     for (const Data::Squire* s : content.baseSquires) screen.baseSquires.emplace_back(s);
     for (const Data::Squire* s : content.glimmerfallSquires) screen.glimmerfallSquires.emplace_back(s);
     screen.zizuSquire = content.zizu;
-    if (content.click)
-        screen.click = std::make_shared<Platform::AudioClip>(content.click->GetName(),
-                                                             content.contentDir / content.click->Clip());
+    screen.click = content.click;
     screen.source = &root.AddComponent<Platform::AudioSource>();
 
     Platform::TextLabel& heading = Style::MakeLabel(root, "Heading", "Recruit a Squire", Style::HeadingSize,
@@ -253,15 +263,16 @@ Platform::Canvas& BuildSquireInfoModal(SceneBuild& build) {
     Platform::GameObject& root = canvas.GetGameObject();
     Platform::Image& dim = Platform::Ui::CreateImage(root, "Dim", Platform::Color{0.17f, 0.14f, 0.13f, 0.75f});
     Platform::Ui::Fill(*dim.Rect());
-    Platform::Image& panel = Platform::Ui::CreateImage(root, "SquireInfo", Platform::Color::White(), {492, 640},
+    // Room for two squires' bonus rows below the first one's portrait and rules.
+    Platform::Image& panel = Platform::Ui::CreateImage(root, "SquireInfo", Platform::Color::White(), {492, 716},
                                                        Platform::Sprite::FromTexture(Style::PanelPicture));
-    PlaceFromTop(*panel.Rect(), 96, {492, 640});
-    UISquireInfoScreen& info = BuildSquirePanel(root, panel.GetGameObject(), 220);
-    Platform::Image& portrait = Picture(panel.GetGameObject(), "Portrait", {150, 192});
-    PlaceFromTop(*portrait.Rect(), 20, {150, 192});
+    PlaceFromTop(*panel.Rect(), 48, {492, 716});
+    UISquireInfoScreen& info = BuildSquirePanel(root, panel.GetGameObject(), 200);
+    Platform::Image& portrait = Picture(panel.GetGameObject(), "Portrait", {150, 160});
+    PlaceFromTop(*portrait.Rect(), 32, {150, 160});
     info.squireImage = &portrait;
     Platform::Ui::ButtonParts close = Style::MakeButton(root, "CloseButton", "Close");
-    Platform::Ui::Place(*close.background.Rect(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 108}, Style::WideButton);
+    Platform::Ui::Place(*close.background.Rect(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, Style::Margin}, Style::WideButton);
     Platform::Ref<UIScreensManager> screens(&build.screens);
     close.button.Clicked().Add([screens] {
         if (UIScreensManager* s = screens.Get()) s->HideModal();
@@ -280,7 +291,6 @@ SquireScreensContent ResolveSquireScreens(SceneRecords& records) {
     }
     content.zizu = records.Optional<Data::Squire>(names.zizu);
     content.click = records.Optional<Data::SharedAudioClip>(names.click);
-    content.contentDir = records.Content().Directory();
     return content;
 }
 

@@ -2,7 +2,6 @@
 // squire panel the game screens open from a portrait button.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,6 @@ struct SquireScreensContent {
     const Data::Squire* zizu = nullptr;
     /// The click as portraits pass the centre line (optional).
     const Data::SharedAudioClip* click = nullptr;
-    std::filesystem::path contentDir;
 };
 
 /// Zizu, and the carousel's click. The squires are every squire of the content, by set, in

@@ -9,6 +9,8 @@
 #include "game/screens/medal_sprite.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
+#include "platform/ui/layout_rebuild.h"
+#include "platform/ui/ui_rect.h"
 
 namespace Bagwright {
 namespace {
@@ -49,6 +51,7 @@ void UIQuestInfoScreen::UpdateUI() {
                                   &currentBestDesc})
             SetText(*label, "");
         if (Platform::Image* badge = currentBestBadge.Get()) badge->GetGameObject().SetActive(false);
+        Relayout();
         return;
     }
     SetText(questTitle, quest->DisplayName());
@@ -93,6 +96,12 @@ void UIQuestInfoScreen::UpdateUI() {
         badge->GetGameObject().SetActive(!sprite.empty());
         if (!sprite.empty()) badge->SetSprite(Platform::Sprite::FromTexture(sprite));
     }
+    Relayout();
+}
+
+void UIQuestInfoScreen::Relayout() {
+    // The medal rows shown close up at once.
+    if (Platform::UiRect* rect = GetComponent<Platform::UiRect>()) Platform::LayoutRebuild::Now(*rect);
 }
 
 void UIQuestInfoScreen::StartQuest_Pushed() {

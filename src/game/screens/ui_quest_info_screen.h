@@ -28,6 +28,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Relayout();
+
     Platform::ListenerId startListener;
 };
 

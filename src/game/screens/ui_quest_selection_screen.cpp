@@ -43,6 +43,8 @@ void UIQuestSelectionScreen::UpdateUI() {
         UIQuestOption* row = QuestMenuItems[i].Get();
         if (!row) continue;
         row->Quest = Quests[i];
+        // Each row is found by its quest's name.
+        if (Quests[i]) row->GetGameObject().SetName(Quests[i]->GetName());
         if (Quests[i] && Quests[i].Get() == combinedHighScoreQuest.Get() && !unlocked) {
             row->InitButtonLocked(LockedText);
         } else {

@@ -345,7 +345,8 @@ Platform::Routine UISquireSelectionScreen::ScaleCenterSquireDown(Platform::Ref<P
 void UISquireSelectionScreen::PlayClick() {
     ++clicksPlayed;
     Platform::AudioSource* player = source.Get();
-    if (player && click) player->PlayOneShot(click.get());
+    Platform::AudioClip* sound = click ? click->Audio() : nullptr;
+    if (player && sound) player->PlayOneShot(sound);
 }
 
 void UISquireSelectionScreen::Carousel_Swiped(glm::vec2 position) {

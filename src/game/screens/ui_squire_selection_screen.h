@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "framework/core/pm_behaviour.h"
+#include "game/data/shared_audio_clip.h"
 #include "game/data/squire.h"
 #include "game/screens/screen_interfaces.h"
-#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/ref.h"
@@ -63,7 +63,7 @@ public:
     float scaleTime = 0.5f;
     Platform::Ref<UISquireSelectionFlair> flair;
     /// The click as portraits pass the centre; none plays no sound.
-    std::shared_ptr<Platform::AudioClip> click;
+    Platform::Ref<const Data::SharedAudioClip> click;
     Platform::Ref<Platform::AudioSource> source;
     /// Normalised scroll distance between clicks; 0 makes it one portrait's step.
     float clickAmount = 0;

@@ -91,7 +91,7 @@ TEST_F(SetupScreens, ThreePlayersStackingEachRecruitTwoSquiresTheSecondWithoutTh
 
 TEST_F(SetupScreens, ACampaignQuestStartsFromItsDetails) {
     robot.Tap("UI/TitleScreen/ModeButtons/CampaignButton");
-    const std::string firstRow = "UI/QuestListScreen/QuestList/Viewport/Content/QuestRow";
+    const std::string firstRow = "UI/QuestListScreen/QuestList/Viewport/Content/quest_millbrook_errand";
     EXPECT_EQ(Text(firstRow + "/Title"), "The Millbrook Errand");
     EXPECT_EQ(Text(firstRow + "/Description"), "15 points, fewest turns");
     EXPECT_FALSE(robot.IsVisible(firstRow + "/Badge"));
@@ -99,7 +99,7 @@ TEST_F(SetupScreens, ACampaignQuestStartsFromItsDetails) {
     EXPECT_EQ(Text("UI/QuestInfoScreen/Heading"), "The Millbrook Errand");
     EXPECT_EQ(Text("UI/QuestInfoScreen/Details/BestNumber"), "N/A");
     EXPECT_EQ(Text("UI/QuestInfoScreen/Details/BestDescription"), "");
-    EXPECT_TRUE(robot.IsVisible("UI/QuestInfoScreen/Details/GoldCondition"));
+    EXPECT_TRUE(robot.IsVisible("UI/QuestInfoScreen/Details/Medals/GoldHolder/Condition"));
     robot.Tap("UI/QuestInfoScreen/StartQuestButton");
     robot.WaitForState(GameState::SquireSelect);
     RecruitShownSquire(robot);

@@ -7,6 +7,7 @@
 #include "game/flow/board_manager.h"
 #include "game/scene/game_scene_fixture.h"
 #include "game/scene/setup_walk.h"
+#include "game/screens/ui_squire_info_screen.h"
 #include "game/screens/ui_squire_selection_screen.h"
 #include "game/screens/ui_squire_selection_squire.h"
 #include "platform/scene/game_object.h"
@@ -95,6 +96,46 @@ TEST_F(SquireCarousel, TheSecondStackedChoiceStartsFromAFreshCarousel) {
     EXPECT_EQ(EnlargedPortraits(), 1);
     robot.WaitForState(Bagwright::GameState::CardPlacement);
     EXPECT_EQ(Recruited(1), second);
+}
+
+}  // namespace
+}  // namespace SceneTest
+
+namespace SceneTest {
+namespace {
+
+// The content may give a squire no junk rule and any number of bonus pairs: the panel shows
+// what there is.
+TEST_F(SquireCarousel, ThePanelShowsASquireWithNoJunkRuleAndThreePairs) {
+    using Bagwright::Constants::ItemType;
+    Bagwright::Data::Squire::Fields fields;
+    fields.SquireName = "Odd One";
+    fields.LootBonus = Bagwright::Data::LootBonus(ItemType::None, 0);
+    for (ItemType type : {ItemType::Weapon, ItemType::Junk, ItemType::Potion}) {
+        Bagwright::Data::AdjacentItemBonus::Fields pair;
+        pair.Type1 = type;
+        pair.Type2 = ItemType::Armour;
+        pair.Bonus = 1;
+        fields.AdjacentBonuses.emplace_back(pair);
+    }
+    const Squire odd("odd_one", fields);
+    WalkToSummary(robot, {1, Decks::Base, false});
+    StartFromSummary(robot, 1);
+    Screen().squireInfo->UpdateUI(std::vector<const Squire*>{&odd});
+    robot.Step();
+    EXPECT_EQ(robot.LabelText("UI/SquireSelectScreen/SquireInfo/Name"), "Odd One");
+    EXPECT_EQ(robot.LabelText("UI/SquireSelectScreen/SquireInfo/JunkRule"), "");
+    EXPECT_TRUE(robot.Find("UI/SquireSelectScreen/SquireInfo/JunkPictures")->GetChildren().empty());
+    EXPECT_EQ(robot.Find("UI/SquireSelectScreen/SquireInfo/AdjacencyBonuses")->GetChildren().size(), 3u);
+    EXPECT_FALSE(robot.IsVisible("UI/SquireSelectScreen/SquireInfo/LootBonus/Type"));
+}
+
+TEST_F(SquireCarousel, PortraitsPassingTheCentreClick) {
+    WalkToSummary(robot, {1, Decks::Base, false});
+    StartFromSummary(robot, 1);
+    robot.WaitUntilInteractable(ContinuePath, SpinFrames);
+    // The spin passes several portraits, and the stop clicks once more.
+    EXPECT_GT(Screen().ClicksPlayed(), 2);
 }
 
 }  // namespace

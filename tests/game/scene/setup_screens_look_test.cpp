@@ -1,0 +1,112 @@
+// How the setup and squire screens look to a person: everything a finger presses is large
+// enough, fitted texts fit their boxes, and (with PM_SHOTS_DIR set) a picture of each screen.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/scene/game_scene_fixture.h"
+#include "game/scene/setup_walk.h"
+#include "game/screens/ui_fit_text.h"
+#include "game/screens/ui_screens_manager.h"
+#include "platform/backend/render/offscreen_renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text_label.h"
+#include "platform/ui/ui_rect.h"
+
+namespace SceneTest {
+namespace {
+
+class SetupScreensLook : public GameSceneFixture {
+protected:
+    void Check(const Platform::Canvas& screen, const std::string& shot) {
+        std::vector<Platform::Button*> buttons;
+        screen.GetGameObject().GetComponentsInChildren(buttons);
+        for (const Platform::Button* button : buttons) {
+            const glm::vec2 size = button->GetGameObject().GetComponent<Platform::UiRect>()->Size();
+            EXPECT_GE(size.x, 72) << shot << ": " << button->GetName();
+            EXPECT_GE(size.y, 72) << shot << ": " << button->GetName();
+        }
+        std::vector<Bagwright::UIFitText*> fitted;
+        screen.GetGameObject().GetComponentsInChildren(fitted);
+        for (const Bagwright::UIFitText* fit : fitted) {
+            const auto* label = fit->GetGameObject().GetComponent<Platform::TextLabel>();
+            EXPECT_LE(label->PreferredSize().y, label->Rect()->Size().y + 1) << shot << ": " << label->Text();
+        }
+    }
+    void Look(const std::string& shot) {
+        robot.Step(2);
+        const Platform::Canvas* screen = CurrentScreen();
+        ASSERT_NE(screen, nullptr);
+        Check(*screen, shot);
+        if (const Platform::Canvas* modal = Bagwright::UIScreensManager::Instance()->CurrentModal())
+            Check(*modal, shot);
+        if (const char* dir = std::getenv("PM_SHOTS_DIR")) {
+            Platform::OffscreenRenderer renderer(540, 960, media.Services());
+            renderer.Render(Scene());
+            renderer.SavePng(std::filesystem::path(dir) / ("setup-" + shot + ".png"));
+        }
+    }
+};
+
+TEST_F(SetupScreensLook, EveryLockedSetupScreenIsLargeEnoughToPressAndItsTextsFit) {
+    Look("01-title");
+    robot.Tap("UI/TitleScreen/ModeButtons/SingleGameButton");
+    Look("02-player-count");
+    robot.Tap("UI/PlayerCountScreen/CountButtons/Players1Button");
+    Look("03-decks-locked");
+    robot.Tap("UI/DeckSelectScreen/DeckButtons/BagwrightDeckButton");
+    Look("04-squires-locked");
+    robot.Tap("UI/StackingScreen/VariantButtons/SingleSquireButton");
+    Look("05-summary-solo");
+    StartFromSummary(robot, 1);
+    robot.WaitUntilInteractable(ContinuePath, SpinFrames);
+    robot.Step(40);
+    Look("06-carousel");
+}
+
+TEST_F(SetupScreensLook, EveryUnlockedScreenAndTheCampaignAreLargeEnoughAndTheirTextsFit) {
+    UnlockExpansion();
+    robot.Tap("UI/TitleScreen/ModeButtons/CampaignButton");
+    Look("07-quest-list");
+    Platform::GameObject* rows = robot.Find("UI/QuestListScreen/QuestList/Viewport/Content");
+    ASSERT_NE(rows, nullptr);
+    // The Grand Tally: the quest with the most to say.
+    Bagwright::UIScreensManager* screens = Bagwright::UIScreensManager::Instance();
+    robot.DragBy("UI/QuestListScreen/QuestList", {0, 700}, 20);
+    robot.Step(60);
+    Look("08-quest-list-end");
+    robot.Tap("UI/QuestListScreen/QuestList/Viewport/Content/quest_grand_tally");
+    Look("09-quest-details");
+    robot.Tap("UI/QuestInfoScreen/BackButton");
+    robot.Tap("UI/QuestListScreen/BackButton");
+    WalkToSummary(robot, {3, Decks::Both, true});
+    Look("10-summary-three-stacked");
+    robot.Tap("UI/ConfirmScreen/BackButton");
+    robot.Tap("UI/StackingScreen/BackButton");
+    Look("11-decks-unlocked");
+    robot.Tap("UI/DeckSelectScreen/DeckButtons/CombinedDeckButton");
+    Look("12-squires-unlocked");
+    robot.Tap("UI/StackingScreen/VariantButtons/StackingButton");
+    StartFromSummary(robot, 3);
+    robot.WaitUntilInteractable(ContinuePath, SpinFrames);
+    robot.Step(40);
+    Look("13-carousel-first-of-two");
+    RecruitShownSquire(robot);
+    robot.WaitUntilInteractable(ContinuePath, SpinFrames);
+    robot.Step(40);
+    Look("14-carousel-second-of-two");
+    RecruitShownSquire(robot);
+    robot.WaitForState(Bagwright::GameState::CardPlacement);
+    Platform::GameObject* modal = robot.Find("UI/SquireInfoModal");
+    ASSERT_NE(modal, nullptr);
+    screens->ShowModal(*modal->GetComponent<Platform::Canvas>());
+    Look("15-squire-panel");
+}
+
+}  // namespace
+}  // namespace SceneTest
