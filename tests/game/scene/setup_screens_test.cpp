@@ -17,6 +17,7 @@
 #include "game/screens/ui_screens_manager.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/animation_controller.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text_label.h"
 #include "support/case_name.h"
@@ -259,6 +260,27 @@ TEST_F(SetupScreens, TheSameDealAgainDealsTheSameGame) {
     EXPECT_EQ(DeckOrder(), deck);
     EXPECT_EQ(CarouselSquires(robot), offered);
     EXPECT_EQ(Text("UI/SquireSelectScreen/StackingIndicator"), "Selecting squire #1");
+}
+
+// Showing the campaign again rewires only the screens' own handlers: a button's other
+// listeners (its sound, say) stay, and a press acts once.
+TEST_F(SetupScreens, ShowingTheCampaignAgainKeepsEveryOtherListenerOfItsButtons) {
+    const std::string row = "UI/QuestListScreen/QuestList/Viewport/Content/quest_millbrook_errand";
+    const std::string start = "UI/QuestInfoScreen/StartQuestButton";
+    int heard = 0;
+    robot.Tap("UI/TitleScreen/ModeButtons/CampaignButton");
+    robot.Find(row)->GetComponent<Platform::Button>()->Clicked().Add([&] { ++heard; });
+    robot.Tap(row);
+    robot.Find(start)->GetComponent<Platform::Button>()->Clicked().Add([&] { heard += 10; });
+    robot.Tap("UI/QuestInfoScreen/BackButton");
+    robot.Tap("UI/QuestListScreen/BackButton");
+    robot.Tap("UI/TitleScreen/ModeButtons/CampaignButton");
+    const size_t before = Bagwright::UIScreensManager::Instance()->HistorySize();
+    robot.Tap(row);
+    EXPECT_EQ(Bagwright::UIScreensManager::Instance()->HistorySize(), before + 1) << "one press, one screen";
+    robot.Tap(start);
+    EXPECT_EQ(heard, 12);
+    EXPECT_TRUE(robot.WaitForState(GameState::SquireSelect).Ok());
 }
 
 TEST_F(SetupScreens, TheQuestDetailsWithNoQuestChosenOfferNoStart) {

@@ -87,7 +87,8 @@ TEST_F(SquireCarousel, TheSecondStackedChoiceStartsFromAFreshCarousel) {
     robot.WaitUntilInteractable(ContinuePath, SpinFrames);
     robot.Tap(ContinuePath);
     ASSERT_NE(Recruited(0), nullptr);
-    robot.Step(2);
+    // Past the time the interrupted growth would have taken, before the new spin stops.
+    robot.Step(40);
     EXPECT_EQ(EnlargedPortraits(), 0);
     EXPECT_FALSE(Screen().CenterSquireScaled());
     EXPECT_EQ(Screen().SelectedSquire(), nullptr);
