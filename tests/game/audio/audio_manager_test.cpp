@@ -225,8 +225,8 @@ protected:
     }
 
     SilentDevice silent;
+    std::ostringstream log;  // outlives the scene, whose log writes its last stops into it
     FlowTest::FlowFixture flow;
-    std::ostringstream log;
 };
 
 TEST_F(MusicFlowTest, AWonGameInTheAudioLogAndOnTheDevice) {
