@@ -79,14 +79,18 @@ TEST_P(StoryPictures, TheStoryAndItsCardShowTheTypesAndSetsPictures) {
     EXPECT_EQ(Picture(Object("UI/StoryScreen/StoryCard/StoryBackground")), c.background);
     EXPECT_EQ(Picture(Object("UI/StoryScreen/Option1/Button/Icon")), c.icon1);
     EXPECT_EQ(robot.IsVisible("UI/StoryScreen/Option2"), *c.icon2 != '\0');
-    if (*c.icon2) EXPECT_EQ(Picture(Object("UI/StoryScreen/Option2/Button/Icon")), c.icon2);
+    if (*c.icon2) {
+        EXPECT_EQ(Picture(Object("UI/StoryScreen/Option2/Button/Icon")), c.icon2);
+    }
 
     robot.Tap(Pass);
     ASSERT_EQ(State(), GameState::DrawNextStory);
     EXPECT_EQ(Picture(Object("UI/DrawNextStoryScreen/FlippingCard/Back/StoryBackground")), c.background);
     EXPECT_EQ(Picture(Object("UI/DrawNextStoryScreen/FlippingCard/Back/LeftCondition")), c.icon1);
     EXPECT_EQ(robot.IsVisible("UI/DrawNextStoryScreen/FlippingCard/Back/RightCondition"), *c.icon2 != '\0');
-    if (*c.icon2) EXPECT_EQ(Picture(Object("UI/DrawNextStoryScreen/FlippingCard/Back/RightCondition")), c.icon2);
+    if (*c.icon2) {
+        EXPECT_EQ(Picture(Object("UI/DrawNextStoryScreen/FlippingCard/Back/RightCondition")), c.icon2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,7 +128,9 @@ TEST_P(WithoutAGame, AScreenShownBeforeAnyBoardShowsNothingToTake) {
     // Only ways out stay usable: pass, end turn, start turn and back; nothing takes a card.
     for (const char* taker : {"LeftPile", "RightPile", "LeftCard", "RightCard", "Option1/Button", "Option2/Button"}) {
         Platform::GameObject* object = screen->Find(taker);
-        if (object) EXPECT_FALSE(robot.IsInteractable(std::string(GetParam().path) + "/" + taker)) << taker;
+        if (object) {
+            EXPECT_FALSE(robot.IsInteractable(std::string(GetParam().path) + "/" + taker)) << taker;
+        }
     }
 }
 
