@@ -17,6 +17,9 @@
 #include "game/flow/score_manager.h"
 #include "game/flow/tableau_session.h"
 #include "game/tableau/card.h"
+#include "game/tableau/card_factory.h"
+#include "game/tableau/clamp_position.h"
+#include "game/tableau/table_bounds.h"
 #include "game/tableau/card_placement.h"
 #include "game/tableau/item.h"
 #include "platform/log/log.h"
@@ -57,6 +60,8 @@ struct Scenario {
     std::vector<Platform::Ref<const Data::Squire>> squires;
     const Data::Item* voidRune = nullptr;
     const Data::Item* hideRune = nullptr;
+    /// The size of the table cards must lie on; zero lays on an unbounded table.
+    glm::vec2 table{0, 0};
     std::vector<ScenarioCard> cards;
 };
 
@@ -192,6 +197,10 @@ std::optional<Scenario> ReadScenario(const std::filesystem::path& file, const Sc
                       std::string(SceneSnapDistance) + ")",
                   "nothing");
     }
+    // Without it a scenario lays on an unbounded table, as it always has; with it, on the table
+    // players have.
+    const size_t table = r.Optional("table", size_t{0}, Content::ChoiceValue{{"unbounded", "one set", "both sets"}});
+    s.table = table == 1 ? TableBounds::OneSet : table == 2 ? TableBounds::BothSets : glm::vec2(0);
     const bool startingCards = r.Optional("startingCards", false, Content::BoolValue{});
     auto cards = r.Required(
         "cards", Content::ListValue<Content::ObjectValue<ScenarioCard, std::function<std::optional<ScenarioCard>(ObjectReader&)>>>{
@@ -211,14 +220,16 @@ std::optional<Scenario> ReadScenario(const std::filesystem::path& file, const Sc
 struct Placement {
     const ScenarioCard* wanted = nullptr;
     PlacementRule refused = PlacementRule::None;
+    /// Asked for a point off the game's table.
+    bool offTable = false;
 };
 
 class Report {
 public:
     explicit Report(TableauSession& session) : session(session) {}
 
-    void Laid(const ScenarioCard& wanted, PlacementRule refused, Card* placed) {
-        placements.push_back({&wanted, refused});
+    void Laid(const ScenarioCard& wanted, PlacementRule refused, Card* placed, bool offTable = false) {
+        placements.push_back({&wanted, refused, offTable});
         if (placed) numbers[placed] = static_cast<int>(placements.size());
     }
 
@@ -283,7 +294,9 @@ private:
         for (size_t i = 0; i < placements.size(); ++i) {
             const Placement& p = placements[i];
             out << "  " << i + 1 << ". " << Lay(*p.wanted) << ": ";
-            if (p.refused == PlacementRule::None) {
+            if (p.offTable) {
+                out << "refused by the table\n";
+            } else if (p.refused == PlacementRule::None) {
                 out << "legal\n";
             } else {
                 out << "refused by " << Platform::EnumName(p.refused) << "\n";
@@ -315,8 +328,9 @@ private:
                                 {"at", Json::array({c.lay.x, c.lay.y})},
                                 {"orientation", Platform::EnumName(c.orientation)},
                                 {"layer", c.lay.bottom ? "bottom" : "top"},
-                                {"legal", p.refused == PlacementRule::None},
-                                {"refusedBy", p.refused == PlacementRule::None
+                                {"legal", !p.offTable && p.refused == PlacementRule::None},
+                                {"refusedBy", p.offTable ? Json("Table")
+                                              : p.refused == PlacementRule::None
                                                   ? Json(nullptr)
                                                   : Json(std::string(Platform::EnumName(p.refused)))}});
         }
@@ -360,6 +374,19 @@ private:
 
 }  // namespace
 
+namespace {
+// Whether the card was asked to lie where the table would not let it rest.
+bool OffTable(const Card& card) {
+    const ClampPosition* clamp = card.GetComponent<ClampPosition>();
+    if (!clamp) return false;
+    glm::vec2 low, high;
+    clamp->AllowedRange(low, high);
+    const glm::vec3 at = card.GetTransform().Position();
+    constexpr float slack = 1e-4f;
+    return at.x < low.x - slack || at.x > high.x + slack || at.y < low.y - slack || at.y > high.y + slack;
+}
+}  // namespace
+
 int RunScenario(const std::filesystem::path& file, const ScenarioOptions& options, std::ostream& out,
                 std::ostream& errors) {
     Content::LoadState load(file.parent_path());
@@ -376,6 +403,7 @@ int RunScenario(const std::filesystem::path& file, const ScenarioOptions& option
     settings.voidRune = scenario->voidRune;
     settings.hideRune = scenario->hideRune;
     TableauSession session(settings);
+    session.Factory().tableauBounds = scenario->table;
     Data::Player& player = session.ActivePlayer();
     player.Squires = scenario->squires;
 
@@ -384,6 +412,13 @@ int RunScenario(const std::filesystem::path& file, const ScenarioOptions& option
         player.IsPlacingStartingCards = wanted.startingCards;
         if (wanted.requirement) session.Placement().SetActiveRequirement(*wanted.requirement);
         Card* card = session.Lay(*wanted.card, wanted.lay);
+        if (card && OffTable(*card)) {
+            session.Discard(*card);
+            session.Placement().ClearActiveRequirement();
+            report.Laid(wanted, PlacementRule::None, nullptr, true);
+            session.Loop().RunFrame(0);
+            continue;
+        }
         const PlacementRule refused = card ? session.Confirm(*card) : PlacementRule::OverlappingCard;
         session.Placement().ClearActiveRequirement();
         report.Laid(wanted, refused, refused == PlacementRule::None ? card : nullptr);

@@ -18,6 +18,7 @@
 #include "game/tableau/card_template.h"
 #include "game/tableau/ortho_camera_fixed_width.h"
 #include "game/tableau/selection_manager.h"
+#include "game/tableau/table_bounds.h"
 #include "platform/physics2d/layer_mask.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
@@ -30,11 +31,6 @@ namespace {
 
 constexpr int CardLayer = 8;
 constexpr int ItemLayer = 9;
-// Card centres stay within these rectangles around the tableau's origin: the scoring view frames
-// them, and they are what make later cards bury earlier ones. A game of both sets deals twice
-// the cards and aims at twice the score, so it gets a larger table.
-constexpr glm::vec2 TableauBounds{5, 5};
-constexpr glm::vec2 MixedSetsTableauBounds{7, 8};
 
 Platform::Camera& MakeTableauCamera(Platform::Scene& scene) {
     Platform::GameObject& object = scene.CreateObject("Main Camera");
@@ -102,8 +98,8 @@ void BuildGameScene(Platform::Scene& scene, const GameSceneContent& content) {
     card.snapDist = content.snapDistance;
     card.cardLayer = CardLayer;
     factory.itemLayer = ItemLayer;
-    factory.tableauBounds = TableauBounds;
-    factory.mixedSetsTableauBounds = MixedSetsTableauBounds;
+    factory.tableauBounds = TableBounds::OneSet;
+    factory.mixedSetsTableauBounds = TableBounds::BothSets;
     factory.cardTemplate = MakeCardTemplate(card);
     factory.uiCardTemplate = MakeUICardTemplate();
     CardPlacement& placement = managers.AddComponent<CardPlacement>();

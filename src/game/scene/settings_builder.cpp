@@ -14,6 +14,7 @@
 #include "game/scene/scene_style.h"
 #include "game/screens/ui_add_card_button.h"
 #include "game/screens/ui_button_sfx.h"
+#include "game/screens/ui_hints_toggle.h"
 #include "game/screens/ui_screens_manager.h"
 #include "game/screens/ui_settings.h"
 #include "platform/audio/audio_mixer.h"
@@ -96,8 +97,11 @@ void BuildSettingsPanel(SceneBuild& build) {
     settings.sound = &MakeSwitch(root, "SoundToggle", "Sound", 300);
     settings.music =
         &MakeSwitch(root, "MusicToggle", "Music", 300 + ToggleSize.y + 2 * Style::Step);
+    MakeSwitch(root, "HintsToggle", "Hints", 300 + 2 * (ToggleSize.y + 2 * Style::Step))
+        .GetGameObject()
+        .AddComponent<UIHintsToggle>();
     Platform::Ui::ButtonParts done = Style::MakeButton(root, "DoneButton", "Done", true);
-    PlaceFromTop(*done.background.Rect(), 560, Style::WideButton);
+    PlaceFromTop(*done.background.Rect(), 656, Style::WideButton);
     Platform::Ref<UISettings> panel(&settings);
     done.button.Clicked().Add([panel] {
         if (UISettings* s = panel.Get()) s->Hide();

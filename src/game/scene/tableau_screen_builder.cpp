@@ -1,15 +1,279 @@
 #include "game/scene/tableau_screen_builder.h"
 
+#include "framework/input/default_input_camera.h"
+#include "framework/presentation/rect_extensions.h"
+#include "game/data/shared_audio_clip.h"
 #include "game/flow/game_manager.h"
+#include "game/scene/game_scene.h"
+#include "game/scene/scene_style.h"
+#include "game/scene/settings_builder.h"
+#include "game/screens/ui_card_placement.h"
+#include "game/screens/ui_player_inventory.h"
+#include "game/screens/ui_quest_points.h"
+#include "game/screens/ui_tableau_screen.h"
+#include "game/screens/ui_turn_count.h"
+#include "game/tableau/camera_pan_input.h"
+#include "game/tableau/camera_zoom_input.h"
+#include "game/tableau/card.h"
+#include "game/tableau/card_factory.h"
+#include "game/tableau/placement_hints.h"
+#include "game/tableau/tap_and_drag.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics2d/layer_mask.h"
+#include "platform/render/camera.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text_label.h"
+#include "platform/ui/ui_factory.h"
+#include "platform/ui/ui_rect.h"
 
 namespace Bagwright {
+namespace {
 
-TableauScreenContent ResolveTableauScreen(SceneRecords&) { return {}; }
+constexpr const char* BarPicture = "art/tableau/bar.svg";
+constexpr const char* RoundButtonPicture = "art/tableau/button_round.svg";
+constexpr const char* ConfirmIcon = "art/tableau/icon_confirm.svg";
+constexpr const char* RotateCWIcon = "art/tableau/icon_rotate_cw.svg";
+constexpr const char* RotateCCWIcon = "art/tableau/icon_rotate_ccw.svg";
+constexpr const char* LayerUpIcon = "art/tableau/icon_layer_up.svg";
+constexpr const char* LayerDownIcon = "art/tableau/icon_layer_down.svg";
+constexpr const char* FramePicture = "art/tableau/panel_frame.svg";
+constexpr const char* HintPicture = "art/tableau/hint_spot.svg";
+constexpr const char* TypeIcons[] = {"art/icons/type_weapon.svg", "art/icons/type_valuable.svg",
+                                     "art/icons/type_potion.svg", "art/icons/type_magic.svg",
+                                     "art/icons/type_armour.svg", "art/icons/type_rune.svg"};
 
-void BuildTableauScreen(SceneBuild& build, const TableauScreenContent&) {
-    build.game.tableauScreen = &MakeScreen(build, "TableauScreen", 1);
+// World canvas units per world unit: a card cell is 100 units of its panel.
+constexpr float PanelUnits = 100;
+// The panel's buttons: a little over one cell, so at the table's usual zoom they are larger than
+// a fingertip.
+constexpr float PanelButton = 120;
+constexpr float PanelGap = 14;
+// Drawn over every card layer.
+constexpr int PanelSortOrder = 32000;
+constexpr float TopBarHeight = 120;
+constexpr float BottomBarHeight = 230;
+
+// The camera sits in front of the table; the world follows a finger on empty table, a pinch or
+// the wheel zooms.
+void AddCameraControls(SceneBuild& build) {
+    Platform::GameObject& camera = build.camera.GetGameObject();
+    camera.AddComponent<Pellmont::DefaultInputCamera>();
+    CameraPanInput& pan = camera.AddComponent<CameraPanInput>();
+    pan.blockingLayers = Platform::LayerMask::GetMask("Cards");
+    pan.scoringPosition = {0, -1.5f};
+    CameraZoomInput& zoom = camera.AddComponent<CameraZoomInput>();
+    zoom.minSize = 3;
+    zoom.maxSize = 10;
 }
 
-std::vector<std::string> TableauScreenPictures() { return {}; }
+Platform::Button& MakeIconButton(Platform::GameObject& parent, const char* name, const char* icon,
+                                 glm::vec2 anchor, glm::vec2 pivot, glm::vec2 offset, Platform::Image** background) {
+    Platform::UiRect& rect = Platform::Ui::CreateElement(parent, name, glm::vec2(PanelButton));
+    Platform::Ui::Place(rect, anchor, anchor, pivot, offset, glm::vec2(PanelButton));
+    Platform::GameObject& o = rect.GetGameObject();
+    Platform::Image& image = o.AddComponent<Platform::Image>(Platform::Sprite::FromTexture(RoundButtonPicture));
+    Platform::Button& button = o.AddComponent<Platform::Button>();
+    button.SetTargetGraphic(&image);
+    Platform::ControlTints tints;
+    tints.pressed = Style::ParchmentPressed;
+    tints.disabled = Platform::Color{1, 1, 1, 0.4f};
+    button.SetTints(tints);
+    Platform::Image& glyph = Platform::Ui::CreateImage(o, "Icon", {1, 1, 1, 1}, glm::vec2(PanelButton * 0.7f),
+                                                       Platform::Sprite::FromTexture(icon));
+    glyph.SetRaycastTarget(false);
+    if (background) *background = &image;
+    return button;
+}
+
+// The panel that travels with the card being placed: the buttons around the card's edges, the
+// refusal of the pose under the confirm button.
+void AddPlacementPanel(Platform::GameObject& root, const Data::Item* hideRune) {
+    Platform::Scene& scene = root.GetScene();
+    Platform::GameObject& o = scene.CreateObject("PlacementPanel", &root);
+    Platform::UiRect& rect = o.AddComponent<Platform::UiRect>();
+    Pellmont::RectExtensions::SetSize(rect, 3 * PanelUnits, 4 * PanelUnits);
+    Platform::Canvas& canvas = o.AddComponent<Platform::Canvas>(Platform::CanvasMode::WorldSpace);
+    canvas.SetSortOrder(PanelSortOrder);
+    o.GetTransform().SetLocalScale(glm::vec3(1 / PanelUnits));
+    o.GetTransform().SetLocalPosition({0, 0, -0.3f});
+
+    Platform::Image& frame = Platform::Ui::CreateImage(o, "Frame", {1, 1, 1, 1}, glm::vec2(0),
+                                                       Platform::Sprite::FromTexture(FramePicture));
+    Platform::Ui::Fill(*frame.Rect(), -6);
+    frame.SetRaycastTarget(false);
+
+    UICardPlacement& panel = o.AddComponent<UICardPlacement>();
+    Platform::Image* confirmImage = nullptr;
+    panel.ConfirmButton = &MakeIconButton(o, "ConfirmButton", ConfirmIcon, {0.5f, 0}, {0.5f, 1}, {0, -PanelGap}, &confirmImage);
+    panel.confirmButtonImage = confirmImage;
+    panel.confirmLockedColor = Platform::Color::FromBytes(0x8f, 0xd9, 0xa8);
+    panel.RotateCCWButton = &MakeIconButton(o, "RotateCCWButton", RotateCCWIcon, {0, 0}, {1, 0}, {-PanelGap, 0}, nullptr);
+    panel.RotateCWButton = &MakeIconButton(o, "RotateCWButton", RotateCWIcon, {1, 0}, {0, 0}, {PanelGap, 0}, nullptr);
+    panel.LayerUpButton = &MakeIconButton(o, "LayerUpButton", LayerUpIcon, {1, 1}, {0, 1}, {PanelGap, 0}, nullptr);
+    panel.LayerDownButton = &MakeIconButton(o, "LayerDownButton", LayerDownIcon, {0, 1}, {1, 1}, {-PanelGap, 0}, nullptr);
+    panel.hideRune = hideRune;
+
+    // Under the confirm button, ink on parchment so it reads over any card.
+    Platform::UiRect& note = Platform::Ui::CreateElement(o, "Refusal", {460, 56});
+    Platform::Ui::Place(note, {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -2 * PanelGap - PanelButton}, {460, 56});
+    Platform::Image& noteBack = note.GetGameObject().AddComponent<Platform::Image>();
+    noteBack.SetColor(Style::Parchment);
+    noteBack.SetRaycastTarget(false);
+    Platform::TextLabel& text = Style::MakeLabel(note.GetGameObject(), "Text", "", 30, {440, 56}, Style::BadText, true);
+    Platform::Ui::Fill(*text.Rect());
+    panel.refusalText = &text;
+    panel.refusalPanel = &note.GetGameObject();
+    note.GetGameObject().SetActive(false);
+}
+
+// Only the card being placed moves, and only while unlocked; a card placed for good stays put.
+void AddDrag(Card& card, const TableauScreenContent& content) {
+    Platform::GameObject& root = card.GetGameObject();
+    Platform::AudioSource& source = root.AddComponent<Platform::AudioSource>();
+    source.SetOutputGroup(MainMixer().FindGroup("Effects"));
+    TapAndDrag& drag = root.AddComponent<TapAndDrag>();
+    drag.dragStartedSFX = content.dragStarted;
+    drag.dragEndedSFX = content.dragEnded;
+    Platform::Ref<TapAndDrag> handle(&drag);
+    Platform::Ref<Card> owner(&card);
+    auto follow = [handle, owner] {
+        TapAndDrag* d = handle.Get();
+        const Card* c = owner.Get();
+        if (d && c) d->SetEnabled(c->Selected() && !c->IsLocked());
+    };
+    card.onSelected.Add([handle] {
+        if (TapAndDrag* d = handle.Get()) d->SetEnabled(true);
+    });
+    card.onDeselected.Add([handle] {
+        if (TapAndDrag* d = handle.Get()) d->SetEnabled(false);
+    });
+    card.OnLocked.Add(follow);
+    card.OnUnlocked.Add(follow);
+    card.OnPlaced.Add(follow);
+}
+
+void ShowPanelWhileSelected(Card& card) {
+    Platform::GameObject* panel = card.GetGameObject().Find("PlacementPanel");
+    if (!panel) return;
+    Platform::Ref<Platform::GameObject> handle(panel);
+    card.onSelected.Add([handle] {
+        if (Platform::GameObject* p = handle.Get()) p->SetActive(true);
+    });
+    card.onDeselected.Add([handle] {
+        if (Platform::GameObject* p = handle.Get()) p->SetActive(false);
+    });
+}
+
+// The world card as the player handles it: the factory's card with the drag and the panel.
+void ExtendCardTemplate(SceneBuild& build, const TableauScreenContent& content) {
+    CardFactory* factory = build.scene.FindObjectOfType<CardFactory>(true);
+    if (!factory || !factory->cardTemplate.build) return;
+    auto base = factory->cardTemplate.build;
+    const Data::Item* hideRune = build.content.hideRune;
+    factory->cardTemplate.build = [base, content, hideRune](Platform::GameObject& root) {
+        base(root);
+        Card* card = root.GetComponent<Card>();
+        if (!card) return;
+        AddPlacementPanel(root, hideRune);
+        AddDrag(*card, content);
+        ShowPanelWhileSelected(*card);
+    };
+}
+
+Platform::Image& Bar(Platform::GameObject& parent, const char* name, bool top, float height) {
+    Platform::Image& bar = Platform::Ui::CreateImage(parent, name, {1, 1, 1, 1}, glm::vec2(0),
+                                                     Platform::Sprite::FromTexture(BarPicture));
+    const float y = top ? 1.0f : 0.0f;
+    Platform::Ui::Place(*bar.Rect(), {0, y}, {1, y}, {0.5f, y}, {0, 0}, {0, height});
+    return bar;
+}
+
+void BuildInventory(Platform::GameObject& bar) {
+    Platform::UiRect& row = Platform::Ui::CreateElement(bar, "Inventory", {504, 72});
+    Platform::Ui::Place(row, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -Style::Step - 6}, {504, 72});
+    UIPlayerInventory& inventory = row.GetGameObject().AddComponent<UIPlayerInventory>();
+    Platform::Ref<Platform::TextLabel>* counts[] = {&inventory.weaponCount, &inventory.valuableCount,
+                                                    &inventory.potionCount, &inventory.magicCount,
+                                                    &inventory.armorCount,  &inventory.runeCount};
+    const char* names[] = {"Weapon", "Valuable", "Potion", "Magic", "Armour", "Rune"};
+    constexpr float cell = 84;
+    for (int i = 0; i < 6; ++i) {
+        Platform::UiRect& slot = Platform::Ui::CreateElement(row.GetGameObject(), names[i], {cell, 72});
+        Platform::Ui::Place(slot, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {i * cell, 0}, {cell, 72});
+        Platform::Image& icon = Platform::Ui::CreateImage(slot.GetGameObject(), "Icon", {1, 1, 1, 1}, {40, 40},
+                                                          Platform::Sprite::FromTexture(TypeIcons[i]));
+        Platform::Ui::Place(*icon.Rect(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {2, 0}, {40, 40});
+        Platform::TextLabel& count = Style::MakeLabel(slot.GetGameObject(), "Count", "0", Style::BodySize, {42, 40},
+                                                      Style::Parchment, true, Platform::TextAlign::MiddleLeft);
+        Platform::Ui::Place(*count.Rect(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {44, 0}, {42, 40});
+        *counts[i] = &count;
+        if (i == 5) inventory.runeCounter = &slot.GetGameObject();
+    }
+}
+
+}  // namespace
+
+TableauScreenContent ResolveTableauScreen(SceneRecords& records) {
+    TableauScreenContent content;
+    content.dragStarted = records.Optional<Data::SharedAudioClip>("drag_start");
+    content.dragEnded = records.Optional<Data::SharedAudioClip>("drag_end");
+    return content;
+}
+
+void BuildTableauScreen(SceneBuild& build, const TableauScreenContent& content) {
+    Platform::Canvas& canvas = MakeScreen(build, "TableauScreen", 1);
+    build.game.tableauScreen = &canvas;
+    Platform::GameObject& root = canvas.GetGameObject();
+    UITableauScreen& screen = root.AddComponent<UITableauScreen>();
+
+    Platform::Image& top = Bar(root, "TopBar", true, TopBarHeight);
+    auto& requirement = Platform::Ui::CreateElement(top.GetGameObject(), "Requirement", {300, 80});
+    Platform::Ui::Place(requirement, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Style::Margin, 0}, {300, 80});
+    auto& requirementText = requirement.GetGameObject().AddComponent<Platform::RichTextLabel>();
+    requirementText.SetFontSize(Style::BodySize);
+    requirementText.SetBold(true);
+    requirementText.SetColor(Style::Gold);
+    requirementText.SetAlignment(Platform::TextAlign::MiddleLeft);
+    screen.itemRequirement = &requirementText;
+    AddSettingsButton(build, top.GetGameObject());
+
+    // The quest counters hang under the top bar, left.
+    Platform::TextLabel& turns = Style::MakeLabel(root, "QuestTurnCount", "", Style::BodySize, {240, 40},
+                                                  Style::Parchment, true, Platform::TextAlign::MiddleLeft);
+    Platform::Ui::Place(*turns.Rect(), {0, 1}, {0, 1}, {0, 1}, {Style::Margin, -TopBarHeight - Style::Step}, {240, 40});
+    turns.GetGameObject().AddComponent<UITurnCount>();
+    Platform::TextLabel& points = Style::MakeLabel(root, "QuestPointCount", "", Style::BodySize, {240, 40},
+                                                   Style::Parchment, true, Platform::TextAlign::MiddleRight);
+    Platform::Ui::Place(*points.Rect(), {1, 1}, {1, 1}, {1, 1}, {-Style::Margin, -TopBarHeight - Style::Step}, {240, 40});
+    points.GetGameObject().AddComponent<UIQuestPoints>();
+    screen.QuestTurnCount = &turns.GetGameObject();
+    screen.QuestPointCount = &points.GetGameObject();
+
+    Platform::Image& bottom = Bar(root, "BottomBar", false, BottomBarHeight);
+    BuildInventory(bottom.GetGameObject());
+    Platform::Ui::ButtonParts end = Style::MakeButton(bottom.GetGameObject(), "EndTurnButton", "End Turn", true);
+    Platform::Ui::Place(*end.background.Rect(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, Style::Margin}, Style::WideButton);
+    screen.endTurnButton = &end.button;
+    screen.endTurnButtonText = &end.label;
+
+    PlacementHints& hints = build.scene.CreateObject("PlacementHints").AddComponent<PlacementHints>();
+    hints.mark = Platform::Sprite::FromTexture(HintPicture);
+
+    AddCameraControls(build);
+    ExtendCardTemplate(build, content);
+}
+
+std::vector<std::string> TableauScreenPictures() {
+    std::vector<std::string> pictures = {BarPicture,  RoundButtonPicture, ConfirmIcon, RotateCWIcon,
+                                         RotateCCWIcon, LayerUpIcon,     LayerDownIcon, FramePicture,
+                                         HintPicture};
+    for (const char* icon : TypeIcons) pictures.emplace_back(icon);
+    return pictures;
+}
 
 }  // namespace Bagwright

@@ -8,8 +8,16 @@
 
 namespace Bagwright {
 
+namespace Data {
+class SharedAudioClip;
+}
+
 /// The records this area names, resolved once before the scene is built.
-struct TableauScreenContent {};
+struct TableauScreenContent {
+    /// May be none: a card then drags in silence.
+    const Data::SharedAudioClip* dragStarted = nullptr;
+    const Data::SharedAudioClip* dragEnded = nullptr;
+};
 
 TableauScreenContent ResolveTableauScreen(SceneRecords& records);
 void BuildTableauScreen(SceneBuild& build, const TableauScreenContent& content);

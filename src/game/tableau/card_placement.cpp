@@ -78,6 +78,7 @@ bool CardPlacement::Validate(Card& card, const Data::Player& player) {
 }
 
 PlacementRule CardPlacement::Check(Card& card, const Data::Player& player) {
+    requirementMatches = 0;
     if (!Gather(card)) return PlacementRule::OverlappingCard;
     if (!player.CardsInBag().empty()) {
         if (!OverlappingCard()) return PlacementRule::OverlappingCard;
@@ -230,6 +231,7 @@ bool CardPlacement::MatchesRequirement() const {
         if (std::find(counted, counted + matches, e.item) != counted + matches) continue;
         counted[matches++] = e.item;
     }
+    requirementMatches = static_cast<int>(matches);
     return static_cast<int>(matches) >= requirement->Amount();
 }
 

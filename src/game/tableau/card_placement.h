@@ -44,6 +44,8 @@ public:
     bool Validate(Card& card, const Data::Player& player);
     /// The first rule that refuses the placement, or PlacementRule::None when it is legal.
     PlacementRule Check(Card& card, const Data::Player& player);
+    /// How many items the last check found covered that the active Use requirement counts.
+    int RequirementMatches() const { return requirementMatches; }
 
 protected:
     void SetInstance() override { SingletonMB::SetInstance(false, true); }
@@ -90,6 +92,7 @@ private:
     std::array<Entry, OverlapCapacity> entries{};
     int count = 0;
     Subject subject;
+    mutable int requirementMatches = 0;
 };
 
 }  // namespace Bagwright

@@ -1,0 +1,43 @@
+// UITableauScreen: around the table while a card is placed: the story requirement as a short
+// instruction, the end-turn button (usable once the card is locked) and, in a turn-count
+// quest, the quest counters.
+#pragma once
+
+#include <string>
+
+#include "framework/core/pm_behaviour.h"
+#include "game/screens/screen_interfaces.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/ref.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text_label.h"
+
+namespace Bagwright {
+
+namespace Data {
+class ItemRequirement;
+}
+
+class UITableauScreen : public Pellmont::PMBehaviour, public IUpdatableScreen {
+public:
+    Platform::Ref<Platform::Button> endTurnButton;
+    Platform::Ref<Platform::TextLabel> endTurnButtonText;
+    Platform::Ref<Platform::TextLabel> itemRequirement;
+    Platform::Ref<Platform::GameObject> QuestTurnCount;
+    Platform::Ref<Platform::GameObject> QuestPointCount;
+
+    void UpdateUI() override;
+
+    /// The instruction for `requirement`: empty for none or a Have requirement.
+    static std::string RequirementText(const Data::ItemRequirement* requirement);
+
+protected:
+    void AddEventListeners() override;
+    void RemoveEventListeners() override;
+    void OnFrame() override;
+
+private:
+    void EndTurn();
+};
+
+}  // namespace Bagwright
