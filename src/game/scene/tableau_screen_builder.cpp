@@ -119,12 +119,13 @@ void AddPlacementPanel(Platform::GameObject& root, const Data::Item* hideRune) {
     panel.hideRune = hideRune;
 
     // Under the confirm button, ink on parchment so it reads over any card.
-    Platform::UiRect& note = Platform::Ui::CreateElement(o, "Refusal", {460, 56});
-    Platform::Ui::Place(note, {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -2 * PanelGap - PanelButton}, {460, 56});
+    constexpr glm::vec2 noteSize{640, 56};
+    Platform::UiRect& note = Platform::Ui::CreateElement(o, "Refusal", noteSize);
+    Platform::Ui::Place(note, {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -2 * PanelGap - PanelButton}, noteSize);
     Platform::Image& noteBack = note.GetGameObject().AddComponent<Platform::Image>();
     noteBack.SetColor(Style::Parchment);
     noteBack.SetRaycastTarget(false);
-    Platform::TextLabel& text = Style::MakeLabel(note.GetGameObject(), "Text", "", 30, {440, 56}, Style::BadText, true);
+    Platform::TextLabel& text = Style::MakeLabel(note.GetGameObject(), "Text", "", 28, noteSize, Style::BadText, true);
     Platform::Ui::Fill(*text.Rect());
     panel.refusalText = &text;
     panel.refusalPanel = &note.GetGameObject();

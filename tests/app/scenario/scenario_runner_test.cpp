@@ -113,6 +113,7 @@ TEST(ScenarioRunnerTest, MalformedScenariosAreRefusedNamingTheField) {
         {with("{ \"card\": \"Armoury\", \"at\": [0, 0], \"requirement\": { \"type\": \"Use\" } }"),
          "scenario.cards[0].requirement.amount: expected"},
         {with("", "\"voidRune\": \"Nothing Here\", "), "scenario.voidRune: expected the name of an item"},
+        {with("", "\"table\": \"round\", "), "scenario.table: expected one of unbounded, one set or both sets"},
         {"{ \"content\": \"" + content + "\", \"cards\": [] }", "scenario.squires: expected"},
         {"{ \"content\": \"no/such/folder\", \"squires\": [\"Pell\"], \"cards\": [] }",
          "scenario.content: expected a content folder that loads whole"},
@@ -140,6 +141,29 @@ TEST(ScenarioRunnerTest, MalformedScenariosAreRefusedNamingTheField) {
     EXPECT_EQ(missing.code, 1);
     EXPECT_NE(missing.errors.find("absent.json: scenario: expected a readable scenario file"), std::string::npos)
         << missing.errors;
+}
+
+TEST(ScenarioRunnerTest, OnTheGamesTableACardPastTheEdgeIsRefusedByTheTable) {
+    TestSupport::TempDir dir;
+    const std::string content = (Here / "content").generic_string();
+    const std::string cards = "[{ \"card\": \"Armoury\", \"at\": [0, 0] }, { \"card\": \"Armoury\", \"at\": [4, 0] }]";
+    struct Table {
+        const char* field;
+        const char* third;
+    };
+    // Without the field the table is unbounded, as scenarios always were; the one-set table
+    // holds centres within 2.5 cells of the middle, the both-sets one within 3.5 across.
+    const Table tables[] = {{"", "refused by OverlappingCard"}, {"\"table\": \"one set\", ", "refused by the table"},
+                            {"\"table\": \"both sets\", ", "refused by the table"}};
+    for (const Table& t : tables) {
+        const auto file = dir.Path() / "table.json";
+        std::ofstream(file) << "{ \"content\": \"" << content << "\", \"squires\": [\"Pell\"], " << t.field
+                            << "\"cards\": " << cards << " }";
+        const Outcome run = RunFile(file, false);
+        ASSERT_EQ(run.code, 0) << run.errors;
+        EXPECT_NE(run.out.find("2. Armoury at (4, 0), Zero, top: " + std::string(t.third) + "\n"), std::string::npos)
+            << t.field << "\n" << run.out;
+    }
 }
 
 }  // namespace

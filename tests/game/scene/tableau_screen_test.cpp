@@ -1,0 +1,215 @@
+// The tableau as a finger meets it: dragging the card being placed, turning and layering it with
+// the panel's buttons, the legal spots shown while it is held, confirming, unlocking and
+// confirming again, ending the turn; panning the table and zooming with the wheel.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "game/data/player.h"
+#include "game/data/squire.h"
+#include "game/flow/board_wizard.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/player_score.h"
+#include "game/flow/score_manager.h"
+#include "game/flow/turn_manager.h"
+#include "game/scene/game_scene_fixture.h"
+#include "game/tableau/camera_pan_input.h"
+#include "game/tableau/card.h"
+#include "game/tableau/card_orientation.h"
+#include "game/tableau/placement_hints.h"
+#include "game/tableau/selection_manager.h"
+#include "platform/input/input_collector.h"
+#include "platform/render/camera.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/image.h"
+
+namespace {
+
+using Bagwright::Card;
+using Bagwright::GameState;
+using SceneTest::GameSceneFixture;
+
+class TableauScreenTest : public GameSceneFixture {
+protected:
+    // Until the setup and story screens reach the tableau by themselves, the game is set up as
+    // they would set it up; from the tableau on, everything is done by the finger.
+    void StartGame() {
+        Bagwright::BoardWizard& wizard = Bagwright::BoardWizard::Instance();
+        wizard.SelectOrdinaryGame(1);
+        wizard.SelectDecks(Bagwright::BoardWizard::DeckSelection::Bagwright, {sceneContent.baseDeck});
+        Game().SetState(GameState::SquireSelect);
+        robot.Step();
+        Bagwright::Data::Player* player = Bagwright::TurnManager::Instance()->ActivePlayer();
+        ASSERT_NE(player, nullptr);
+        player->Squires.emplace_back(content->All<Bagwright::Data::Squire>().front());
+        Game().SetState(GameState::InventorySelect);
+        ASSERT_TRUE(robot.WaitForState(GameState::CardPlacement));
+        robot.Step(30);  // the screen shows, the card settles
+    }
+    static Bagwright::GameManager& Game() { return *Bagwright::GameManager::Instance(); }
+    static Card* Held() {
+        return dynamic_cast<Card*>(Bagwright::SelectionManager::Instance()->Current());
+    }
+    static glm::vec3 At(const Card& card) { return card.GetTransform().Position(); }
+    std::string Panel(const Card& card, const char* button) {
+        return card.GetGameObject().GetName() + "/PlacementPanel/" + button;
+    }
+    glm::vec2 Screen(glm::vec3 world) { return robot.WorldToScreen(world).value_or(glm::vec2(0)); }
+    // Drags the card by its centre onto a world point, then waits until it rests there.
+    void DragCardTo(const Card& card, glm::vec2 world) {
+        const glm::vec3 from = At(card);
+        robot.Drag(Screen(from), Screen({world.x, world.y, from.z}));
+        robot.WaitUntil("the card at rest", [&] { return glm::vec2(At(card)) == world; });
+    }
+    bool Shown(const std::string& path) {
+        const Platform::GameObject* o = robot.Find(path);
+        return o && o->ActiveInHierarchy();
+    }
+    Platform::Camera& Camera() { return *robot.Find("Main Camera")->GetComponent<Platform::Camera>(); }
+    static int Quarters(const Card& card) {
+        const float angle = glm::degrees(glm::eulerAngles(card.GetTransform().Rotation()).z);
+        return (int(std::lround(-angle / 90)) % 4 + 4) % 4;
+    }
+};
+
+TEST_F(TableauScreenTest, ADraggedCardKeepsItsGrabAndRestsOnTheLattice) {
+    StartGame();
+    Card* card = Held();
+    ASSERT_NE(card, nullptr);
+    const glm::vec3 start = At(*card);
+    // Grabbed near a corner, dragged two cells right and one down: it does not jump to the finger.
+    const glm::vec3 corner = start + glm::vec3(1.2f, 1.6f, 0);
+    robot.Press(Screen(corner));
+    robot.Step();
+    robot.MoveTo(Screen(corner + glm::vec3(1, 0, 0)));
+    robot.Step();
+    robot.MoveTo(Screen(corner + glm::vec3(2, -1, 0)));
+    robot.Step();
+    EXPECT_TRUE(card->IsBeingMoved);
+    EXPECT_NEAR(At(*card).x, start.x + 2, 0.35f) << "under the finger where it was grabbed";
+    robot.Release(Screen(corner + glm::vec3(2, -1, 0)));
+    robot.Step(60);
+    EXPECT_FALSE(card->IsBeingMoved);
+    EXPECT_NEAR(At(*card).x, start.x + 2, 1e-4);
+    EXPECT_NEAR(At(*card).y, start.y - 1, 1e-4);
+}
+
+TEST_F(TableauScreenTest, APressOnAButtonNeverMovesTheCardOrTheTable) {
+    StartGame();
+    Card* card = Held();
+    ASSERT_NE(card, nullptr);
+    const glm::vec3 start = At(*card);
+    const glm::vec3 eye = Camera().GetTransform().Position();
+    robot.DragBy(Panel(*card, "RotateCWButton"), {-200, 0});
+    robot.Step(30);
+    EXPECT_EQ(At(*card), start);
+    EXPECT_EQ(Camera().GetTransform().Position(), eye);
+    EXPECT_EQ(Quarters(*card), 0) << "a press that leaves the button does not click it";
+}
+
+TEST_F(TableauScreenTest, TurnLayerConfirmUnlockConfirmAndEndTheTurn) {
+    StartGame();
+    Card* first = Held();
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(robot.IsVisible(Panel(*first, "LayerUpButton"))) << "the first starting card has no layers";
+    ASSERT_TRUE(robot.WaitUntilInteractable(Panel(*first, "ConfirmButton")));
+    robot.Tap(Panel(*first, "ConfirmButton"));
+    robot.Step(5);
+
+    Card* second = Held();
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first) << "locking the first starting card lays it and deals the second";
+    ASSERT_TRUE(robot.IsVisible(Panel(*second, "LayerDownButton"))) << "a second starting card may go under";
+    robot.Tap(Panel(*second, "RotateCWButton"));
+    robot.Step(30);
+    EXPECT_EQ(Quarters(*second), 1);
+    robot.Tap(Panel(*second, "LayerDownButton"));
+    robot.Step(5);
+    EXPECT_EQ(second->GetComponent<Bagwright::CardOrientation>()->Layer(), 0);
+    EXPECT_FALSE(robot.IsInteractable(Panel(*second, "LayerDownButton"))) << "already at the bottom";
+
+    // The marks show where the turned, buried card would be legal; take one off its own spot.
+    const Bagwright::PlacementHints* hints = Scene().FindObjectOfType<Bagwright::PlacementHints>();
+    ASSERT_NE(hints, nullptr);
+    ASSERT_FALSE(hints->Spots().empty());
+    glm::vec2 spot = hints->Spots().front();
+    for (glm::vec2 s : hints->Spots()) {
+        if (glm::distance(s, glm::vec2(At(*first))) > glm::distance(spot, glm::vec2(At(*first)))) spot = s;
+    }
+    DragCardTo(*second, spot);
+    EXPECT_NEAR(At(*second).x, spot.x, 1e-4);
+    EXPECT_NEAR(At(*second).y, spot.y, 1e-4);
+    ASSERT_TRUE(robot.WaitUntilInteractable(Panel(*second, "ConfirmButton"), 30)) << "every mark is legal";
+
+    robot.Tap(Panel(*second, "ConfirmButton"));
+    EXPECT_TRUE(second->IsLocked());
+    EXPECT_FALSE(Shown(Panel(*second, "RotateCWButton")));
+    EXPECT_TRUE(hints->Spots().empty()) << "no marks for a locked card";
+    EXPECT_TRUE(robot.IsInteractable("UI/TableauScreen/BottomBar/EndTurnButton"));
+    const Platform::Color tint =
+        robot.Find(Panel(*second, "ConfirmButton"))->GetComponent<Platform::Image>()->GetColor();
+    EXPECT_LT(tint.r, tint.g) << "a locked card's confirm is tinted green";
+
+    ASSERT_TRUE(robot.WaitUntilInteractable(Panel(*second, "ConfirmButton"), 30)) << "the lock stays open to unlocking";
+    robot.Tap(Panel(*second, "ConfirmButton"));
+    EXPECT_FALSE(second->IsLocked());
+    EXPECT_TRUE(Shown(Panel(*second, "RotateCWButton")));
+    robot.Step();
+    EXPECT_FALSE(robot.IsInteractable("UI/TableauScreen/BottomBar/EndTurnButton"));
+    ASSERT_TRUE(robot.WaitUntilInteractable(Panel(*second, "ConfirmButton"), 30));
+    robot.Tap(Panel(*second, "ConfirmButton"));
+    EXPECT_TRUE(second->IsLocked());
+
+    ASSERT_EQ(robot.LabelText("UI/TableauScreen/BottomBar/EndTurnButton"), std::optional<std::string>("End Turn"));
+    robot.Tap("UI/TableauScreen/BottomBar/EndTurnButton");
+    ASSERT_TRUE(robot.WaitUntil("the turn to end", [] { return Game().State() != GameState::CardPlacement; }));
+    EXPECT_EQ(Game().LastState(), GameState::NextPlayer) << "the starting cards' turn hands over";
+    robot.Step(5);
+    EXPECT_NEAR(At(*second).x, spot.x, 1e-4) << "a card placed for good stays put";
+    EXPECT_NEAR(At(*second).y, spot.y, 1e-4);
+    EXPECT_EQ(Quarters(*second), 1);
+    EXPECT_EQ(second->GetComponent<Bagwright::CardOrientation>()->Layer(), 0);
+    Bagwright::Data::Player& player = *Bagwright::TurnManager::Instance()->ActivePlayer();
+    EXPECT_EQ(player.CardsInBag().size(), 2u);
+    // The seeded deal's two starting cards, the second buried under the first: four items and
+    // two pieces of junk stay in sight.
+    const Bagwright::PlayerScore& score = Bagwright::ScoreManager::Instance()->GetPlayerScore(player);
+    int items = 0, junk = 0;
+    for (const auto& item : player.Items()) {
+        if (!item.Get()) continue;
+        (item->Data().Type() == Bagwright::Constants::ItemType::Junk ? junk : items) += 1;
+    }
+    EXPECT_EQ(items, 4);
+    EXPECT_EQ(junk, 2);
+    EXPECT_EQ(score.Total(), 2);
+}
+
+TEST_F(TableauScreenTest, DraggingEmptyTablePansAndTheWheelZooms) {
+    StartGame();
+    Card* card = Held();
+    ASSERT_NE(card, nullptr);
+    Platform::Camera& camera = Camera();
+    const glm::vec3 eye = camera.GetTransform().Position();
+    // Well clear of the card and the bars: one world unit to the right.
+    const glm::vec3 from = At(*card) + glm::vec3(0, 3.2f, 0);
+    robot.Drag(Screen(from), Screen(from + glm::vec3(1, 0, 0)));
+    robot.Step(90);
+    EXPECT_NEAR(camera.GetTransform().Position().x, eye.x - 1, 0.05f) << "the world follows the finger";
+    robot.Step(60);
+    EXPECT_NEAR(camera.GetTransform().Position().x, eye.x - 1, 0.05f) << "and the view stays where it glided";
+
+    const float size = camera.OrthographicSize();
+    robot.Collector().MouseMove(Screen(from));
+    robot.Collector().MouseWheel({0, 1});
+    robot.Step();
+    EXPECT_FLOAT_EQ(camera.OrthographicSize(), size - 1) << "scrolling up comes closer";
+    for (int i = 0; i < 20; ++i) {
+        robot.Collector().MouseWheel({0, -1});
+        robot.Step();
+    }
+    EXPECT_FLOAT_EQ(camera.OrthographicSize(), 10) << "no wider than the widest view";
+}
+
+}  // namespace
