@@ -233,15 +233,18 @@ void BuildTableauScreen(SceneBuild& build, const TableauScreenContent& content) 
     UITableauScreen& screen = root.AddComponent<UITableauScreen>();
 
     Platform::Image& top = Bar(root, "TopBar", true, TopBarHeight);
-    auto& requirement = Platform::Ui::CreateElement(top.GetGameObject(), "Requirement", {300, 80});
-    Platform::Ui::Place(requirement, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Style::Margin, 0}, {300, 80});
+    // Between the help button (left) and the settings button (right).
+    constexpr glm::vec2 requirementBox{236, 96};
+    Platform::UiRect& requirement = Platform::Ui::CreateElement(top.GetGameObject(), "Requirement", requirementBox);
+    Platform::Ui::Place(requirement, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Style::Margin + Style::MinTouch + Style::Step, 0},
+                        requirementBox);
     auto& requirementText = requirement.GetGameObject().AddComponent<Platform::RichTextLabel>();
     requirementText.SetFontSize(Style::BodySize);
     requirementText.SetBold(true);
     requirementText.SetColor(Style::Gold);
     requirementText.SetAlignment(Platform::TextAlign::MiddleLeft);
     screen.itemRequirement = &requirementText;
-    AddSettingsButton(build, top.GetGameObject());
+    AddTitleButtons(build, top.GetGameObject());
 
     // The quest counters hang under the top bar, left.
     Platform::TextLabel& turns = Style::MakeLabel(root, "QuestTurnCount", "", Style::BodySize, {240, 40},
