@@ -22,7 +22,9 @@ void PlacementHints::OnAfterFrame() {
     Card* card = selection ? dynamic_cast<Card*>(selection->Current()) : nullptr;
     const Data::Player* player = ActivePlayer();
     CardPlacement* rules = CardPlacement::Instance();
-    if (!card || card->IsLocked() || !player || !rules || !Wanted()) {
+    // Only a card a finger has taken up: a card nobody touches (a bot's, a replay's) costs nothing.
+    if (card && card->IsBeingMoved) held = card;
+    if (!card || card != held.Get() || card->IsLocked() || !player || !rules || !Wanted()) {
         Show(false);
         return;
     }

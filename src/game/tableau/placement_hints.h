@@ -1,7 +1,7 @@
-// PlacementHints: while the card being placed is unlocked, faint marks on the table show every
-// lattice point where it would be legal as it is turned and layered now. They are worked out
-// again only when the card turns, changes layer, or another card is laid. A preference turns
-// them off.
+// PlacementHints: once a finger has taken up the card being placed, and while it stays unlocked,
+// faint marks on the table show every lattice point where it would be legal as it is turned and
+// layered now. They are worked out again only when the card turns, changes layer, or another
+// card is laid. A preference turns them off.
 #pragma once
 
 #include <vector>
@@ -57,6 +57,7 @@ private:
     std::vector<glm::vec2> spots;
     std::vector<Platform::Ref<Platform::SpriteRenderer>> marks;
     Key shownFor;
+    Platform::Ref<const Card> held;
     bool shown = false;
 };
 

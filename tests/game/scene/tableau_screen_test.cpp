@@ -23,6 +23,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/image.h"
 
 namespace {
@@ -130,10 +131,15 @@ TEST_F(TableauScreenTest, TurnLayerConfirmUnlockConfirmAndEndTheTurn) {
     EXPECT_EQ(second->GetComponent<Bagwright::CardOrientation>()->Layer(), 0);
     EXPECT_FALSE(robot.IsInteractable(Panel(*second, "LayerDownButton"))) << "already at the bottom";
 
-    // The marks show where the turned, buried card would be legal; take one off its own spot.
+    // Held, the card shows where it would be legal turned and buried; take a spot off its own.
     const Bagwright::PlacementHints* hints = Scene().FindObjectOfType<Bagwright::PlacementHints>();
     ASSERT_NE(hints, nullptr);
+    EXPECT_TRUE(hints->Spots().empty()) << "no marks before a finger takes the card";
+    robot.Press(Screen(At(*second)));
+    robot.Step(2);
     ASSERT_FALSE(hints->Spots().empty());
+    robot.Release(Screen(At(*second)));
+    robot.Step();
     glm::vec2 spot = hints->Spots().front();
     for (glm::vec2 s : hints->Spots()) {
         if (glm::distance(s, glm::vec2(At(*first))) > glm::distance(spot, glm::vec2(At(*first)))) spot = s;
@@ -210,6 +216,28 @@ TEST_F(TableauScreenTest, DraggingEmptyTablePansAndTheWheelZooms) {
         robot.Step();
     }
     EXPECT_FLOAT_EQ(camera.OrthographicSize(), 10) << "no wider than the widest view";
+}
+
+TEST_F(TableauScreenTest, TheHintsSwitchInTheSettingsTurnsTheMarksOff) {
+    StartGame();
+    Card* card = Held();
+    ASSERT_NE(card, nullptr);
+    robot.Tap("UI/TableauScreen/TopBar/SettingsButton");
+    robot.Tap("UI/SettingsPanel/HintsToggle");
+    robot.Tap("UI/SettingsPanel/DoneButton");
+    EXPECT_EQ(Platform::Preferences::GetInt("placement_hints", -1), 0);
+    // The first starting card has marks nowhere anyway; the second is the one to hold.
+    ASSERT_TRUE(robot.WaitUntilInteractable(Panel(*card, "ConfirmButton")));
+    robot.Tap(Panel(*card, "ConfirmButton"));
+    robot.Step(5);
+    Card* second = Held();
+    ASSERT_NE(second, nullptr);
+    robot.Tap(Panel(*second, "LayerDownButton"));
+    robot.Press(Screen(At(*second)));
+    robot.Step(2);
+    EXPECT_TRUE(Scene().FindObjectOfType<Bagwright::PlacementHints>()->Spots().empty());
+    robot.Release(Screen(At(*second)));
+    robot.Step();
 }
 
 }  // namespace
