@@ -1,0 +1,216 @@
+// The hand on the table: the hints for one held card (every lattice point in reach, in its
+// present quarter turn and layer) over a tableau of 30 and of 60 laid cards; and a steady frame
+// of the tableau screen with 30 laid cards while the held card is dragged (logic and draw list,
+// no rasterising): median and heap allocations per frame. The "cards" counter says how many
+// the layout found room for by the rules.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "alloc_counter.h"
+#include "game/content/check_content.h"
+#include "game/data/board.h"
+#include "game/data/player.h"
+#include "game/data/squire.h"
+#include "game/flow/board_manager.h"
+#include "game/flow/board_wizard.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/turn_manager.h"
+#include "game/scene/game_scene.h"
+#include "game/tableau/card.h"
+#include "game/tableau/card_factory.h"
+#include "game/tableau/card_placement.h"
+#include "game/tableau/placement_spots.h"
+#include "game/tableau/selection_manager.h"
+#include "platform/backend/render/media_services.h"
+#include "platform/input/input.h"
+#include "platform/input/input_collector.h"
+#include "platform/log/log.h"
+#include "platform/loop/frame_loop.h"
+#include "platform/loop/random.h"
+#include "platform/loop/time.h"
+#include "platform/render/camera.h"
+#include "platform/render/draw_list_builder.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/transform.h"
+#include "platform/services/local_game_services.h"
+#include "platform/storage/preferences.h"
+
+namespace {
+
+using namespace Bagwright;
+
+const std::filesystem::path kContent = std::filesystem::path(PM_SOURCE_DIR) / "content";
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+struct Quiet {
+    Platform::Log::Sink previous = Platform::Log::SetSink([](const Platform::LogEntry&) {});
+    ~Quiet() { Platform::Log::SetSink(std::move(previous)); }
+};
+
+// The game scene on the shipped content with one player at the tableau, `laid` cards in the
+// bag (laid by the rules where they fit, in overlapping rows) and one more card held.
+class TableauScreen {
+public:
+    explicit TableauScreen(int laid) {
+        Platform::Time::Reset();
+        Platform::Screen::Set(540, 960, 160);
+        Platform::Random::Seed(5);
+        Platform::Preferences::OpenInMemory();
+        Platform::GameServices::Install(std::make_unique<Platform::LocalGameServices>());
+        BoardWizard::Reset();
+        std::ostringstream errors;
+        content = LoadContentOrReport(kContent, errors);
+        if (!content) return;
+        std::vector<std::string> missing;
+        sceneContent = ResolveGameScene(*content, GameSceneNames{}, missing);
+        loop = std::make_unique<Platform::FrameLoop>(scene);
+        loop->pollInput = [this] { fingers.Publish(); };
+        RegisterGameScene(scene, sceneContent);
+        scene.LoadNow(GameSceneName);
+        Step(2);
+        BoardWizard& wizard = BoardWizard::Instance();
+        wizard.SelectOrdinaryGame(1);
+        wizard.SelectDecks(BoardWizard::DeckSelection::Bagwright, {sceneContent.baseDeck});
+        GameManager::Instance()->SetState(GameState::SquireSelect);
+        Step();
+        player = TurnManager::Instance()->ActivePlayer();
+        player->Squires.emplace_back(content->All<Data::Squire>().front());
+        GameManager::Instance()->SetState(GameState::InventorySelect);
+        Step(2);
+        // The starting cards stand aside; the tableau is laid card by card from the deck.
+        player->IsPlacingStartingCards = false;
+        LayTableau(laid);
+        Step(60);
+    }
+    ~TableauScreen() {
+        loop.reset();
+        BoardWizard::Reset();
+        Platform::Screen::Reset();
+    }
+
+    bool Ready() const { return held != nullptr; }
+    void Step(int frames = 1) { loop->RunFrames(frames, 1.0f / 60.0f); }
+    Platform::FrameLoop& Loop() { return *loop; }
+    Platform::Scene& Scene() { return scene; }
+    Card& Held() { return *held; }
+    Data::Player& Player() { return *player; }
+    int Laid() const { return laid; }
+    Platform::InputCollector fingers;
+
+private:
+    void LayTableau(int count) {
+        CardFactory& factory = *CardFactory::Instance();
+        CardPlacement& rules = *CardPlacement::Instance();
+        // So many cards need more room than the game's table: rows of overlapping cards, each at
+        // the first legal point near its place. The hints then scan the widest reach.
+        factory.tableauBounds = glm::vec2(0);
+        const std::vector<const Data::Card*> cards = content->All<Data::Card>();
+        Card* card = dynamic_cast<Card*>(SelectionManager::Instance()->Current());
+        if (card) card->FinalizePlacement();
+        if (card) ++laid;
+        card = nullptr;
+        for (size_t i = 0; laid < count && i < cards.size() * 8; ++i) {
+            if (!card) card = factory.CreateCard(*cards[i % cards.size()], true);
+            if (!card) continue;
+            const int row = laid / 8, column = laid % 8;
+            const glm::ivec2 place{row % 2 == 0 ? column * 2 : 14 - column * 2, row * 3};
+            bool placed = false;
+            for (int r = 0; r <= 3 && !placed; ++r) {
+                for (int dy = -r; dy <= r && !placed; ++dy) {
+                    for (int dx = -r; dx <= r && !placed; ++dx) {
+                        card->GetTransform().SetPosition({float(place.x + dx), float(place.y + dy),
+                                                          card->GetTransform().Position().z});
+                        placed = rules.Check(*card, *player) == PlacementRule::None;
+                    }
+                }
+            }
+            if (!placed) continue;
+            card->FinalizePlacement();
+            card = nullptr;
+            ++laid;
+            Step();
+        }
+        if (!card) card = factory.CreateCard(*cards[size_t(laid) % cards.size()], true);
+        held = card;
+    }
+
+    std::unique_ptr<ContentSet> content;
+    GameSceneContent sceneContent;
+    Platform::Scene scene;
+    std::unique_ptr<Platform::FrameLoop> loop;
+    Data::Player* player = nullptr;
+    Card* held = nullptr;
+    int laid = 0;
+};
+
+void BM_HintsForAHeldCard(benchmark::State& state) {
+    Quiet quiet;
+    TableauScreen screen(static_cast<int>(state.range(0)));
+    if (!screen.Ready()) {
+        state.SkipWithError("no tableau");
+        return;
+    }
+    std::vector<glm::vec2> spots;
+    spots.reserve(1024);
+    CardPlacement& rules = *CardPlacement::Instance();
+    std::vector<double> times;
+    Bench::AllocationScope allocations;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        FindLegalSpots(rules, screen.Held(), screen.Player(), spots);
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["median_ms"] = Median(times);
+    state.counters["cards"] = screen.Laid();
+    state.counters["spots"] = double(spots.size());
+    state.counters["allocs/call"] = double(allocations.Count()) / double(std::max<size_t>(1, times.size()));
+}
+BENCHMARK(BM_HintsForAHeldCard)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond);
+
+void BM_SteadyTableauFrameWhileDragging(benchmark::State& state) {
+    Quiet quiet;
+    TableauScreen screen(30);
+    if (!screen.Ready()) {
+        state.SkipWithError("no tableau");
+        return;
+    }
+    const Platform::Camera* camera = Platform::Camera::Main();
+    const glm::vec2 grab(camera->WorldToScreenPoint(screen.Held().GetTransform().Position()));
+    screen.fingers.FingerDown(1, grab);
+    screen.Step(30);
+    Platform::DrawListBuilder builder;
+    Platform::DrawList list;
+    builder.Build(screen.Scene(), list);
+    std::vector<double> times;
+    uint64_t allocations = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        // Back and forth by a little under a cell, so the card glides between two points.
+        const float dx = (frame++ % 20 < 10 ? 1.0f : -1.0f) * 5;
+        const glm::vec2 at = grab + glm::vec2(dx * float(frame % 10), 0);
+        Bench::AllocationScope scope;
+        const auto start = std::chrono::steady_clock::now();
+        screen.fingers.FingerMove(1, at);
+        screen.Loop().RunFrame(1.0f / 60.0f);
+        builder.Build(screen.Scene(), list);
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        allocations += scope.Count();
+    }
+    state.counters["median_ms"] = Median(times);
+    state.counters["allocs_per_frame"] = double(allocations) / double(std::max<size_t>(1, times.size()));
+    state.counters["held_moving"] = screen.Held().IsBeingMoved ? 1 : 0;
+}
+BENCHMARK(BM_SteadyTableauFrameWhileDragging)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
