@@ -5,6 +5,7 @@
 #include "game/scene/scene_style.h"
 #include "game/scene/settings_builder.h"
 #include "game/screens/story_pictures.h"
+#include "game/screens/ui_active_player_number.h"
 #include "game/screens/ui_draw_next_story_screen.h"
 #include "game/screens/ui_fit_text.h"
 #include "game/screens/ui_lerping_flipping_card.h"
@@ -58,12 +59,13 @@ Platform::Image& Picture(Platform::GameObject& parent, std::string name, const s
 
 Platform::TextLabel& FittedLabel(Platform::GameObject& parent, std::string name, glm::vec2 box, float largest,
                                  float smallest, Platform::Color color = Style::Ink, bool bold = false,
-                                 Platform::TextAlign align = Platform::TextAlign::MiddleCenter) {
-    Platform::TextLabel& label = Style::MakeLabel(parent, std::move(name), "", largest, box, color, bold, align);
+                                 bool singleLine = false) {
+    Platform::TextLabel& label = Style::MakeLabel(parent, std::move(name), "", largest, box, color, bold);
     label.SetRaycastTarget(false);
     UIFitText& fit = label.GetGameObject().AddComponent<UIFitText>();
     fit.largest = largest;
     fit.smallest = smallest;
+    fit.singleLine = singleLine;
     return label;
 }
 
@@ -81,13 +83,13 @@ StoryFace MakeStoryFace(Platform::GameObject& parent, float scale) {
     background.SetPreserveAspect(false);
     Platform::Ui::Fill(*background.Rect());
     // The type name reads on a parchment band over the picture.
-    const glm::vec2 bandSize = glm::vec2(184, 56) * scale;
+    const glm::vec2 bandSize = glm::vec2(220, 56) * scale;
     Platform::Image& band = Picture(parent, "TypeBand", Style::PanelPicture, bandSize);
     band.SetPreserveAspect(false);
     PlaceFromTop(*band.Rect(), 24 * scale, bandSize);
     const glm::vec2 typeSize = bandSize - glm::vec2(16 * scale, 8 * scale);
     Platform::TextLabel& type =
-        FittedLabel(parent, "StoryType", typeSize, Style::HeadingSize, Style::BodySize, Style::Ink, true);
+        FittedLabel(parent, "StoryType", typeSize, Style::HeadingSize, Style::CaptionSize, Style::Ink, true, true);
     PlaceFromTop(*type.Rect(), 28 * scale, typeSize);
     const glm::vec2 text = glm::vec2(StoryArtSize.x - 2 * StoryTextInset, StoryTextHeight) * scale;
     Platform::TextLabel& flavor = FittedLabel(parent, "StoryText", text, Style::BodySize, Style::CaptionSize);
@@ -111,6 +113,13 @@ Platform::Canvas& MakeStoryScreen(SceneBuild& build) {
     screen.storyBackground = &face.background;
     screen.StoryType = &face.type;
     screen.StoryFlavorText = &face.flavor;
+
+    // Whose turn it is, beside the card.
+    Platform::TextLabel& player = Style::MakeLabel(root, "ActivePlayer", "", Style::BodySize, {108, 40},
+                                                   Style::Parchment, true);
+    player.SetRaycastTarget(false);
+    Platform::Ui::Place(*player.Rect(), {1, 1}, {1, 1}, {1, 1}, {-Style::Step, -Style::Margin}, {108, 40});
+    player.GetGameObject().AddComponent<UIActivePlayerNumber>();
 
     // The options, side by side under the card.
     const float optionsTop = Style::Margin + StoryArtSize.y * cardScale + Style::Step * 2;
@@ -145,7 +154,7 @@ Platform::Canvas& MakeStoryScreen(SceneBuild& build) {
     // What to do next, then the two piles.
     const float hintTop = optionsTop + optionSize.y + Style::Step * 2;
     Platform::TextLabel& hint =
-        FittedLabel(root, "Hint", {492, 32}, Style::BodySize, Style::CaptionSize, Style::Parchment);
+        FittedLabel(root, "Hint", {492, 32}, Style::BodySize, Style::CaptionSize, Style::Parchment, false, true);
     PlaceFromTop(*hint.Rect(), hintTop, {492, 32});
     screen.hint = &hint;
     const float pileTop = hintTop + 32 + Style::Step;
@@ -177,7 +186,7 @@ Platform::Canvas& MakeDrawScreen(SceneBuild& build) {
     UIDrawNextStoryScreen& screen = root.AddComponent<UIDrawNextStoryScreen>();
 
     Platform::TextLabel& title = FittedLabel(root, "Title", {492, 48}, Style::HeadingSize, Style::BodySize,
-                                             Style::Parchment, true);
+                                             Style::Parchment, true, true);
     PlaceFromTop(*title.Rect(), Style::Margin, {492, 48});
     screen.screenTitle = &title;
 
@@ -258,7 +267,7 @@ Platform::Canvas& MakeHandOverScreen(SceneBuild& build) {
     PlaceFromTop(*portrait.Rect(), 256, {288, 288});
     handOver.squireImage = &portrait;
     Platform::TextLabel& name =
-        FittedLabel(root, "SquireName", {492, 40}, Style::HeadingSize, Style::BodySize, Style::Parchment, true);
+        FittedLabel(root, "SquireName", {492, 40}, Style::HeadingSize, Style::BodySize, Style::Parchment, true, true);
     PlaceFromTop(*name.Rect(), 592, {492, 40});
     handOver.squireName = &name;
 
@@ -310,7 +319,8 @@ Platform::Canvas& MakeViewBagScreen(SceneBuild& build) {
         counter.SetPreserveAspect(false);
         PlaceFromTop(*counter.Rect(), 100, {246, 60}, (i == 0 ? -1.0f : 1.0f) * (123 + Style::Step / 2));
         Platform::TextLabel& text =
-            FittedLabel(counter.GetGameObject(), "Text", {214, 44}, Style::BodySize, Style::CaptionSize);
+            FittedLabel(counter.GetGameObject(), "Text", {214, 44}, Style::BodySize, Style::CaptionSize, Style::Ink, false,
+                        true);
         (i == 0 ? screen.QuestTurnCount : screen.QuestPointCount) = &counter.GetGameObject();
         (i == 0 ? screen.turnText : screen.pointText) = &text;
     }

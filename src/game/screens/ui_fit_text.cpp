@@ -10,11 +10,15 @@ void UIFitText::Fit() {
     Platform::TextLabel* label = GetComponent<Platform::TextLabel>();
     Platform::UiRect* rect = label ? label->Rect() : nullptr;
     if (!rect) return;
-    label->SetWrap(true);
-    const float height = rect->Size().y;
+    label->SetWrap(!singleLine);
+    const glm::vec2 box = rect->Size();
+    auto overflows = [&] {
+        const glm::vec2 needed = label->PreferredSize();
+        return singleLine ? needed.x > box.x : needed.y > box.y;
+    };
     float size = largest;
     label->SetFontSize(size);
-    while (size > smallest && label->PreferredSize().y > height) {
+    while (size > smallest && overflows()) {
         size -= 1;
         label->SetFontSize(size);
     }

@@ -12,6 +12,8 @@ class UIFitText : public Platform::Component {
 public:
     float largest = 22;
     float smallest = 16;
+    /// A one-line label (a name, a title) shrinks to its width instead of wrapping.
+    bool singleLine = false;
 
     /// Fits the label on this object now.
     void Fit();

@@ -40,7 +40,8 @@ protected:
         screen->GetGameObject().GetComponentsInChildren(fitted);
         for (const Bagwright::UIFitText* fit : fitted) {
             const auto* label = fit->GetGameObject().GetComponent<Platform::TextLabel>();
-            EXPECT_LE(label->PreferredSize().y, label->Rect()->Size().y + 1) << shot << ": " << label->Text();
+            const int axis = fit->singleLine ? 0 : 1;
+            EXPECT_LE(label->PreferredSize()[axis], label->Rect()->Size()[axis] + 1) << shot << ": " << label->Text();
         }
         if (const char* dir = std::getenv("PM_SHOTS_DIR")) {
             Platform::OffscreenRenderer renderer(540, 960, media.Services());
@@ -57,7 +58,7 @@ TEST_F(StoryScreensLook, EveryStoryScreenIsLargeEnoughToPressAndItsTextsFit) {
     game.left = {"reeve_armoury"};
     game.right = {"glass_smith"};
     // The longest story text of the content first.
-    game.deck = {"hedge_school", "troll_riddle", "lost_sheep", "wedding_gift", "map_seller", "starlight_vault",
+    game.deck = {"hedge_school", "troll_riddle", "lost_sheep", "wedding_gift", "map_seller", "wolf_pack",
                  "crystal_maze", "rune_reader"};
     Start(game);
     CheckShownScreen("1-story");
@@ -73,12 +74,21 @@ TEST_F(StoryScreensLook, EveryStoryScreenIsLargeEnoughToPressAndItsTextsFit) {
     robot.Tap(EndTurn);
     CheckShownScreen("6-hand-over");
     TapStartTurn();
+    CheckShownScreen("7-story-expansion");
+    robot.Tap(Pass);
+    CheckShownScreen("8-draw-expansion");
+    WaitForCardToSettle();
+    robot.Tap(FlippingCard);
+    WaitForCardToSettle();
+    robot.Tap(DrawRight);
+    robot.Tap(EndTurn);
+    TapStartTurn();
     robot.Tap("UI/StoryScreen/ViewBagButton");
-    CheckShownScreen("7-bag-view");
+    CheckShownScreen("9-bag-view");
     robot.Tap("UI/ViewBagScreen/BackButton");
-    ASSERT_EQ(robot.LabelText("UI/StoryScreen/StoryCard/StoryType"), "Dungeon");
+    ASSERT_EQ(robot.LabelText("UI/StoryScreen/StoryCard/StoryType"), "Dungeon");  // the expansion's maze
     Bagwright::UIScreensManager::Instance()->ChangeScreen(*Flow().startingCardScreen);
-    CheckShownScreen("8-starting-card");
+    CheckShownScreen("10-starting-card");
 }
 
 }  // namespace

@@ -283,6 +283,7 @@ TEST_F(StoryFixture, TwoPlayersHandOverEachWithTheirOwnOptions) {
     TapStartTurn();
     ASSERT_EQ(State(), GameState::Story);
     EXPECT_EQ(StoryName(), "flooded_vault");
+    EXPECT_EQ(robot.LabelText("UI/StoryScreen/ActivePlayer"), "Player 2");
     EXPECT_TRUE(robot.IsInteractable(Option1));  // Use: 1 potion
     EXPECT_TRUE(robot.IsInteractable(Option2));  // Have: 2 potion or magic
     robot.Tap(Option1);
