@@ -286,7 +286,13 @@ TEST_F(StoryFixture, TwoPlayersHandOverEachWithTheirOwnOptions) {
     EXPECT_EQ(robot.LabelText("UI/StoryScreen/ActivePlayer"), "Player 2");
     EXPECT_TRUE(robot.IsInteractable(Option1));  // Use: 1 potion
     EXPECT_TRUE(robot.IsInteractable(Option2));  // Have: 2 potion or magic
+    // Choosing the other option moves the highlight and the active requirement with it.
+    robot.Tap(Option2);
+    EXPECT_EQ(Bagwright::CardPlacement::Instance()->ActiveRequirement()->Type(),
+              Bagwright::Constants::RequirementType::Have);
     robot.Tap(Option1);
+    EXPECT_TRUE(robot.IsVisible("UI/StoryScreen/Option1/Selected"));
+    EXPECT_FALSE(robot.IsVisible("UI/StoryScreen/Option2/Selected"));
     robot.Tap(StoryRight);
     ASSERT_EQ(State(), GameState::CardPlacement);
     EXPECT_EQ(Bagwright::CardPlacement::Instance()->ActiveRequirement()->Type(),
