@@ -44,7 +44,7 @@ public:
     SimRun(const KillCase& c, const fs::path& dataDir, const fs::path& out) {
         std::vector<std::string> args = {Sim.string(), "--games", "1", "--seed", std::to_string(c.seed),
                                          "--content", Content.string(), "--data-dir", dataDir.string(),
-                                         "--frame-ms", "2"};
+                                         "--frame-ms", "3"};
         args.insert(args.end(), c.flags.begin(), c.flags.end());
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
@@ -130,37 +130,45 @@ TEST_P(KillResumeTest, EndsWithTheScoresOfTheUninterruptedGame) {
     const std::string expected = ResultLine(dir.Path() / "whole.out");
     ASSERT_FALSE(expected.empty());
 
+    // On a busy machine a game can run through on few kills; it is then cut short again,
+    // elsewhere, in a fresh folder. Every try must end as the uninterrupted game did.
     std::mt19937 random(std::random_device{}());
     int kills = 0;
     std::string got;
-    for (int runs = 1;; ++runs) {
-        ASSERT_LE(runs, 200) << "the game never ended; " << kills << " kills";
-        SimRun run(c, cut, dir.Path() / "cut.out");
-        ASSERT_TRUE(run.Started());
-        // A few saves further on, so every run gets on, then anywhere up to 10 ms later: in a
-        // frame, in the middle of a write, in the scoring.
-        const int saves = std::uniform_int_distribution<int>(1, 3)(random);
-        std::string last = Stamp(cut / "game.json");
-        for (int seen = 0; seen < saves && run.Running(); std::this_thread::sleep_for(200us)) {
-            const std::string now = Stamp(cut / "game.json");
-            if (!now.empty() && now != last) {
-                last = now;
-                ++seen;
+    for (int attempt = 0; attempt < 5 && kills < 3; ++attempt) {
+        fs::remove_all(cut);
+        fs::create_directories(cut);
+        kills = 0;
+        for (int runs = 1;; ++runs) {
+            ASSERT_LE(runs, 200) << "the game never ended; " << kills << " kills";
+            SimRun run(c, cut, dir.Path() / "cut.out");
+            ASSERT_TRUE(run.Started());
+            // A few saves further on, so every run gets on, then anywhere up to 10 ms later: in a
+            // frame, in the middle of a write, in the scoring.
+            const int saves = std::uniform_int_distribution<int>(1, 3)(random);
+            std::string last = Stamp(cut / "game.json");
+            for (int seen = 0; seen < saves && run.Running(); std::this_thread::sleep_for(200us)) {
+                const std::string now = Stamp(cut / "game.json");
+                if (!now.empty() && now != last) {
+                    last = now;
+                    ++seen;
+                }
             }
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(std::uniform_int_distribution<int>(0, 10000)(random)));
+            if (run.Kill()) {
+                ++kills;
+                continue;
+            }
+            ASSERT_EQ(run.Wait(), 0) << "run " << runs;
+            got = ResultLine(dir.Path() / "cut.out");
+            break;
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 10000)(random)));
-        if (run.Kill()) {
-            ++kills;
-            continue;
-        }
-        ASSERT_EQ(run.Wait(), 0) << "run " << runs;
-        got = ResultLine(dir.Path() / "cut.out");
-        break;
+        EXPECT_EQ(got, expected) << kills << " kills";
+        EXPECT_FALSE(fs::exists(cut / "game.json")) << "the finished game leaves no save";
     }
     RecordProperty("kills", kills);
-    EXPECT_EQ(got, expected) << kills << " kills";
     EXPECT_GE(kills, 3) << "too few kills landed to tell";
-    EXPECT_FALSE(fs::exists(cut / "game.json")) << "the finished game leaves no save";
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, KillResumeTest,
