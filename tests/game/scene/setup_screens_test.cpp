@@ -262,6 +262,21 @@ TEST_F(SetupScreens, TheSameDealAgainDealsTheSameGame) {
     EXPECT_EQ(Text("UI/SquireSelectScreen/StackingIndicator"), "Selecting squire #1");
 }
 
+TEST_F(SetupScreens, TheSameDealAgainReplaysACampaignQuest) {
+    robot.Tap("UI/TitleScreen/ModeButtons/CampaignButton");
+    robot.Tap("UI/QuestListScreen/QuestList/Viewport/Content/quest_armoury_muster");
+    robot.Tap("UI/QuestInfoScreen/StartQuestButton");
+    ASSERT_TRUE(robot.WaitForState(GameState::SquireSelect).Ok());
+    const std::vector<std::string> deck = DeckOrder();
+    Bagwright::GameDeal::Instance()->PlayAgain();
+    robot.Step(2);
+    ASSERT_TRUE(robot.WaitForState(GameState::SquireSelect).Ok());
+    const Bagwright::Data::Board* board = Bagwright::BoardManager::Instance()->Board();
+    ASSERT_TRUE(board && board->Quest);
+    EXPECT_EQ(board->Quest->DisplayName(), "The Armoury Muster");
+    EXPECT_EQ(DeckOrder(), deck);
+}
+
 // Showing the campaign again rewires only the screens' own handlers: a button's other
 // listeners (its sound, say) stay, and a press acts once.
 TEST_F(SetupScreens, ShowingTheCampaignAgainKeepsEveryOtherListenerOfItsButtons) {
