@@ -1,16 +1,288 @@
 #include "game/scene/end_screens_builder.h"
 
+#include "framework/presentation/text_component.h"
+#include "framework/presentation/ui_fader.h"
+#include "game/data/item.h"
+#include "game/data/shared_audio_clip.h"
 #include "game/flow/game_manager.h"
+#include "game/scene/game_scene.h"
+#include "game/scene/scene_style.h"
+#include "game/screens/ui_active_player_number.h"
+#include "game/screens/ui_button_restart.h"
+#include "game/screens/ui_game_over_screen.h"
+#include "game/screens/ui_morph_rune_screen.h"
+#include "game/screens/ui_score_breakdown.h"
+#include "game/screens/ui_scoring_screen.h"
+#include "game/screens/ui_screens_manager.h"
+#include "game/screens/ui_set_game_state_button.h"
+#include "game/screens/ui_set_morph_rune_button.h"
+#include "game/screens/ui_tableau_point.h"
+#include "game/screens/ui_total_scoreboard.h"
+#include "game/scene/settings_builder.h"
+#include "platform/audio/audio_source.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/linear_layout.h"
+#include "platform/ui/text_label.h"
+#include "platform/ui/ui_factory.h"
+#include "platform/ui/ui_group.h"
+#include "platform/ui/ui_rect.h"
 
 namespace Bagwright {
+namespace {
 
-EndScreensContent ResolveEndScreens(SceneRecords&) { return {}; }
+using Platform::Color;
+using Platform::GradientColors;
 
-void BuildEndScreens(SceneBuild& build, const EndScreensContent&) {
-    build.game.gameEndTableau = &MakeScreen(build, "ScoringScreen", 1);
-    build.game.gameOverScreen = &MakeScreen(build, "GameOverScreen", 1);
+constexpr const char* HaloPicture = "art/scoring/halo.svg";
+constexpr const char* BannerPicture = "art/scoring/banner.svg";
+constexpr glm::vec2 Screen{540, 960};
+// The floating labels' canvas units per world unit: a card cell is one world unit.
+constexpr float PointUnits = 100;
+constexpr int PointSortOrder = 40;
+constexpr glm::vec2 EntrySize{72, 72};
+
+void PlaceTop(Platform::UiRect& rect, float top, glm::vec2 size, float x = 0) {
+    Platform::Ui::Place(rect, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -top}, size);
 }
 
-std::vector<std::string> EndScreensPictures() { return {}; }
+void PlaceBottom(Platform::UiRect& rect, float bottom, glm::vec2 size, float x = 0) {
+    Platform::Ui::Place(rect, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {x, bottom}, size);
+}
+
+/// A parchment strip behind a group of texts, so they read over any card.
+Platform::GameObject& Panel(Platform::GameObject& parent, const char* name, float top, glm::vec2 size) {
+    Platform::Image& image = Platform::Ui::CreateImage(parent, name, Color::White(), size,
+                                                       Platform::Sprite::FromTexture(Style::PanelPicture));
+    image.SetRaycastTarget(false);
+    PlaceTop(*image.Rect(), top, size);
+    return image.GetGameObject();
+}
+
+/// A label that a fader shows and hides (it starts hidden).
+Pellmont::UI::GroupFader& FadedLabel(Platform::GameObject& parent, const char* name, glm::vec2 box, glm::vec2 at,
+                                     Platform::TextLabel** label) {
+    Platform::TextLabel& text = Style::MakeLabel(parent, name, "", Style::BodySize, box, Style::Ink, true);
+    Platform::Ui::Place(*text.Rect(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, box);
+    text.GetGameObject().AddComponent<Platform::UiGroup>();
+    *label = &text;
+    return text.GetGameObject().AddComponent<Pellmont::UI::UIFader>();
+}
+
+/// One floating label over the table: a small world-space canvas at the scene root.
+Platform::ObjectTemplate TableauPointTemplate() {
+    return {"TableauPoint", [](Platform::GameObject& root) {
+                Platform::Scene& scene = root.GetScene();
+                Platform::UiRect& rect = root.AddComponent<Platform::UiRect>();
+                rect.SetSizeDelta({120, 64});
+                Platform::Canvas& canvas = root.AddComponent<Platform::Canvas>(Platform::CanvasMode::WorldSpace);
+                canvas.SetSortOrder(PointSortOrder);
+                root.GetTransform().SetLocalScale(glm::vec3(1 / PointUnits));
+                root.AddComponent<Platform::UiGroup>().SetBlocksTouches(false);
+                auto& fader = root.AddComponent<Pellmont::UI::UIFader>();
+                Platform::Image& back = Platform::Ui::CreateImage(root, "Back", Style::Parchment, {104, 56});
+                back.SetRaycastTarget(false);
+                Platform::Ui::Fill(*back.Rect(), 4);
+                Platform::TextLabel& text = Style::MakeLabel(root, "Text", "", 40, {120, 64}, Color::White(), true);
+                Platform::Ui::Fill(*text.Rect());
+                text.SetRaycastTarget(false);
+                UITableauPoint& point = root.AddComponent<UITableauPoint>();
+                point.Text = &text;
+                point.Fader = &fader;
+                (void)scene;
+            }};
+}
+
+UIScoringScreen& BuildScoringScreen(SceneBuild& build, const EndScreensContent& content) {
+    Platform::Canvas& canvas = MakeScreen(build, "ScoringScreen", 1);
+    build.game.gameEndTableau = &canvas;
+    Platform::GameObject& root = canvas.GetGameObject();
+    UIScoringScreen& screen = root.AddComponent<UIScoringScreen>();
+    screen.tableauPoint = TableauPointTemplate();
+    screen.itemPointColor = GradientColors::Vertical(Style::Ink, Style::Ink);
+    screen.adjacentPointColor = GradientColors::Vertical(Style::Good, Style::Good);
+    screen.junkPointColor = GradientColors::Vertical(Style::BadText, Style::BadText);
+    screen.questPointColor = GradientColors::Vertical(Style::Indigo, Style::Indigo);
+    screen.weaponHighlight = Color::FromBytes(0xd1, 0x49, 0x5b);
+    screen.armorHighlight = Color::FromBytes(0x8d, 0x99, 0xa6);
+    screen.magicHighlight = Color::FromBytes(0x9b, 0x6a, 0xd6);
+    screen.valuableHighlight = Style::Gold;
+    screen.potionHighlight = Color::FromBytes(0x3f, 0xb8, 0x7a);
+    screen.runeHighlight = Style::Ice;
+    screen.morphRune = build.content.morphRune;
+
+    // The head: whose score it is and the counting total.
+    Platform::GameObject& head = Panel(root, "Head", Style::Margin, {492, 132});
+    Platform::TextLabel& player = Style::MakeLabel(head, "PlayerNumber", "", Style::HeadingSize, {220, 48},
+                                                   Style::Leather, true);
+    Platform::Ui::Place(*player.Rect(), {0, 1}, {0, 1}, {0, 1}, {Style::Margin, -Style::Margin}, {220, 48});
+    player.GetGameObject().AddComponent<UIActivePlayerNumber>();
+    Platform::TextLabel& caption = Style::MakeLabel(head, "TotalCaption", "Total", Style::CaptionSize, {220, 24},
+                                                    Style::MutedOnParchment);
+    Platform::Ui::Place(*caption.Rect(), {0, 1}, {0, 1}, {0, 1}, {Style::Margin, -80}, {220, 24});
+    Platform::TextLabel& total = Style::MakeLabel(head, "Total", "0", 64, {180, 96}, Style::Ink, true);
+    Platform::Ui::Place(*total.Rect(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-Style::Margin, 0}, {180, 96});
+    Platform::GameObject& totalObject = total.GetGameObject();
+    totalObject.AddComponent<Pellmont::UI::PlainTextComponent>();
+    if (content.pointsUp || content.pointsDown)
+        totalObject.AddComponent<Platform::AudioSource>().SetOutputGroup(MainMixer().FindGroup("Effects"));
+    UITotalScoreboard& scoreboard = totalObject.AddComponent<UITotalScoreboard>();
+    scoreboard.ScoringScreen = &screen;
+    scoreboard.Speed = 8;
+    scoreboard.pointsUp = content.pointsUp;
+    scoreboard.pointsDown = content.pointsDown;
+    screen.scoreboard = &scoreboard;
+
+    // The four category totals, in the order they are revealed.
+    Platform::GameObject& totals = Panel(root, "Categories", Style::Margin + 132 + Style::Step, {492, 96});
+    constexpr glm::vec2 box{230, 36};
+    Platform::TextLabel* label = nullptr;
+    screen.adjacentScoreFader = &FadedLabel(totals, "AdjacentScore", box, {-118, 20}, &label);
+    screen.adjacentScore = label;
+    screen.itemScoreFader = &FadedLabel(totals, "ItemScore", box, {118, 20}, &label);
+    screen.itemScore = label;
+    screen.junkScoreFader = &FadedLabel(totals, "JunkScore", box, {-118, -20}, &label);
+    screen.junkScore = label;
+    screen.questScoreFader = &FadedLabel(totals, "QuestScore", box, {118, -20}, &label);
+    screen.questScore = label;
+
+    Platform::Ui::ButtonParts next = Style::MakeButton(root, "ContinueButton", "Continue", true);
+    PlaceBottom(*next.background.Rect(), Style::Margin, Style::WideButton);
+    next.button.GetGameObject().AddComponent<UISetGameStateButton>().state = GameState::NextPlayer;
+    return screen;
+}
+
+Platform::GameObject& MakeRuneEntry(Platform::GameObject& parent, const Data::Item* morphRune) {
+    Platform::Ui::ButtonParts parts = Style::MakeButton(parent, "RuneEntry", "", false, EntrySize);
+    Platform::GameObject& object = parts.button.GetGameObject();
+    Platform::Image& icon = Platform::Ui::CreateImage(object, "Icon", Color::White(), EntrySize * 0.75f);
+    icon.SetPreserveAspect(true);
+    icon.SetRaycastTarget(false);
+    object.AddComponent<UISetMorphRuneButton>().morphRuneData = morphRune;
+    return object;
+}
+
+void BuildMorphRuneScreen(SceneBuild& build, UIScoringScreen& scoring) {
+    Platform::Canvas& canvas = MakeScreen(build, "MorphRuneScreen", 1);
+    scoring.morphRuneItemSelection = &canvas;
+    Platform::GameObject& root = canvas.GetGameObject();
+    UIMorphRuneScreen& screen = root.AddComponent<UIMorphRuneScreen>();
+    screen.morphRuneItem = build.content.morphRune;
+    // The rune shows in the gap between the title and the list.
+    screen.cameraPositionOffset = {0, -1.6f};
+
+    Platform::GameObject& head = Panel(root, "Head", Style::Margin, {492, 96});
+    Platform::TextLabel& title = Style::MakeLabel(head, "Title", "Morph rune", Style::HeadingSize, {260, 48},
+                                                  Style::Leather, true, Platform::TextAlign::MiddleLeft);
+    Platform::Ui::Place(*title.Rect(), {0, 1}, {0, 1}, {0, 1}, {Style::Margin, -12}, {260, 48});
+    Platform::TextLabel& hint = Style::MakeLabel(head, "Hint", "Choose what it becomes", Style::CaptionSize,
+                                                 {260, 24}, Style::MutedOnParchment, false,
+                                                 Platform::TextAlign::MiddleLeft);
+    Platform::Ui::Place(*hint.Rect(), {0, 1}, {0, 1}, {0, 1}, {Style::Margin, -60}, {260, 24});
+    constexpr glm::vec2 doneSize{160, Style::MinTouch};
+    Platform::Ui::ButtonParts done = Style::MakeButton(head, "DoneButton", "Done", true, doneSize);
+    Platform::Ui::Place(*done.background.Rect(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-Style::Step, 0}, doneSize);
+    done.button.Clicked().Add([] {
+        if (UIScreensManager* screens = UIScreensManager::Instance()) screens->Back();
+    });
+
+    // Six to a row, from the bottom of the screen up.
+    constexpr int columns = 6;
+    constexpr glm::vec2 step{80, 80};
+    constexpr glm::vec2 listSize{columns * step.x - 8 + 2 * Style::Step, 8 * step.y - 8 + 2 * Style::Step};
+    Platform::Image& listBack = Platform::Ui::CreateImage(root, "List", Color::White(), listSize,
+                                                          Platform::Sprite::FromTexture(Style::PanelPicture));
+    listBack.SetRaycastTarget(false);
+    PlaceBottom(*listBack.Rect(), Style::Margin, listSize);
+    Platform::UiRect& list = Platform::Ui::CreateElement(listBack.GetGameObject(), "Entries", listSize);
+    Platform::Ui::Fill(list, Style::Step);
+    screen.listParent = &list;
+    screen.columns = columns;
+    screen.cellStep = step;
+    const Data::Item* rune = build.content.morphRune;
+    screen.listElement = &MakeRuneEntry(list.GetGameObject(), rune);
+    screen.makeListElement = [rune](Platform::GameObject& parent) -> Platform::GameObject& {
+        return MakeRuneEntry(parent, rune);
+    };
+}
+
+void BuildGameOverScreen(SceneBuild& build) {
+    Platform::Canvas& canvas = MakeScreen(build, "GameOverScreen", 1);
+    build.game.gameOverScreen = &canvas;
+    Platform::GameObject& root = canvas.GetGameObject();
+    Style::Backdrop(root);
+    UIGameOverScreen& screen = root.AddComponent<UIGameOverScreen>();
+    screen.questWinText = "Quest complete!";
+    screen.questLoseText = "Quest failed!";
+
+    Platform::Image& banner = Platform::Ui::CreateImage(root, "Banner", Color::White(), {492, 120},
+                                                        Platform::Sprite::FromTexture(BannerPicture));
+    banner.SetRaycastTarget(false);
+    PlaceTop(*banner.Rect(), 48, {492, 120});
+    Platform::TextLabel& headline = Style::MakeLabel(banner.GetGameObject(), "MainText", "", Style::TitleSize,
+                                                     {440, 72}, Style::Ink, true);
+    Platform::Ui::Place(*headline.Rect(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 6}, {440, 72});
+    screen.mainText = &headline;
+
+    // The portraits side by side; a tie adds copies of the first.
+    Platform::UiRect& portraits = Platform::Ui::CreateElement(root, "Portraits", {492, 200});
+    PlaceTop(portraits, 192, {492, 200});
+    auto& row = portraits.GetGameObject().AddComponent<Platform::HorizontalLayout>();
+    row.SetSpacing(Style::Step);
+    row.SetAlignment(Platform::ChildAlignment::MiddleCenter);
+    Platform::Image& portrait = Platform::Ui::CreateImage(portraits.GetGameObject(), "SquireImage", Color::White(),
+                                                          {160, 200});
+    portrait.SetPreserveAspect(true);
+    portrait.SetRaycastTarget(false);
+    screen.squireImage = &portrait;
+    screen.squireImages.emplace_back(&portrait);
+
+    Platform::Image& badge = Platform::Ui::CreateImage(root, "Badge", Color::White(), {96, 96});
+    badge.SetPreserveAspect(true);
+    badge.SetRaycastTarget(false);
+    Platform::Ui::Place(*badge.Rect(), {1, 1}, {1, 1}, {1, 1}, {-Style::Margin, -300}, {96, 96});
+    screen.badgeImage = &badge;
+
+    // The leaderboard: a line per rank, as many as the most players a game takes.
+    constexpr int lines = 6;
+    constexpr float lineHeight = 40;
+    Platform::GameObject& board = Panel(root, "Leaderboard", 412, {492, lines * lineHeight + 2 * Style::Margin});
+    Platform::UiRect& column = Platform::Ui::CreateElement(board, "Lines", {444, lines * lineHeight});
+    Platform::Ui::Fill(column, Style::Margin);
+    auto& layout = column.GetGameObject().AddComponent<Platform::VerticalLayout>();
+    layout.SetAlignment(Platform::ChildAlignment::UpperCenter);
+    layout.SetControlChildSize(true, false);
+    for (int i = 0; i < lines; ++i) {
+        Platform::TextLabel& line = Style::MakeLabel(column.GetGameObject(), "Line" + std::to_string(i + 1), "",
+                                                     Style::BodySize, {444, lineHeight}, Style::Ink, i == 0);
+        screen.leaderboardText.emplace_back(&line);
+    }
+
+    Platform::Ui::ButtonParts again = Style::MakeButton(root, "RestartButton", "New game", true);
+    PlaceBottom(*again.background.Rect(), Style::Margin, Style::WideButton);
+    again.button.GetGameObject().AddComponent<UIButtonRestart>();
+}
+
+}  // namespace
+
+EndScreensContent ResolveEndScreens(SceneRecords& records) {
+    EndScreensContent content;
+    content.pointsUp = records.Optional<Data::SharedAudioClip>("points_up");
+    content.pointsDown = records.Optional<Data::SharedAudioClip>("points_down");
+    return content;
+}
+
+void BuildEndScreens(SceneBuild& build, const EndScreensContent& content) {
+    UIScoringScreen& scoring = BuildScoringScreen(build, content);
+    BuildMorphRuneScreen(build, scoring);
+    BuildGameOverScreen(build);
+}
+
+std::vector<std::string> EndScreensPictures() { return {HaloPicture, BannerPicture}; }
 
 }  // namespace Bagwright

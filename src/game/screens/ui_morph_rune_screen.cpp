@@ -1,0 +1,101 @@
+#include "game/screens/ui_morph_rune_screen.h"
+
+#include <algorithm>
+
+#include "game/data/bag.h"
+#include "game/data/card.h"
+#include "game/data/deck.h"
+#include "game/data/item.h"
+#include "game/data/player.h"
+#include "game/flow/board_wizard.h"
+#include "game/flow/turn_manager.h"
+#include "game/screens/ui_morph_rune_selected.h"
+#include "game/screens/ui_set_morph_rune_button.h"
+#include "game/tableau/item.h"
+#include "game/tableau/unit_picture.h"
+#include "platform/render/camera.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/transform.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_factory.h"
+
+namespace Bagwright {
+
+void UIMorphRuneScreen::SafeInitialize() {
+    if (Platform::GameObject* first = listElement.Get()) listElements.emplace_back(first);
+    PMBehaviour::SafeInitialize();
+}
+
+Item* UIMorphRuneScreen::GetFirstMorphRune() {
+    TurnManager* turns = TurnManager::Instance();
+    Data::Player* player = turns ? turns->ActivePlayer() : nullptr;
+    const Data::Item* rune = morphRuneItem.Get();
+    if (player && rune) {
+        for (const auto& ref : player->Items()) {
+            auto* item = dynamic_cast<Item*>(ref.Get());
+            if (item && item->HasData() && &item->Data() == rune && !item->GetComponent<UIMorphRuneSelected>())
+                return item;
+        }
+    }
+    LogError("No Morph Rune Found.");
+    return nullptr;
+}
+
+void UIMorphRuneScreen::UpdateUI() {
+    Item* rune = GetFirstMorphRune();
+    if (!rune) return;
+    rune->GetGameObject().AddComponent<UIMorphRuneSelected>();
+    const Platform::GameObject* parent = rune->GetGameObject().GetParent();
+    const glm::vec3 at = parent ? parent->GetTransform().Position() : rune->GetTransform().Position();
+    camera.CentreOn(glm::vec2(at) + cameraPositionOffset, 4);
+    UpdateList(*rune);
+}
+
+std::vector<const Data::Item*> UIMorphRuneScreen::GetItemsFromDeck() const {
+    std::vector<const Data::Item*> items;
+    for (const auto& deck : BoardWizard::Instance().SourceDecks) {
+        if (!deck) continue;
+        for (const auto& card : deck->Cards()) {
+            const Data::Bag* bag = card ? card->Bag() : nullptr;
+            if (!bag) continue;
+            for (const Data::BagTransform& placement : bag->Contents()) {
+                const Data::Item* item = placement.Item();
+                if (!item || item->Type() == Constants::ItemType::Rune) continue;
+                if (std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
+            }
+        }
+    }
+    return items;
+}
+
+void UIMorphRuneScreen::UpdateList(Item& morphRune) {
+    std::vector<const Data::Item*> entries = GetItemsFromDeck();
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Data::Item* a, const Data::Item* b) { return a->Type() < b->Type(); });
+    if (const Data::Item* rune = morphRuneItem.Get()) entries.insert(entries.begin(), rune);
+    std::erase_if(listElements, [](const auto& e) { return !e; });
+    Platform::UiRect* parent = listParent.Get();
+    while (listElements.size() < entries.size() && parent && makeListElement)
+        listElements.emplace_back(&makeListElement(parent->GetGameObject()));
+    while (listElements.size() > entries.size() && !listElements.empty()) {
+        if (Platform::GameObject* last = listElements.back().Get()) Platform::Destroy(*last);
+        listElements.pop_back();
+    }
+    for (size_t i = 0; i < listElements.size() && i < entries.size(); ++i) {
+        Platform::GameObject* element = listElements[i].Get();
+        if (!element) continue;
+        for (Platform::GameObject* child : element->GetChildren()) {
+            auto* image = child->GetName() == "Icon" ? child->GetComponent<Platform::Image>() : nullptr;
+            if (image) image->SetSprite(MakeUnitPicture(entries[i]->Image()).sprite);
+        }
+        if (auto* entry = element->GetComponent<UISetMorphRuneButton>()) entry->InitButton(morphRune, *entries[i]);
+        if (auto* rect = element->GetComponent<Platform::UiRect>(); rect && columns > 0) {
+            const int column = static_cast<int>(i) % columns;
+            const int row = static_cast<int>(i) / columns;
+            Platform::Ui::Place(*rect, {0, 1}, {0, 1}, {0, 1}, {column * cellStep.x, -row * cellStep.y}, rect->SizeDelta());
+        }
+    }
+}
+
+}  // namespace Bagwright

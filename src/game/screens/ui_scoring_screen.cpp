@@ -1,0 +1,299 @@
+#include "game/screens/ui_scoring_screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "game/data/item.h"
+#include "game/data/player.h"
+#include "game/flow/board_wizard.h"
+#include "game/flow/player_score.h"
+#include "game/flow/score_manager.h"
+#include "game/flow/turn_manager.h"
+#include "game/screens/ui_morph_rune_selected.h"
+#include "game/screens/ui_scoring_item_glow.h"
+#include "game/screens/ui_screens_manager.h"
+#include "game/screens/ui_tableau_point.h"
+#include "game/screens/ui_total_scoreboard.h"
+#include "game/tableau/item.h"
+#include "game/tableau/unit_picture.h"
+#include "game/util/util.h"
+#include "platform/scene/enum_names.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/transform.h"
+
+namespace Bagwright {
+namespace {
+
+using Constants::PointType;
+
+constexpr const char* HaloPicture = "art/scoring/halo.svg";
+
+Platform::GameObject* PictureOf(const Item& item) {
+    const auto& children = item.GetGameObject().GetChildren();
+    return children.empty() ? nullptr : children.front();
+}
+
+glm::vec3 PicturePosition(const Item& item) {
+    const Platform::GameObject* picture = PictureOf(item);
+    return picture ? picture->GetTransform().Position() : item.GetTransform().Position();
+}
+
+Pellmont::UI::GroupFader* FaderOf(const Platform::Ref<Pellmont::UI::GroupFader>& fader) { return fader.Get(); }
+
+}  // namespace
+
+void UIScoringScreen::SafeInitialize() {
+    PMBehaviour::SafeInitialize();
+}
+
+void UIScoringScreen::OnDestroy() {
+    RemoveTableauPoints();
+    PMBehaviour::OnDestroy();
+}
+
+bool UIScoringScreen::ShouldShowMorphRuneScreen(const Data::Player& player) const {
+    const Data::Item* rune = morphRune.Get();
+    if (!rune) return false;
+    for (const auto& ref : player.Items()) {
+        const auto* item = dynamic_cast<const Item*>(ref.Get());
+        if (item && item->HasData() && &item->Data() == rune && !item->GetComponent<UIMorphRuneSelected>())
+            return true;
+    }
+    return false;
+}
+
+void UIScoringScreen::UpdateUI() {
+    TurnManager* turns = TurnManager::Instance();
+    Data::Player* player = turns ? turns->ActivePlayer() : nullptr;
+    ScoreManager* scores = ScoreManager::Instance();
+    // A reveal still running belongs to the player before; it must not add to this total.
+    StopReveal();
+    if (ScoreboardTotalPoints != 0) {
+        ScoreboardTotalPoints = 0;
+        if (UITotalScoreboard* board = scoreboard.Get()) board->SkipToValue = true;
+    }
+    if (!player || !scores) return;
+    if (ShouldShowMorphRuneScreen(*player)) {
+        UIScreensManager* screens = UIScreensManager::Instance();
+        if (Platform::Canvas* runes = morphRuneItemSelection.Get(); screens && runes) {
+            screens->ChangeScreen(*runes);
+            return;
+        }
+    }
+    camera.FrameCards();
+    scores->UpdatePlayerScore(*player);
+    HideAllFaders();
+    UpdateUITableauPoints(*player);
+    UpdateScoreText(*player);
+    if (UITotalScoreboard* board = scoreboard.Get()) board->ResetValues();
+    revealTotal = scores->GetPlayerScore(*player).Total();
+    reveal = StartRoutine(ShowPointsWithDelay());
+}
+
+void UIScoringScreen::DisableScreen() {
+    StopReveal();
+    RemoveTableauPoints();
+}
+
+void UIScoringScreen::StopReveal() {
+    if (reveal) StopRoutine(reveal);
+    reveal = {};
+}
+
+bool UIScoringScreen::Revealing() const { return reveal && GetScene().IsRoutineRunning(reveal); }
+
+void UIScoringScreen::RemoveTableauPoints() {
+    // The labels live at the scene root, over the table: they leave with the scoring.
+    for (const auto& point : uiTableauPoints) {
+        if (UITableauPoint* p = point.Get()) Platform::Destroy(p->GetGameObject());
+    }
+    uiTableauPoints.clear();
+}
+
+void UIScoringScreen::HideAllFaders() {
+    for (auto* fader : {FaderOf(adjacentScoreFader), FaderOf(junkScoreFader), FaderOf(itemScoreFader),
+                        FaderOf(questScoreFader)}) {
+        if (fader) fader->StartFade(-1);
+    }
+    for (const auto& point : uiTableauPoints) {
+        if (UITableauPoint* p = point.Get()) p->Hide();
+    }
+}
+
+void UIScoringScreen::EnsureEnoughTableauPoints(const PlayerScore& score) {
+    size_t needed = 0;
+    for (const TableauPoint& e : score.Scores) needed += e.IsAdjacent ? 1 : e.Items.size();
+    std::erase_if(uiTableauPoints, [](const auto& p) { return !p; });
+    while (uiTableauPoints.size() < needed && tableauPoint) {
+        Platform::GameObject& object = GetScene().Instantiate(tableauPoint);
+        UITableauPoint* point = object.GetComponent<UITableauPoint>();
+        if (!point) {
+            LogError("The tableau point template carries no UITableauPoint.");
+            Platform::Destroy(object);
+            return;
+        }
+        uiTableauPoints.emplace_back(point);
+    }
+    while (uiTableauPoints.size() > needed) {
+        if (UITableauPoint* p = uiTableauPoints.back().Get()) Platform::Destroy(p->GetGameObject());
+        uiTableauPoints.pop_back();
+    }
+}
+
+const Platform::GradientColors& UIScoringScreen::ColorOf(PointType type) const {
+    switch (type) {
+        case PointType::Adjacent: return adjacentPointColor;
+        case PointType::Junk: return junkPointColor;
+        case PointType::Quest: return questPointColor;
+        case PointType::Item: break;
+    }
+    return itemPointColor;
+}
+
+void UIScoringScreen::UpdateUITableauPoints(Data::Player& player) {
+    ScoreManager* scores = ScoreManager::Instance();
+    if (!scores) return;
+    const PlayerScore& record = scores->GetPlayerScore(player);
+    EnsureEnoughTableauPoints(record);
+    size_t j = 0;
+    auto fill = [&](UITableauPoint& point, const TableauPoint& e, std::string text, float value, glm::vec3 at) {
+        point.PointValue = value;
+        point.Type = e.Type;
+        if (Platform::TextLabel* label = point.Text.Get()) {
+            label->SetText(text);
+            label->SetGradient(ColorOf(e.Type));
+        }
+        Platform::Transform& t = point.GetTransform();
+        // Just in front of the cards, so no face hides a label.
+        t.SetPosition({at.x, at.y, std::min(at.z, 0.0f) - 0.5f});
+    };
+    for (const TableauPoint& e : record.Scores) {
+        if (j >= uiTableauPoints.size()) break;
+        if (e.IsAdjacent) {
+            glm::vec3 sum(0);
+            int count = 0;
+            for (const auto& ref : e.Items) {
+                if (const Item* item = ref.Get()) {
+                    sum += PicturePosition(*item);
+                    ++count;
+                }
+            }
+            if (UITableauPoint* point = uiTableauPoints[j].Get())
+                fill(*point, e, e.GetDisplayText(), static_cast<float>(e.Value), count ? sum / float(count) : sum);
+            if (e.Type == PointType::Adjacent) {
+                for (const auto& ref : e.Items) {
+                    if (Item* item = ref.Get()) AddHighlight(*item);
+                }
+            }
+            ++j;
+            continue;
+        }
+        const size_t n = e.Items.size();
+        std::string text = e.GetDisplayText();
+        float value = static_cast<float>(e.Value);
+        if (n > 1) {
+            text += "/" + std::to_string(n);
+            value /= static_cast<float>(n);
+        }
+        for (size_t k = 0; k < n && j + k < uiTableauPoints.size(); ++k) {
+            const Item* item = e.Items[k].Get();
+            if (UITableauPoint* point = uiTableauPoints[j + k].Get())
+                fill(*point, e, text, value, item ? PicturePosition(*item) : glm::vec3(0));
+        }
+        j += n;
+    }
+}
+
+void UIScoringScreen::UpdateScoreText(Data::Player& player) {
+    ScoreManager* scores = ScoreManager::Instance();
+    if (!scores) return;
+    for (const ScoreTextPair& pair : scores->GetPlayerScore(player).GetBreakdownStrings()) {
+        Platform::TextLabel* label = nullptr;
+        switch (pair.Type) {
+            case PointType::Adjacent: label = adjacentScore.Get(); break;
+            case PointType::Junk: label = junkScore.Get(); break;
+            case PointType::Item: label = itemScore.Get(); break;
+            case PointType::Quest: label = questScore.Get(); break;
+            default:
+                LogError("Unhandled point type: " + std::string(Platform::EnumName(pair.Type)));
+                continue;
+        }
+        if (label) label->SetText(pair.Text + ": " + Util::ToStringWithSign(pair.Score));
+    }
+}
+
+const Platform::Color* UIScoringScreen::HighlightOf(Constants::ItemType type) const {
+    using Constants::ItemType;
+    switch (type) {
+        case ItemType::Weapon: return &weaponHighlight;
+        case ItemType::Armour: return &armorHighlight;
+        case ItemType::Magic: return &magicHighlight;
+        case ItemType::Valuable: return &valuableHighlight;
+        case ItemType::Potion: return &potionHighlight;
+        case ItemType::Rune: return &runeHighlight;
+        default: return nullptr;
+    }
+}
+
+void UIScoringScreen::AddHighlight(Item& item) {
+    Platform::GameObject& object = item.GetGameObject();
+    if (object.GetComponent<UIScoringItemGlow>()) return;
+    object.AddComponent<UIScoringItemGlow>();
+    Platform::GameObject* picture = PictureOf(item);
+    Platform::SpriteRenderer* renderer = picture ? picture->GetComponent<Platform::SpriteRenderer>() : nullptr;
+    const Platform::Color* tint = item.HasData() ? HighlightOf(item.Data().Type()) : nullptr;
+    if (!renderer || !tint) return;
+    // A soft halo behind the picture, in the item's own place and a little larger; the picture
+    // is raised over it so it keeps its normal look.
+    const UnitPicture halo = MakeUnitPicture(HaloPicture);
+    Platform::GameObject& glow = GetScene().CreateObject("Glow", &object);
+    const Platform::Transform& source = picture->GetTransform();
+    glow.GetTransform().SetLocalPosition(source.LocalPosition());
+    glow.GetTransform().SetLocalScale(halo.stretch * highlightScale);
+    Platform::SpriteRenderer& glowRenderer = glow.AddComponent<Platform::SpriteRenderer>(halo.sprite);
+    glowRenderer.SetColor(*tint);
+    glowRenderer.SetSortingLayer(renderer->SortingLayer());
+    glowRenderer.SetSortOrder(renderer->SortOrder());
+    renderer->SetSortOrder(renderer->SortOrder() + 1);
+}
+
+float UIScoringScreen::PointDisplayTime(size_t labels) const {
+    if (labels == 0) return maxPointDisplayTime;
+    return std::clamp(totalPointDisplayTime / static_cast<float>(labels), minPointDisplayTime, maxPointDisplayTime);
+}
+
+Platform::Routine UIScoringScreen::ShowPointsWithDelay() {
+    const float d = PointDisplayTime(uiTableauPoints.size());
+    const bool quest = static_cast<bool>(BoardWizard::Instance().Quest);
+    if (Pellmont::UI::GroupFader* fader = questScoreFader.Get()) fader->GetGameObject().SetActive(quest);
+    co_await Platform::Seconds{timeBetweenStages};
+    struct Stage {
+        Pellmont::UI::GroupFader* fader;
+        PointType type;
+    };
+    std::vector<Stage> stages{{adjacentScoreFader.Get(), PointType::Adjacent},
+                              {itemScoreFader.Get(), PointType::Item},
+                              {junkScoreFader.Get(), PointType::Junk}};
+    if (quest) stages.push_back({questScoreFader.Get(), PointType::Quest});
+    for (size_t s = 0; s < stages.size(); ++s) {
+        if (stages[s].fader) stages[s].fader->StartFade(1);
+        co_await Platform::Seconds{timeBetweenStages};
+        for (size_t i = 0; i < uiTableauPoints.size(); ++i) {
+            UITableauPoint* point = uiTableauPoints[i].Get();
+            if (!point || point->Type != stages[s].type) continue;
+            ScoreboardTotalPoints += point->PointValue;
+            point->Appear();
+            co_await Platform::Seconds{d};
+        }
+        if (s + 1 < stages.size()) co_await Platform::Seconds{timeBetweenStages};
+    }
+    // The labels' fractions need not add up exactly; the count ends on the score itself.
+    ScoreboardTotalPoints = static_cast<float>(revealTotal);
+    reveal = {};
+}
+
+}  // namespace Bagwright

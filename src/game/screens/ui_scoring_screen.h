@@ -1,0 +1,102 @@
+// UIScoringScreen: one player's score revealed on their tableau. The camera frames the cards,
+// a floating label appears over every scored item or pair, stage by stage (pairs, items, junk,
+// quest), while the total counts along and the category totals fade in. A player still holding
+// an unassigned morph rune is sent to the rune screen first.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "framework/core/pm_behaviour.h"
+#include "framework/presentation/ui_fader.h"
+#include "game/data/constants.h"
+#include "game/screens/camera_framing.h"
+#include "game/screens/screen_interfaces.h"
+#include "platform/loop/routine.h"
+#include "platform/render/color.h"
+#include "platform/scene/object_template.h"
+#include "platform/scene/ref.h"
+#include "platform/text/color_gradient.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text_label.h"
+
+namespace Bagwright {
+
+namespace Data {
+class Item;
+class Player;
+}  // namespace Data
+class Item;
+class PlayerScore;
+class UITableauPoint;
+class UITotalScoreboard;
+
+class UIScoringScreen : public Pellmont::PMBehaviour, public IUpdatableScreen, public IDisableableScreen {
+public:
+    /// One floating label; its root carries a UITableauPoint.
+    Platform::ObjectTemplate tableauPoint;
+    Platform::GradientColors itemPointColor;
+    Platform::GradientColors junkPointColor;
+    Platform::GradientColors adjacentPointColor;
+    Platform::GradientColors questPointColor;
+    float totalPointDisplayTime = 10;
+    float timeBetweenStages = 0.5f;
+    float maxPointDisplayTime = 0.8f;
+    float minPointDisplayTime = 0.25f;
+    Platform::Ref<Platform::TextLabel> adjacentScore;
+    Platform::Ref<Platform::TextLabel> itemScore;
+    Platform::Ref<Platform::TextLabel> junkScore;
+    Platform::Ref<Platform::TextLabel> questScore;
+    Platform::Ref<Pellmont::UI::GroupFader> adjacentScoreFader;
+    Platform::Ref<Pellmont::UI::GroupFader> itemScoreFader;
+    Platform::Ref<Pellmont::UI::GroupFader> junkScoreFader;
+    Platform::Ref<Pellmont::UI::GroupFader> questScoreFader;
+    Platform::Ref<UITotalScoreboard> scoreboard;
+    /// Glow tints by item type, drawn as a halo behind the item's picture.
+    Platform::Color armorHighlight;
+    Platform::Color magicHighlight;
+    Platform::Color potionHighlight;
+    Platform::Color runeHighlight;
+    Platform::Color valuableHighlight;
+    Platform::Color weaponHighlight;
+    /// The halo's size against the picture it surrounds.
+    float highlightScale = 1.25f;
+    Platform::Ref<Platform::Canvas> morphRuneItemSelection;
+    Platform::Ref<const Data::Item> morphRune;
+
+    float ScoreboardTotalPoints = 0;
+
+    void UpdateUI() override;
+    /// Stops the reveal and takes the labels off the table when the screen goes.
+    void DisableScreen() override;
+    bool ShouldShowMorphRuneScreen(const Data::Player& player) const;
+    void EnsureEnoughTableauPoints(const PlayerScore& score);
+    void UpdateUITableauPoints(Data::Player& player);
+    void UpdateScoreText(Data::Player& player);
+    void AddHighlight(Item& item);
+    void HideAllFaders();
+
+    const std::vector<Platform::Ref<UITableauPoint>>& TableauPoints() const { return uiTableauPoints; }
+    /// The pause after each label for `labels` labels.
+    float PointDisplayTime(size_t labels) const;
+    bool Revealing() const;
+
+protected:
+    void SafeInitialize() override;
+    void OnDestroy() override;
+
+private:
+    Platform::Routine ShowPointsWithDelay();
+    void StopReveal();
+    void RemoveTableauPoints();
+    const Platform::GradientColors& ColorOf(Constants::PointType type) const;
+    const Platform::Color* HighlightOf(Constants::ItemType type) const;
+
+    std::vector<Platform::Ref<UITableauPoint>> uiTableauPoints;
+    CameraFraming camera;
+    Platform::RoutineHandle reveal;
+    /// The total the reveal ends on: the record's own, whatever the labels' fractions add to.
+    int revealTotal = 0;
+};
+
+}  // namespace Bagwright
