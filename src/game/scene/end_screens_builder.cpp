@@ -4,6 +4,7 @@
 #include "framework/presentation/ui_fader.h"
 #include "game/data/item.h"
 #include "game/data/shared_audio_clip.h"
+#include "game/flow/game_deal.h"
 #include "game/flow/game_manager.h"
 #include "game/scene/game_scene.h"
 #include "game/scene/scene_style.h"
@@ -191,16 +192,16 @@ void BuildMorphRuneScreen(SceneBuild& build, UIScoringScreen& scoring) {
         if (UIScreensManager* screens = UIScreensManager::Instance()) screens->Back();
     });
 
-    // Six to a row, from the bottom of the screen up.
+    // Six to a row, room for eight rows: both sets hold fewer than fifty kinds of item.
     constexpr int columns = 6;
     constexpr glm::vec2 step{80, 80};
-    constexpr glm::vec2 listSize{columns * step.x - 8 + 2 * Style::Step, 8 * step.y - 8 + 2 * Style::Step};
+    constexpr glm::vec2 listSize{columns * step.x - 8 + 2 * Style::Margin, 8 * step.y - 8 + 2 * Style::Margin};
     Platform::Image& listBack = Platform::Ui::CreateImage(root, "List", Color::White(), listSize,
                                                           Platform::Sprite::FromTexture(Style::PanelPicture));
     listBack.SetRaycastTarget(false);
     PlaceBottom(*listBack.Rect(), Style::Margin, listSize);
     Platform::UiRect& list = Platform::Ui::CreateElement(listBack.GetGameObject(), "Entries", listSize);
-    Platform::Ui::Fill(list, Style::Step);
+    Platform::Ui::Fill(list, Style::Margin);
     screen.listParent = &list;
     screen.columns = columns;
     screen.cellStep = step;
@@ -230,13 +231,13 @@ void BuildGameOverScreen(SceneBuild& build) {
     screen.mainText = &headline;
 
     // The portraits side by side; a tie adds copies of the first.
-    Platform::UiRect& portraits = Platform::Ui::CreateElement(root, "Portraits", {492, 200});
-    PlaceTop(portraits, 192, {492, 200});
+    Platform::UiRect& portraits = Platform::Ui::CreateElement(root, "Portraits", {492, 180});
+    PlaceTop(portraits, 184, {492, 180});
     auto& row = portraits.GetGameObject().AddComponent<Platform::HorizontalLayout>();
     row.SetSpacing(Style::Step);
     row.SetAlignment(Platform::ChildAlignment::MiddleCenter);
     Platform::Image& portrait = Platform::Ui::CreateImage(portraits.GetGameObject(), "SquireImage", Color::White(),
-                                                          {160, 200});
+                                                          {144, 180});
     portrait.SetPreserveAspect(true);
     portrait.SetRaycastTarget(false);
     screen.squireImage = &portrait;
@@ -245,13 +246,13 @@ void BuildGameOverScreen(SceneBuild& build) {
     Platform::Image& badge = Platform::Ui::CreateImage(root, "Badge", Color::White(), {96, 96});
     badge.SetPreserveAspect(true);
     badge.SetRaycastTarget(false);
-    Platform::Ui::Place(*badge.Rect(), {1, 1}, {1, 1}, {1, 1}, {-Style::Margin, -300}, {96, 96});
+    Platform::Ui::Place(*badge.Rect(), {1, 1}, {1, 1}, {1, 1}, {-Style::Margin, -184}, {96, 96});
     screen.badgeImage = &badge;
 
     // The leaderboard: a line per rank, as many as the most players a game takes.
     constexpr int lines = 6;
     constexpr float lineHeight = 40;
-    Platform::GameObject& board = Panel(root, "Leaderboard", 412, {492, lines * lineHeight + 2 * Style::Margin});
+    Platform::GameObject& board = Panel(root, "Leaderboard", 376, {492, lines * lineHeight + 2 * Style::Margin});
     Platform::UiRect& column = Platform::Ui::CreateElement(board, "Lines", {444, lines * lineHeight});
     Platform::Ui::Fill(column, Style::Margin);
     auto& layout = column.GetGameObject().AddComponent<Platform::VerticalLayout>();
@@ -262,6 +263,25 @@ void BuildGameOverScreen(SceneBuild& build) {
                                                      Style::BodySize, {444, lineHeight}, Style::Ink, i == 0);
         screen.leaderboardText.emplace_back(&line);
     }
+
+    // The deal's number, and the same deal once more with the same players and decks.
+    Platform::TextLabel& deal = Style::MakeLabel(root, "DealNumber", "", Style::BodySize, {492, 36},
+                                                 Style::Parchment, true);
+    PlaceBottom(*deal.Rect(), 2 * Style::Margin + 2 * Style::WideButton.y + Style::Step, {492, 36});
+    Platform::Ref<Platform::TextLabel> dealRef(&deal);
+    screen.onUpdateUI.Add([dealRef] {
+        Platform::TextLabel* label = dealRef.Get();
+        const GameDeal* current = GameDeal::Instance();
+        if (!label) return;
+        const bool known = current && current->Current();
+        label->GetGameObject().SetActive(known);
+        if (known) label->SetText("Deal " + std::to_string(current->Current()->seed));
+    });
+    Platform::Ui::ButtonParts same = Style::MakeButton(root, "SameDealButton", "Same deal again");
+    PlaceBottom(*same.background.Rect(), Style::Margin + Style::WideButton.y + Style::Step, Style::WideButton);
+    same.button.Clicked().Add([] {
+        if (GameDeal* current = GameDeal::Instance()) current->PlayAgain();
+    });
 
     Platform::Ui::ButtonParts again = Style::MakeButton(root, "RestartButton", "New game", true);
     PlaceBottom(*again.background.Rect(), Style::Margin, Style::WideButton);

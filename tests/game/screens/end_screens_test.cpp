@@ -2,6 +2,8 @@
 // robot's finger.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -28,11 +30,15 @@
 #include "game/tableau/card.h"
 #include "game/tableau/item.h"
 #include "game/tableau/selection_manager.h"
+#include "platform/backend/render/offscreen_renderer.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_rect.h"
 
 namespace {
 
@@ -92,6 +98,26 @@ protected:
             second->GetTransform().SetPosition(at + glm::vec3(3, 0, 0));
         }
         Game().SetState(GameState::NextPlayer);
+    }
+
+    /// Every control of the shown screen is large enough for a finger; with PM_SHOTS_DIR set,
+    /// the screen is also drawn there for a person to look at.
+    void CheckShownScreen(const std::string& shot) {
+        robot.Step(2);
+        const Platform::Canvas* screen = CurrentScreen();
+        ASSERT_NE(screen, nullptr);
+        std::vector<Platform::Button*> buttons;
+        screen->GetGameObject().GetComponentsInChildren(buttons);
+        for (const Platform::Button* button : buttons) {
+            const glm::vec2 size = button->GetGameObject().GetComponent<Platform::UiRect>()->Size();
+            EXPECT_GE(size.x, 72) << shot << ": " << button->GetName();
+            EXPECT_GE(size.y, 72) << shot << ": " << button->GetName();
+        }
+        if (const char* dir = std::getenv("PM_SHOTS_DIR")) {
+            Platform::OffscreenRenderer renderer(540, 960, media.Services());
+            renderer.Render(Scene());
+            renderer.SavePng(std::filesystem::path(dir) / (shot + ".png"));
+        }
     }
 
     int LabelsInScene() {
@@ -182,6 +208,20 @@ TEST_F(EndScreensTest, TheLeaderboardShowsWhatFitsWhenPlayersOutnumberItsLines) 
     EXPECT_TRUE(robot.IsVisible("GameOverScreen/Leaderboard/Lines/Line2"));
 }
 
+TEST_F(EndScreensTest, EveryEndScreenIsLargeEnoughToPress) {
+    PlayToScoring(2);
+    CheckShownScreen("end-1-scoring-start");
+    ASSERT_TRUE(robot.WaitUntil("the reveal to end", [&] { return RevealDone(); }, 60 * 60));
+    CheckShownScreen("end-2-scoring-revealed");
+    robot.Tap("ScoringScreen/ContinueButton");
+    ASSERT_TRUE(robot.WaitUntilInteractable(HandOver));
+    robot.Tap(HandOver);
+    ASSERT_TRUE(robot.WaitForState(GameState::PlayerScoring));
+    robot.Tap("ScoringScreen/ContinueButton");
+    ASSERT_TRUE(robot.WaitForState(GameState::GameOver));
+    CheckShownScreen("end-3-game-over");
+}
+
 // ---- The counting total ----------------------------------------------------------------------
 
 TEST_F(EndScreensTest, ThirdsOfAGroupAddUpToTheWholePoint) {
@@ -234,6 +274,7 @@ TEST_F(RuneScreenTest, EachUnassignedRuneIsOfferedBeforeAnyScoring) {
     Bagwright::Item& second = MakeRune(1);
     Bagwright::UIScreensManager::Instance()->ChangeScreen(*Game().gameEndTableau);
     ASSERT_EQ(Shown(), "MorphRuneScreen");
+    CheckShownScreen("end-4-morph-rune");
     EXPECT_NE(first.GetComponent<Bagwright::UIMorphRuneSelected>(), nullptr);
     const auto& entries = RuneScreen().ListElements();
     ASSERT_GE(entries.size(), 2u);
