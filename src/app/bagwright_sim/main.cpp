@@ -1,5 +1,7 @@
 // bagwright-sim: plays seeded games headless through the game scene with the headless player
 // and prints what they add up to. The balance tool for content and a soak of the rules.
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -16,6 +18,7 @@
 #include "game/save/save_file.h"
 #include "game/scene/game_scene.h"
 #include "game/sim/sim_game.h"
+#include "game/sim/final_scores.h"
 #include "game/sim/sim_report.h"
 #include "platform/backend/render/media_services.h"
 #include "platform/loop/frame_loop.h"
@@ -76,6 +79,31 @@ std::string GameLine(uint64_t seed, const SimGameResult& result) {
     for (const SimPlayerResult& p : result.players) line += " " + std::to_string(p.score);
     return line;
 }
+
+// The unlock flags of the preference store: read as the run begins, put back before each game,
+// and left set at the end wherever a game of the run earned them.
+class RunUnlocks {
+public:
+    RunUnlocks() {
+        for (const char* key : Keys) start.push_back(Platform::Preferences::GetInt(key, 0));
+        earned = start;
+    }
+    void Restore() const {
+        for (size_t i = 0; i < Keys.size(); ++i) Platform::Preferences::SetInt(Keys[i], start[i]);
+    }
+    void Gather() {
+        for (size_t i = 0; i < Keys.size(); ++i)
+            earned[i] = std::max(earned[i], Platform::Preferences::GetInt(Keys[i], 0));
+    }
+    void KeepEarned() const {
+        for (size_t i = 0; i < Keys.size(); ++i) Platform::Preferences::SetInt(Keys[i], earned[i]);
+    }
+
+private:
+    static constexpr std::array<const char*, 2> Keys{"lunaunlocked", "glimmerfallunlocked"};
+    std::vector<int32_t> start;
+    std::vector<int32_t> earned;
+};
 
 }  // namespace
 
@@ -146,6 +174,10 @@ int main(int argc, char** argv) {
     if (o.decks == BoardWizard::DeckSelection::Both)
         reportSettings.thresholds = {26, 29, 31, 55, 57, 60};
 
+    // Every game of the run meets the unlocks the data folder held when the run began, so a
+    // game depends on its seed alone; what the games earn is kept once the run is over.
+    RunUnlocks unlocks;
+    std::vector<int> lastScores;
     const auto start = std::chrono::steady_clock::now();
     {
         Platform::Scene scene;
@@ -172,7 +204,9 @@ int main(int argc, char** argv) {
                 case Save::SaveFile::LoadResult::SetAside: std::cerr << "bagwright-sim: " << error << "\n"; break;
                 case Save::SaveFile::LoadResult::Missing: break;
             }
+            unlocks.Restore();
             SimGameResult result = PlayGame(scene, loop, setup);
+            unlocks.Gather();
             if (setup.resume && !result.finished && result.unfinished.rfind("the saved game", 0) == 0) {
                 file.SetAside(result.unfinished, error);
                 std::cerr << "bagwright-sim: " << error << "\n";
@@ -184,6 +218,10 @@ int main(int argc, char** argv) {
                 // Reported, the finished game is done with: the next one starts afresh.
                 if (result.finished && !file.Remove(error)) std::cerr << "bagwright-sim: " << error << "\n";
             }
+            lastScores.clear();
+            if (result.finished) {
+                for (const SimPlayerResult& p : result.players) lastScores.push_back(p.score);
+            }
             report.Add(result);
             if (const ScoreManager* scores = ScoreManager::Instance())
                 reportSettings.winScore = scores->WinScore();
@@ -194,8 +232,11 @@ int main(int argc, char** argv) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
+    unlocks.KeepEarned();
     report.Print(std::cout, reportSettings, seconds);
     if (log.Errors() > 0)
         std::cout << "log: " << log.Errors() << " errors (the first are on stderr)\n";
+    // The same last line as the game's own autoplay, to compare the two.
+    if (o.games == 1 && !lastScores.empty()) std::cout << FinalScoresLine(lastScores) << std::endl;
     return report.Unfinished() > 0 ? 3 : 0;
 }

@@ -21,6 +21,7 @@ public:
     void InitButton(Item& rune, const Data::Item& entry);
     void SetDataAndImage();
     const Data::Item* EntryItem() const { return item.Get(); }
+    Item* Rune() const { return morphRune.Get(); }
 
 protected:
     void SafeInitialize() override;

@@ -10,7 +10,9 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/score_manager.h"
 #include "game/flow/turn_manager.h"
+#include "game/screens/ui_morph_rune_screen.h"
 #include "game/screens/ui_screens_manager.h"
+#include "game/screens/ui_set_morph_rune_button.h"
 #include "game/screens/ui_start_turn.h"
 #include "game/tableau/card.h"
 #include "game/tableau/card_discard.h"
@@ -100,11 +102,56 @@ void HeadlessPlayer::OnFrame() {
             PressHandOver();
             break;
         case GameState::PlayerScoring:
-            game->SetState(GameState::NextPlayer);
+            Score();
             break;
         default:
             break;
     }
+}
+
+void HeadlessPlayer::Score() {
+    UIScreensManager* screens = UIScreensManager::Instance();
+    Platform::Canvas* shown = screens ? screens->CurrentScreen() : nullptr;
+    if (shown && shown->GetComponent<UIMorphRuneScreen>()) {
+        ChooseMorphRune();
+        screens->Back();  // the screen's Done: the scoring screen looks for the next rune
+        return;
+    }
+    GameManager::Instance()->SetState(GameState::NextPlayer);
+}
+
+void HeadlessPlayer::ChooseMorphRune() {
+    const UIMorphRuneScreen* screen = UIScreensManager::Instance()->CurrentScreen()->GetComponent<UIMorphRuneScreen>();
+    std::vector<UISetMorphRuneButton*> entries;
+    for (const auto& element : screen->ListElements()) {
+        UISetMorphRuneButton* entry = element ? element->GetComponent<UISetMorphRuneButton>() : nullptr;
+        if (entry && entry->EntryItem() && entry->Rune()) entries.push_back(entry);
+    }
+    Data::Player* player = Active();
+    if (entries.empty() || !player) return;
+    size_t pick = 0;
+    if (settings.policy == BotPolicy::Random) {
+        pick = static_cast<size_t>(RandomIndex(entries.size()));
+    } else {
+        // Each entry tried in turn; the first of the best totals is kept.
+        ScoreManager& scores = *ScoreManager::Instance();
+        int best = 0;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            entries[i]->SetDataAndImage();
+            scores.UpdatePlayerScore(*player);
+            const int total = scores.GetPlayerScore(*player).Total();
+            if (i == 0 || total > best) {
+                best = total;
+                pick = i;
+            }
+        }
+    }
+    if (Platform::Button* button = entries[pick]->GetComponent<Platform::Button>()) {
+        button->Click();
+    } else {
+        entries[pick]->SetDataAndImage();
+    }
+    ++stats.morphRunesChosen;
 }
 
 void HeadlessPlayer::Stuck(const std::string& why) {

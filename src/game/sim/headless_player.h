@@ -60,6 +60,8 @@ struct HeadlessPlayerStats {
     int passes = 0;
     int placements = 0;
     int exactCounts = 0;
+    /// Morph runes given an item (or kept) on the rune screen.
+    int morphRunesChosen = 0;
     /// Poses compared with CardPlacement::Check (verifySearch only).
     int posesVerified = 0;
     /// Poses on which the search and CardPlacement::Check disagreed (verifySearch only).
@@ -108,6 +110,11 @@ private:
     void PlaceCard();
     void ChoosePile();
     void EndTurn();
+    /// On the scoring screen: turns each morph rune the rune screen offers into the entry the
+    /// policy picks, then continues to the next player.
+    void Score();
+    /// The rune screen's entry the policy picks for the rune it shows.
+    void ChooseMorphRune();
 
     /// The greedy or random choice of a pose for `card` among `candidates`; false when none
     /// of them holds up under CardPlacement::Check. `bestScore` gets the greedy total.

@@ -27,6 +27,7 @@
 #include "game/screens/ui_set_morph_rune_button.h"
 #include "game/screens/ui_tableau_point.h"
 #include "game/screens/ui_total_scoreboard.h"
+#include "game/sim/headless_player.h"
 #include "game/tableau/card.h"
 #include "game/tableau/item.h"
 #include "game/tableau/selection_manager.h"
@@ -314,10 +315,34 @@ TEST_F(RuneScreenTest, TheListHoldsEachItemOnceAndNoOtherRune) {
     for (const auto& entry : RuneScreen().ListElements()) {
         const Bagwright::Data::Item* item = entry->GetComponent<Bagwright::UISetMorphRuneButton>()->EntryItem();
         EXPECT_EQ(std::count(seen.begin(), seen.end(), item), 0) << item->GetName();
-        if (item != Rune()) EXPECT_NE(item->Type(), Bagwright::Constants::ItemType::Rune) << item->GetName();
+        if (item != Rune()) {
+            EXPECT_NE(item->Type(), Bagwright::Constants::ItemType::Rune) << item->GetName();
+        }
         seen.push_back(item);
     }
     EXPECT_EQ(seen.size(), RuneScreen().GetItemsFromDeck().size() + 1);
+}
+
+TEST_F(RuneScreenTest, TheBotGivesTheRuneTheEntryThatScoresMost) {
+    PlayToScoring(1);
+    Bagwright::Item& rune = MakeRune();
+    Bagwright::UIScreensManager::Instance()->ChangeScreen(*Game().gameEndTableau);
+    ASSERT_EQ(Shown(), "MorphRuneScreen");
+    // What each entry would leave the player with, tried the way the list offers them.
+    Bagwright::ScoreManager& scores = *Bagwright::ScoreManager::Instance();
+    int best = 0;
+    for (const auto& element : RuneScreen().ListElements()) {
+        element->GetComponent<Bagwright::UISetMorphRuneButton>()->SetDataAndImage();
+        scores.UpdatePlayerScore(Active());
+        best = std::max(best, TotalOf(Active()));
+    }
+    RuneScreen().ListElements().front()->GetComponent<Bagwright::UISetMorphRuneButton>()->SetDataAndImage();
+    Bagwright::HeadlessPlayer& bot = Scene().CreateObject("Bot").AddComponent<Bagwright::HeadlessPlayer>();
+    bot.ContinueSavedGame();
+    ASSERT_TRUE(robot.WaitForState(GameState::GameOver));
+    EXPECT_EQ(bot.Stats().morphRunesChosen, 1);
+    EXPECT_EQ(TotalOf(Active()), best);
+    EXPECT_TRUE(rune.HasData());
 }
 
 }  // namespace
