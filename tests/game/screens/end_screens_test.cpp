@@ -68,7 +68,9 @@ protected:
         Game().SetState(GameState::SquireSelect);
         const auto squires = content->All<Bagwright::Data::Squire>();
         for (int p = 0; p < players; ++p) {
-            if (p > 0) ASSERT_TRUE(robot.WaitForState(GameState::SquireSelect)) << robot.ShownScreen();
+            if (p > 0) {
+                ASSERT_TRUE(robot.WaitForState(GameState::SquireSelect)) << robot.ShownScreen();
+            }
             Active().Squires.emplace_back(squires[size_t(p) % squires.size()]);
             Game().SetState(GameState::InventorySelect);
             robot.Step(2);
