@@ -48,20 +48,12 @@ constexpr float PointUnits = 100;
 constexpr int PointSortOrder = 40;
 constexpr glm::vec2 EntrySize{72, 72};
 
-void PlaceTop(Platform::UiRect& rect, float top, glm::vec2 size, float x = 0) {
-    Platform::Ui::Place(rect, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -top}, size);
-}
-
-void PlaceBottom(Platform::UiRect& rect, float bottom, glm::vec2 size, float x = 0) {
-    Platform::Ui::Place(rect, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {x, bottom}, size);
-}
-
 /// A parchment strip behind a group of texts, so they read over any card.
 Platform::GameObject& Panel(Platform::GameObject& parent, const char* name, float top, glm::vec2 size) {
     Platform::Image& image = Platform::Ui::CreateImage(parent, name, Color::White(), size,
                                                        Platform::Sprite::FromTexture(Style::PanelPicture));
     image.SetRaycastTarget(false);
-    PlaceTop(*image.Rect(), top, size);
+    Style::PlaceFromTop(*image.Rect(), top, size);
     return image.GetGameObject();
 }
 
@@ -153,7 +145,7 @@ UIScoringScreen& BuildScoringScreen(SceneBuild& build, const EndScreensContent& 
     screen.questScore = label;
 
     Platform::Ui::ButtonParts next = Style::MakeButton(root, "ContinueButton", "Continue", true);
-    PlaceBottom(*next.background.Rect(), Style::Margin, Style::WideButton);
+    Style::PlaceFromBottom(*next.background.Rect(), Style::Margin, Style::WideButton);
     next.button.GetGameObject().AddComponent<UISetGameStateButton>().state = GameState::NextPlayer;
     return screen;
 }
@@ -199,7 +191,7 @@ void BuildMorphRuneScreen(SceneBuild& build, UIScoringScreen& scoring) {
     Platform::Image& listBack = Platform::Ui::CreateImage(root, "List", Color::White(), listSize,
                                                           Platform::Sprite::FromTexture(Style::PanelPicture));
     listBack.SetRaycastTarget(false);
-    PlaceBottom(*listBack.Rect(), Style::Margin, listSize);
+    Style::PlaceFromBottom(*listBack.Rect(), Style::Margin, listSize);
     Platform::UiRect& list = Platform::Ui::CreateElement(listBack.GetGameObject(), "Entries", listSize);
     Platform::Ui::Fill(list, Style::Margin);
     screen.listParent = &list;
@@ -224,7 +216,7 @@ void BuildGameOverScreen(SceneBuild& build) {
     Platform::Image& banner = Platform::Ui::CreateImage(root, "Banner", Color::White(), {492, 120},
                                                         Platform::Sprite::FromTexture(BannerPicture));
     banner.SetRaycastTarget(false);
-    PlaceTop(*banner.Rect(), 48, {492, 120});
+    Style::PlaceFromTop(*banner.Rect(), 48, {492, 120});
     Platform::TextLabel& headline = Style::MakeLabel(banner.GetGameObject(), "MainText", "", Style::TitleSize,
                                                      {440, 72}, Style::Ink, true);
     Platform::Ui::Place(*headline.Rect(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 6}, {440, 72});
@@ -232,7 +224,7 @@ void BuildGameOverScreen(SceneBuild& build) {
 
     // The portraits side by side; a tie adds copies of the first.
     Platform::UiRect& portraits = Platform::Ui::CreateElement(root, "Portraits", {492, 180});
-    PlaceTop(portraits, 184, {492, 180});
+    Style::PlaceFromTop(portraits, 184, {492, 180});
     auto& row = portraits.GetGameObject().AddComponent<Platform::HorizontalLayout>();
     row.SetSpacing(Style::Step);
     row.SetAlignment(Platform::ChildAlignment::MiddleCenter);
@@ -267,7 +259,7 @@ void BuildGameOverScreen(SceneBuild& build) {
     // The deal's number, and the same deal once more with the same players and decks.
     Platform::TextLabel& deal = Style::MakeLabel(root, "DealNumber", "", Style::BodySize, {492, 36},
                                                  Style::Parchment, true);
-    PlaceBottom(*deal.Rect(), 2 * Style::Margin + 2 * Style::WideButton.y + Style::Step, {492, 36});
+    Style::PlaceFromBottom(*deal.Rect(), 2 * Style::Margin + 2 * Style::WideButton.y + Style::Step, {492, 36});
     Platform::Ref<Platform::TextLabel> dealRef(&deal);
     screen.onUpdateUI.Add([dealRef] {
         Platform::TextLabel* label = dealRef.Get();
@@ -278,13 +270,13 @@ void BuildGameOverScreen(SceneBuild& build) {
         if (known) label->SetText("Deal " + std::to_string(current->Current()->seed));
     });
     Platform::Ui::ButtonParts same = Style::MakeButton(root, "SameDealButton", "Same deal again");
-    PlaceBottom(*same.background.Rect(), Style::Margin + Style::WideButton.y + Style::Step, Style::WideButton);
+    Style::PlaceFromBottom(*same.background.Rect(), Style::Margin + Style::WideButton.y + Style::Step, Style::WideButton);
     same.button.Clicked().Add([] {
         if (GameDeal* current = GameDeal::Instance()) current->PlayAgain();
     });
 
     Platform::Ui::ButtonParts again = Style::MakeButton(root, "RestartButton", "New game", true);
-    PlaceBottom(*again.background.Rect(), Style::Margin, Style::WideButton);
+    Style::PlaceFromBottom(*again.background.Rect(), Style::Margin, Style::WideButton);
     again.button.GetGameObject().AddComponent<UIButtonRestart>();
 }
 

@@ -15,27 +15,23 @@
 namespace Bagwright {
 namespace {
 
-void PlaceFromTop(Platform::UiRect& rect, float top, glm::vec2 size) {
-    Platform::Ui::Place(rect, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, size);
-}
-
 Platform::Canvas& BuildQuestion(SceneBuild& build, const Platform::Ref<SavedGameOffer>& offer) {
     Platform::Canvas& canvas = MakeScreen(build, "NewGameQuestion", 22);
     Platform::GameObject& root = canvas.GetGameObject();
     Style::Backdrop(root, Style::PanelPicture);
     Platform::TextLabel& title =
         Style::MakeLabel(root, "Title", "A game is in progress", Style::TitleSize, {460, 64}, Style::Leather, true);
-    PlaceFromTop(*title.Rect(), 200, {460, 64});
+    Style::PlaceFromTop(*title.Rect(), 200, {460, 64});
     Platform::TextLabel& text = Style::MakeLabel(root, "Text", "Starting a new game ends the one you saved.",
                                                  Style::BodySize, {440, 96});
-    PlaceFromTop(*text.Rect(), 290, {440, 96});
+    Style::PlaceFromTop(*text.Rect(), 290, {440, 96});
     Platform::Ui::ButtonParts start = Style::MakeButton(root, "NewGameButton", "New Game", true);
-    PlaceFromTop(*start.background.Rect(), 440, Style::WideButton);
+    Style::PlaceFromTop(*start.background.Rect(), 440, Style::WideButton);
     start.button.Clicked().Add([offer] {
         if (SavedGameOffer* o = offer.Get()) o->ConfirmNewGame();
     });
     Platform::Ui::ButtonParts back = Style::MakeButton(root, "BackButton", "Back");
-    PlaceFromTop(*back.background.Rect(), 440 + Style::WideButton.y + 2 * Style::Step, Style::WideButton);
+    Style::PlaceFromTop(*back.background.Rect(), 440 + Style::WideButton.y + 2 * Style::Step, Style::WideButton);
     back.button.Clicked().Add([offer] {
         if (SavedGameOffer* o = offer.Get()) o->KeepSavedGame();
     });

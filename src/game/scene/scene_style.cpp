@@ -37,6 +37,18 @@ Platform::TextLabel& MakeLabel(Platform::GameObject& parent, std::string name, s
     return label;
 }
 
+void PlaceFromTop(Platform::UiRect& rect, float top, glm::vec2 size, float x) {
+    Platform::Ui::Place(rect, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -top}, size);
+}
+
+void PlaceFromBottom(Platform::UiRect& rect, float bottom, glm::vec2 size, float x) {
+    Platform::Ui::Place(rect, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {x, bottom}, size);
+}
+
+void PlaceAt(Platform::UiRect& rect, glm::vec2 topLeft, glm::vec2 size) {
+    Platform::Ui::Place(rect, {0, 1}, {0, 1}, {0, 1}, {topLeft.x, -topLeft.y}, size);
+}
+
 std::vector<std::string> Pictures() {
     return {BackgroundPicture, ButtonPicture, MainButtonPicture, PanelPicture};
 }

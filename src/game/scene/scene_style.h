@@ -14,6 +14,7 @@
 namespace Platform {
 class GameObject;
 class Image;
+class UiRect;
 }  // namespace Platform
 
 namespace Bagwright::Style {
@@ -58,6 +59,12 @@ Platform::Ui::ButtonParts MakeButton(Platform::GameObject& parent, std::string n
 Platform::TextLabel& MakeLabel(Platform::GameObject& parent, std::string name, std::string text, float size,
                                glm::vec2 box, Platform::Color color = Ink, bool bold = false,
                                Platform::TextAlign align = Platform::TextAlign::MiddleCenter);
+
+/// Fixed-size placements inside a parent: centred `top` below its top edge or `bottom` above
+/// its bottom edge (moved `x` sideways), or with the top left corner at `topLeft` (y down).
+void PlaceFromTop(Platform::UiRect& rect, float top, glm::vec2 size, float x = 0);
+void PlaceFromBottom(Platform::UiRect& rect, float bottom, glm::vec2 size, float x = 0);
+void PlaceAt(Platform::UiRect& rect, glm::vec2 topLeft, glm::vec2 size);
 
 /// The pictures the shared look uses.
 std::vector<std::string> Pictures();

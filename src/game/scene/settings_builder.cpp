@@ -72,17 +72,12 @@ void BuildAudio(SceneBuild& build, const SettingsContent& content) {
         pools->Initialize(PoolSettings());
 }
 
-// Anchored to the top centre of its parent, `top` below the edge.
-void PlaceFromTop(Platform::UiRect& rect, float top, glm::vec2 size) {
-    Platform::Ui::Place(rect, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, size);
-}
-
 Platform::Toggle& MakeSwitch(Platform::GameObject& parent, const char* name, const char* text,
                              float top) {
     Platform::Ui::ToggleParts parts = Platform::Ui::CreateToggle(parent, name, text, ToggleSize);
     parts.label.SetFontSize(Style::HeadingSize);
     parts.label.SetColor(Style::Ink);
-    PlaceFromTop(*parts.toggle.GetGameObject().GetComponent<Platform::UiRect>(), top, ToggleSize);
+    Style::PlaceFromTop(*parts.toggle.GetGameObject().GetComponent<Platform::UiRect>(), top, ToggleSize);
     return parts.toggle;
 }
 
@@ -92,7 +87,7 @@ void BuildSettingsPanel(SceneBuild& build) {
     Style::Backdrop(root, Style::PanelPicture);
     Platform::TextLabel& title = Style::MakeLabel(root, "Title", "Settings", Style::TitleSize,
                                                   {400, 64}, Style::Leather, true);
-    PlaceFromTop(*title.Rect(), 160, {400, 64});
+    Style::PlaceFromTop(*title.Rect(), 160, {400, 64});
     UISettings& settings = root.AddComponent<UISettings>();
     settings.sound = &MakeSwitch(root, "SoundToggle", "Sound", 300);
     settings.music =
@@ -101,7 +96,7 @@ void BuildSettingsPanel(SceneBuild& build) {
         .GetGameObject()
         .AddComponent<UIHintsToggle>();
     Platform::Ui::ButtonParts done = Style::MakeButton(root, "DoneButton", "Done", true);
-    PlaceFromTop(*done.background.Rect(), 656, Style::WideButton);
+    Style::PlaceFromTop(*done.background.Rect(), 656, Style::WideButton);
     Platform::Ref<UISettings> panel(&settings);
     done.button.Clicked().Add([panel] {
         if (UISettings* s = panel.Get()) s->Hide();

@@ -43,19 +43,6 @@ constexpr const char* ExpansionDeckArt = "art/menu/deck_glimmerfall.svg";
 constexpr const char* BothDecksArt = "art/menu/deck_both.svg";
 constexpr const char* UnlockHint = "Beat a high score of 26 in single game mode to unlock.";
 
-// Anchored to the top centre of its parent, `top` below the edge.
-void PlaceFromTop(Platform::UiRect& rect, float top, glm::vec2 size) {
-    Platform::Ui::Place(rect, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, size);
-}
-
-void PlaceFromBottom(Platform::UiRect& rect, float bottom, glm::vec2 size) {
-    Platform::Ui::Place(rect, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, bottom}, size);
-}
-
-void PlaceAt(Platform::UiRect& rect, glm::vec2 topLeft, glm::vec2 size) {
-    Platform::Ui::Place(rect, {0, 1}, {0, 1}, {0, 1}, {topLeft.x, -topLeft.y}, size);
-}
-
 template <class F>
 void OnClick(Platform::Button& button, F f) {
     button.Clicked().Add(std::move(f));
@@ -90,7 +77,7 @@ Platform::GameObject& MenuScreen(SceneBuild& build, const char* name, const char
                                                   Style::Gold, true);
     title.SetWrap(true);
     Fitted(title, Style::BodySize);
-    PlaceFromTop(*title.Rect(), Style::Margin, {348, 72});
+    Style::PlaceFromTop(*title.Rect(), Style::Margin, {348, 72});
     MakeBackArrow(build, root);
     return root;
 }
@@ -111,16 +98,16 @@ Platform::Canvas& BuildTitleScreen(SceneBuild& build, Platform::Canvas& playerCo
 
     Platform::TextLabel& name =
         Style::MakeLabel(root, "GameName", "Bagwright", 76, {500, 96}, Style::Gold, true);
-    PlaceFromTop(*name.Rect(), 96, {500, 96});
+    Style::PlaceFromTop(*name.Rect(), 96, {500, 96});
     Platform::TextLabel& motto = Style::MakeLabel(root, "Motto", "Pack it well. Bury it wisely.", Style::BodySize,
                                                   {492, 36}, Style::Parchment);
-    PlaceFromTop(*motto.Rect(), 196, {492, 36});
+    Style::PlaceFromTop(*motto.Rect(), 196, {492, 36});
 
     Platform::Image& art = Platform::Ui::CreateImage(root, "TitleArt", Platform::Color::White(), {420, 380},
                                                      Platform::Sprite::FromTexture(TitleArt));
     art.SetPreserveAspect(true);
     art.SetRaycastTarget(false);
-    PlaceFromTop(*art.Rect(), 252, {420, 380});
+    Style::PlaceFromTop(*art.Rect(), 252, {420, 380});
 
     // A column, so more choices (a game to continue, the settings) fit above the two modes.
     Platform::UiRect& buttons = MakeColumn(root, "ModeButtons", Style::WideButton.x);
@@ -163,7 +150,7 @@ Platform::Canvas& BuildPlayerCountScreen(SceneBuild& build, Platform::Canvas& ne
     UIPlayerCountScreen& screen = root.AddComponent<UIPlayerCountScreen>();
     screen.NextScreen = &next;
     Platform::UiRect& column = MakeColumn(root, "CountButtons", Style::WideButton.x);
-    PlaceFromTop(column, 168, {Style::WideButton.x, 0});
+    Style::PlaceFromTop(column, 168, {Style::WideButton.x, 0});
     Platform::Ref<UIPlayerCountScreen> self(&screen);
     for (int count = 1; count <= 4; ++count) {
         const std::string text = count == 1 ? "1 Player" : std::to_string(count) + " Players";
@@ -175,7 +162,7 @@ Platform::Canvas& BuildPlayerCountScreen(SceneBuild& build, Platform::Canvas& ne
     }
     Platform::TextLabel& hint =
         Hint(root, "PassAndPlayHint", "With more than one player, pass the device along at each turn.", {444, 56});
-    PlaceFromBottom(*hint.Rect(), 96, {444, 56});
+    Style::PlaceFromBottom(*hint.Rect(), 96, {444, 56});
     return *root.GetComponent<Platform::Canvas>();
 }
 
@@ -199,7 +186,7 @@ Platform::Canvas& BuildDeckScreen(SceneBuild& build, Platform::Canvas& next) {
     screen.GlimmerfallDeck = build.content.expansionDeck;
     screen.NextScreen = &next;
     Platform::UiRect& column = MakeColumn(root, "DeckButtons", Style::WideButton.x);
-    PlaceFromTop(column, 144, {Style::WideButton.x, 0});
+    Style::PlaceFromTop(column, 144, {Style::WideButton.x, 0});
     Platform::Ref<UIDeckSelectionScreen> self(&screen);
     Platform::Button& base = DeckButton(column.GetGameObject(), "BagwrightDeckButton", "Bagwright", BaseDeckArt);
     Platform::Button& expansion =
@@ -212,7 +199,7 @@ Platform::Canvas& BuildDeckScreen(SceneBuild& build, Platform::Canvas& next) {
     screen.glimmerfallDeckButton = &expansion;
     screen.combinedDeckButton = &combined;
     Platform::TextLabel& tip = Hint(root, "GlimmerfallUnlockTip", UnlockHint, {444, 56});
-    PlaceFromTop(*tip.Rect(), 588, {444, 56});
+    Style::PlaceFromTop(*tip.Rect(), 588, {444, 56});
     screen.glimmerfallUnlockTip = &tip;
     return *root.GetComponent<Platform::Canvas>();
 }
@@ -222,7 +209,7 @@ Platform::Canvas& BuildStackingScreen(SceneBuild& build, Platform::Canvas& confi
     UIStackingVariantScreen& screen = root.AddComponent<UIStackingVariantScreen>();
     screen.confirmScreen = &confirm;
     Platform::UiRect& column = MakeColumn(root, "VariantButtons", Style::WideButton.x);
-    PlaceFromTop(column, 168, {Style::WideButton.x, 0});
+    Style::PlaceFromTop(column, 168, {Style::WideButton.x, 0});
     Platform::Ref<UIStackingVariantScreen> self(&screen);
     Platform::Ui::ButtonParts single = Style::MakeButton(column.GetGameObject(), "SingleSquireButton", "One Squire");
     Platform::TextLabel& singleHint =
@@ -239,7 +226,7 @@ Platform::Canvas& BuildStackingScreen(SceneBuild& build, Platform::Canvas& confi
     OnClick(stacking.button, [self] { if (auto* s = self.Get()) s->SetStackingVariant(); });
     screen.stackingButton = &stacking.button;
     Platform::TextLabel& locked = Hint(root, "StackingUnlockTip", UnlockHint, {444, 56});
-    PlaceFromTop(*locked.Rect(), 576, {444, 56});
+    Style::PlaceFromTop(*locked.Rect(), 576, {444, 56});
     screen.stackingText = &locked;
     return *root.GetComponent<Platform::Canvas>();
 }
@@ -249,7 +236,7 @@ Platform::GameObject& DeckPicture(Platform::GameObject& parent, const char* name
                                                        Platform::Sprite::FromTexture(picture));
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
-    PlaceFromTop(*image.Rect(), 132, {160, 160});
+    Style::PlaceFromTop(*image.Rect(), 132, {160, 160});
     return image.GetGameObject();
 }
 
@@ -261,13 +248,13 @@ Platform::Canvas& BuildConfirmScreen(SceneBuild& build) {
 
     Platform::Image& panel = Platform::Ui::CreateImage(root, "Summary", Platform::Color::White(), {492, 520},
                                                        Platform::Sprite::FromTexture(Style::PanelPicture));
-    PlaceFromTop(*panel.Rect(), 120, {492, 520});
+    Style::PlaceFromTop(*panel.Rect(), 120, {492, 520});
     Platform::GameObject& inside = panel.GetGameObject();
     Platform::TextLabel& players = Style::MakeLabel(inside, "PlayerCount", "", Style::HeadingSize, {444, 44},
                                                     Style::Ink, true);
-    PlaceFromTop(*players.Rect(), 36, {444, 44});
+    Style::PlaceFromTop(*players.Rect(), 36, {444, 44});
     Platform::TextLabel& variant = Style::MakeLabel(inside, "SquireVariant", "", Style::BodySize, {444, 32});
-    PlaceFromTop(*variant.Rect(), 84, {444, 32});
+    Style::PlaceFromTop(*variant.Rect(), 84, {444, 32});
     screen.playerCount = &players;
     screen.squireStacking = &variant;
     screen.bagwright = &DeckPicture(inside, "BagwrightPicture", BaseDeckArt);
@@ -277,11 +264,11 @@ Platform::Canvas& BuildConfirmScreen(SceneBuild& build) {
                                                  true);
     goal.SetWrap(true);
     Fitted(goal);
-    PlaceFromTop(*goal.Rect(), 316, {444, 96});
+    Style::PlaceFromTop(*goal.Rect(), 316, {444, 96});
     screen.howToWinText = &goal;
 
     Platform::Ui::ButtonParts start = Style::MakeButton(root, "StartButton", "Start", true);
-    PlaceFromBottom(*start.background.Rect(), 96, Style::WideButton);
+    Style::PlaceFromBottom(*start.background.Rect(), 96, Style::WideButton);
     screen.startButton = &start.button;
     screen.startScreen = build.game.startTurnScreen;
 
@@ -322,13 +309,13 @@ Platform::ObjectTemplate QuestRowTemplate(Platform::Canvas& questInfo) {
                 Platform::TextLabel& title = Style::MakeLabel(row, "Title", "", Style::BodySize, {372, 36}, Style::Ink,
                                                               true, Platform::TextAlign::MiddleLeft);
                 Fitted(title);
-                PlaceAt(*title.Rect(), {20, 14}, {372, 36});
+                Style::PlaceAt(*title.Rect(), {20, 14}, {372, 36});
                 Platform::TextLabel& description =
                     Style::MakeLabel(row, "Description", "", Style::CaptionSize + 2, {372, 48},
                                      Style::MutedOnParchment, false, Platform::TextAlign::UpperLeft);
                 description.SetWrap(true);
                 Fitted(description);
-                PlaceAt(*description.Rect(), {20, 52}, {372, 48});
+                Style::PlaceAt(*description.Rect(), {20, 52}, {372, 48});
                 Platform::Image& badge = Platform::Ui::CreateImage(row, "Badge", Platform::Color::White(), {72, 72});
                 badge.SetPreserveAspect(true);
                 badge.SetRaycastTarget(false);
@@ -393,14 +380,14 @@ Platform::Canvas& BuildQuestInfoScreen(SceneBuild& build) {
 
     Platform::Image& panel = Platform::Ui::CreateImage(root, "Details", Platform::Color::White(), {492, 660},
                                                        Platform::Sprite::FromTexture(Style::PanelPicture));
-    PlaceFromTop(*panel.Rect(), 108, {492, 660});
+    Style::PlaceFromTop(*panel.Rect(), 108, {492, 660});
     Platform::GameObject& inside = panel.GetGameObject();
     auto text = [&](const char* name, float size, float top, float height, Platform::Color color, bool bold) {
         Platform::TextLabel& label = Style::MakeLabel(inside, name, "", size, {412, height}, color, bold,
                                                       Platform::TextAlign::UpperLeft);
         label.SetWrap(true);
         Fitted(label);
-        PlaceAt(*label.Rect(), {40, top}, {412, height});
+        Style::PlaceAt(*label.Rect(), {40, top}, {412, height});
         return &label;
     };
     screen.flavorText = text("Flavor", Style::BodySize - 2, 36, 84, Style::MutedOnParchment, false);
@@ -408,7 +395,7 @@ Platform::Canvas& BuildQuestInfoScreen(SceneBuild& build) {
     screen.questConditions = text("Conditions", Style::BodySize, 220, 32, Style::Ink, true);
     // The medals the quest has, one under the other.
     Platform::UiRect& medals = Platform::Ui::CreateElement(inside, "Medals", {412, 216});
-    PlaceAt(medals, {40, 264}, {412, 216});
+    Style::PlaceAt(medals, {40, 264}, {412, 216});
     Platform::VerticalLayout& column = medals.GetGameObject().AddComponent<Platform::VerticalLayout>();
     column.SetSpacing(8);
     column.SetControlChildSize(false, false);
@@ -419,23 +406,23 @@ Platform::Canvas& BuildQuestInfoScreen(SceneBuild& build) {
     Platform::TextLabel& bestCaption = Style::MakeLabel(inside, "BestCaption", "Your best", Style::CaptionSize + 2,
                                                         {160, 28}, Style::MutedOnParchment, true,
                                                         Platform::TextAlign::MiddleLeft);
-    PlaceAt(*bestCaption.Rect(), {40, 492}, {160, 28});
+    Style::PlaceAt(*bestCaption.Rect(), {40, 492}, {160, 28});
     Platform::TextLabel& bestNumber = Style::MakeLabel(inside, "BestNumber", "", Style::TitleSize, {160, 64},
                                                        Style::Ink, true, Platform::TextAlign::MiddleLeft);
-    PlaceAt(*bestNumber.Rect(), {40, 524}, {160, 64});
+    Style::PlaceAt(*bestNumber.Rect(), {40, 524}, {160, 64});
     Platform::TextLabel& bestDesc = Style::MakeLabel(inside, "BestDescription", "", Style::BodySize, {160, 64},
                                                      Style::Ink, false, Platform::TextAlign::MiddleLeft);
-    PlaceAt(*bestDesc.Rect(), {200, 524}, {160, 64});
+    Style::PlaceAt(*bestDesc.Rect(), {200, 524}, {160, 64});
     Platform::Image& badge = Platform::Ui::CreateImage(inside, "BestBadge", Platform::Color::White(), {96, 96});
     badge.SetPreserveAspect(true);
     badge.SetRaycastTarget(false);
-    PlaceAt(*badge.Rect(), {356, 500}, {96, 96});
+    Style::PlaceAt(*badge.Rect(), {356, 500}, {96, 96});
     screen.currentBestNumber = &bestNumber;
     screen.currentBestDesc = &bestDesc;
     screen.currentBestBadge = &badge;
 
     Platform::Ui::ButtonParts start = Style::MakeButton(root, "StartQuestButton", "Start Quest", true);
-    PlaceFromBottom(*start.background.Rect(), 72, Style::WideButton);
+    Style::PlaceFromBottom(*start.background.Rect(), 72, Style::WideButton);
     screen.startQuestButton = &start.button;
     return *root.GetComponent<Platform::Canvas>();
 }
@@ -446,7 +433,7 @@ void MakeBackArrow(SceneBuild& build, Platform::GameObject& screen) {
     Platform::Image& arrow = Platform::Ui::CreateImage(screen, "BackButton", Platform::Color::White(),
                                                        {Style::MinTouch, Style::MinTouch},
                                                        Platform::Sprite::FromTexture(BackArrowArt));
-    PlaceAt(*arrow.Rect(), {Style::Margin, Style::Margin}, {Style::MinTouch, Style::MinTouch});
+    Style::PlaceAt(*arrow.Rect(), {Style::Margin, Style::Margin}, {Style::MinTouch, Style::MinTouch});
     Platform::Button& button = arrow.GetGameObject().AddComponent<Platform::Button>();
     button.SetTargetGraphic(&arrow);
     Platform::ControlTints tints;

@@ -53,14 +53,6 @@ constexpr TypeIcon TypeIcons[] = {
     {&UISquireInfoScreen::potion, "art/icons/type_potion.svg"},
 };
 
-void PlaceFromTop(Platform::UiRect& rect, float top, glm::vec2 size) {
-    Platform::Ui::Place(rect, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -top}, size);
-}
-
-void PlaceAt(Platform::UiRect& rect, glm::vec2 topLeft, glm::vec2 size) {
-    Platform::Ui::Place(rect, {0, 1}, {0, 1}, {0, 1}, {topLeft.x, -topLeft.y}, size);
-}
-
 Platform::Image& Picture(Platform::GameObject& parent, const char* name, glm::vec2 size, const char* picture = "") {
     Platform::Image& image = Platform::Ui::CreateImage(parent, name, Platform::Color::White(), size,
                                                        *picture ? Platform::Sprite::FromTexture(picture)
@@ -74,7 +66,7 @@ Platform::Image& Picture(Platform::GameObject& parent, const char* name, glm::ve
 Platform::UiRect& Row(Platform::GameObject& parent, const char* name, glm::vec2 topLeft, glm::vec2 size,
                       Platform::RectAxis axis = Platform::RectAxis::Horizontal) {
     Platform::UiRect& row = Platform::Ui::CreateElement(parent, name, size);
-    PlaceAt(row, topLeft, size);
+    Style::PlaceAt(row, topLeft, size);
     Platform::LinearLayout* layout = nullptr;
     if (axis == Platform::RectAxis::Horizontal) {
         layout = &row.GetGameObject().AddComponent<Platform::HorizontalLayout>();
@@ -131,13 +123,13 @@ UISquireInfoScreen& BuildSquirePanel(Platform::GameObject& holder, Platform::Gam
 
     Platform::TextLabel& name = Style::MakeLabel(panel, "Name", "", Style::HeadingSize, {412, 40}, Style::Ink, true);
     Fitted(name);
-    PlaceAt(*name.Rect(), {40, top}, {412, 40});
+    Style::PlaceAt(*name.Rect(), {40, top}, {412, 40});
     Platform::TextLabel& flavor = Style::MakeLabel(panel, "Flavor", "", Style::CaptionSize + 2, {412, 48},
                                                    Style::MutedOnParchment, false);
     flavor.SetWrap(true);
     flavor.SetItalic(true);
     Fitted(flavor);
-    PlaceAt(*flavor.Rect(), {40, top + 44}, {412, 48});
+    Style::PlaceAt(*flavor.Rect(), {40, top + 44}, {412, 48});
 
     Platform::UiRect& loot = Row(panel, "LootBonus", {40, top + 100}, {412, 44});
     Style::MakeLabel(loot.GetGameObject(), "Caption", "Loot bonus", Style::CaptionSize + 2, {120, 44},
@@ -148,7 +140,7 @@ UISquireInfoScreen& BuildSquirePanel(Platform::GameObject& holder, Platform::Gam
                                                  false, Platform::TextAlign::UpperLeft);
     junk.SetWrap(true);
     Fitted(junk);
-    PlaceAt(*junk.Rect(), {40, top + 152}, {412, 48});
+    Style::PlaceAt(*junk.Rect(), {40, top + 152}, {412, 48});
     info.junkBonusText = &junk;
     info.junkRuleImageParent = &Row(panel, "JunkPictures", {40, top + 204}, {412, 44});
 
@@ -185,10 +177,10 @@ Platform::Canvas& BuildSelectionScreen(SceneBuild& build, const SquireScreensCon
 
     Platform::TextLabel& heading = Style::MakeLabel(root, "Heading", "Recruit a Squire", Style::HeadingSize,
                                                     {492, 44}, Style::Gold, true);
-    PlaceFromTop(*heading.Rect(), 20, {492, 44});
+    Style::PlaceFromTop(*heading.Rect(), 20, {492, 44});
     Platform::TextLabel& indicator = Style::MakeLabel(root, "StackingIndicator", "", Style::BodySize, {492, 32},
                                                       Style::Parchment, true);
-    PlaceFromTop(*indicator.Rect(), 64, {492, 32});
+    Style::PlaceFromTop(*indicator.Rect(), 64, {492, 32});
     screen.squireStackingIndicator = &indicator;
 
     // The carousel: a sideways scroll view over an endless row of portraits.
@@ -248,7 +240,7 @@ Platform::Canvas& BuildSelectionScreen(SceneBuild& build, const SquireScreensCon
     // The centred squire's details.
     Platform::Image& panel = Platform::Ui::CreateImage(root, "SquireInfo", Platform::Color::White(), {492, 420},
                                                        Platform::Sprite::FromTexture(Style::PanelPicture));
-    PlaceFromTop(*panel.Rect(), 408, {492, 420});
+    Style::PlaceFromTop(*panel.Rect(), 408, {492, 420});
     screen.squireInfo = &BuildSquirePanel(root, panel.GetGameObject(), 20);
 
     Platform::Ui::ButtonParts next = Style::MakeButton(root, "ContinueButton", "Continue", true);
@@ -266,10 +258,10 @@ Platform::Canvas& BuildSquireInfoModal(SceneBuild& build) {
     // Room for two squires' bonus rows below the first one's portrait and rules.
     Platform::Image& panel = Platform::Ui::CreateImage(root, "SquireInfo", Platform::Color::White(), {492, 716},
                                                        Platform::Sprite::FromTexture(Style::PanelPicture));
-    PlaceFromTop(*panel.Rect(), 48, {492, 716});
+    Style::PlaceFromTop(*panel.Rect(), 48, {492, 716});
     UISquireInfoScreen& info = BuildSquirePanel(root, panel.GetGameObject(), 200);
     Platform::Image& portrait = Picture(panel.GetGameObject(), "Portrait", {150, 160});
-    PlaceFromTop(*portrait.Rect(), 32, {150, 160});
+    Style::PlaceFromTop(*portrait.Rect(), 32, {150, 160});
     info.squireImage = &portrait;
     Platform::Ui::ButtonParts close = Style::MakeButton(root, "CloseButton", "Close");
     Platform::Ui::Place(*close.background.Rect(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, Style::Margin}, Style::WideButton);

@@ -38,15 +38,6 @@ constexpr float StoryTextTop = 204;
 constexpr float StoryTextInset = 32;
 constexpr float StoryTextHeight = 166;
 
-// Anchored to the top centre of its parent, `top` below the edge, `x` off the middle.
-void PlaceFromTop(Platform::UiRect& rect, float top, glm::vec2 size, float x = 0) {
-    Platform::Ui::Place(rect, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {x, -top}, size);
-}
-
-void PlaceFromBottom(Platform::UiRect& rect, float bottom, glm::vec2 size, float x = 0) {
-    Platform::Ui::Place(rect, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {x, bottom}, size);
-}
-
 Platform::Image& Picture(Platform::GameObject& parent, std::string name, const std::string& picture, glm::vec2 size,
                          bool catchesTouches = false) {
     Platform::Image& image =
@@ -86,14 +77,14 @@ StoryFace MakeStoryFace(Platform::GameObject& parent, float scale) {
     const glm::vec2 bandSize = glm::vec2(220, 56) * scale;
     Platform::Image& band = Picture(parent, "TypeBand", Style::PanelPicture, bandSize);
     band.SetPreserveAspect(false);
-    PlaceFromTop(*band.Rect(), 24 * scale, bandSize);
+    Style::PlaceFromTop(*band.Rect(), 24 * scale, bandSize);
     const glm::vec2 typeSize = bandSize - glm::vec2(16 * scale, 8 * scale);
     Platform::TextLabel& type =
         FittedLabel(parent, "StoryType", typeSize, Style::HeadingSize, Style::CaptionSize, Style::Ink, true, true);
-    PlaceFromTop(*type.Rect(), 28 * scale, typeSize);
+    Style::PlaceFromTop(*type.Rect(), 28 * scale, typeSize);
     const glm::vec2 text = glm::vec2(StoryArtSize.x - 2 * StoryTextInset, StoryTextHeight) * scale;
     Platform::TextLabel& flavor = FittedLabel(parent, "StoryText", text, Style::BodySize, Style::CaptionSize);
-    PlaceFromTop(*flavor.Rect(), StoryTextTop * scale, text);
+    Style::PlaceFromTop(*flavor.Rect(), StoryTextTop * scale, text);
     return {background, type, flavor};
 }
 
@@ -108,7 +99,7 @@ Platform::Canvas& MakeStoryScreen(SceneBuild& build) {
     // The story card.
     constexpr float cardScale = 0.9f;
     Platform::UiRect& card = Platform::Ui::CreateElement(root, "StoryCard", StoryArtSize * cardScale);
-    PlaceFromTop(card, Style::Margin, StoryArtSize * cardScale);
+    Style::PlaceFromTop(card, Style::Margin, StoryArtSize * cardScale);
     StoryFace face = MakeStoryFace(card.GetGameObject(), cardScale);
     screen.storyBackground = &face.background;
     screen.StoryType = &face.type;
@@ -127,7 +118,7 @@ Platform::Canvas& MakeStoryScreen(SceneBuild& build) {
     for (int i = 0; i < 2; ++i) {
         const float x = (i == 0 ? -1.0f : 1.0f) * (optionSize.x / 2 + Style::Step);
         Platform::UiRect& holder = Platform::Ui::CreateElement(root, i == 0 ? "Option1" : "Option2", optionSize);
-        PlaceFromTop(holder, optionsTop, optionSize, x);
+        Style::PlaceFromTop(holder, optionsTop, optionSize, x);
         Platform::Image& selected =
             Picture(holder.GetGameObject(), "Selected", HighlightPicture, optionSize + glm::vec2(2 * Style::Step));
         selected.SetPreserveAspect(false);
@@ -155,7 +146,7 @@ Platform::Canvas& MakeStoryScreen(SceneBuild& build) {
     const float hintTop = optionsTop + optionSize.y + Style::Step * 2;
     Platform::TextLabel& hint =
         FittedLabel(root, "Hint", {492, 32}, Style::BodySize, Style::CaptionSize, Style::Parchment, false, true);
-    PlaceFromTop(*hint.Rect(), hintTop, {492, 32});
+    Style::PlaceFromTop(*hint.Rect(), hintTop, {492, 32});
     screen.hint = &hint;
     const float pileTop = hintTop + 32 + Style::Step;
     const glm::vec2 pileSize = glm::vec2(3, 4) * screen.lootScale;
@@ -163,7 +154,7 @@ Platform::Canvas& MakeStoryScreen(SceneBuild& build) {
         const float x = (i == 0 ? -1.0f : 1.0f) * (pileSize.x / 2 + Style::Step * 2);
         Platform::Image& slot = Picture(root, i == 0 ? "LeftPile" : "RightPile", SlotPicture, pileSize, true);
         slot.SetPreserveAspect(false);
-        PlaceFromTop(*slot.Rect(), pileTop, pileSize, x);
+        Style::PlaceFromTop(*slot.Rect(), pileTop, pileSize, x);
         Platform::Button& button = slot.GetGameObject().AddComponent<Platform::Button>();
         button.SetTargetGraphic(&slot);
         screen.lootButtons.emplace_back(&button);
@@ -171,7 +162,7 @@ Platform::Canvas& MakeStoryScreen(SceneBuild& build) {
     }
 
     Platform::Ui::ButtonParts pass = Style::MakeButton(root, "PassButton", "Pass", false, {240, 84});
-    PlaceFromBottom(*pass.background.Rect(), Style::Margin, {240, 84}, -66);
+    Style::PlaceFromBottom(*pass.background.Rect(), Style::Margin, {240, 84}, -66);
     Platform::Image& passIcon = Picture(pass.background.GetGameObject(), "Icon", PassPicture, {56, 56});
     Platform::Ui::Place(*passIcon.Rect(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Style::Step * 1.5f, 0}, {56, 56});
     Platform::Ui::Place(*pass.label.Rect(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {30, 0}, {-72, 0});
@@ -187,7 +178,7 @@ Platform::Canvas& MakeDrawScreen(SceneBuild& build) {
 
     Platform::TextLabel& title = FittedLabel(root, "Title", {492, 48}, Style::HeadingSize, Style::BodySize,
                                              Style::Parchment, true, true);
-    PlaceFromTop(*title.Rect(), Style::Margin, {492, 48});
+    Style::PlaceFromTop(*title.Rect(), Style::Margin, {492, 48});
     screen.screenTitle = &title;
 
     // The piles, under the card's resting place.
@@ -197,7 +188,7 @@ Platform::Canvas& MakeDrawScreen(SceneBuild& build) {
         const float x = (i == 0 ? -1.0f : 1.0f) * (pileSize.x / 2 + Style::Step * 2);
         Platform::Image& slot = Picture(root, i == 0 ? "LeftPile" : "RightPile", SlotPicture, pileSize, true);
         slot.SetPreserveAspect(false);
-        PlaceFromTop(*slot.Rect(), pileTop, pileSize, x);
+        Style::PlaceFromTop(*slot.Rect(), pileTop, pileSize, x);
         Platform::Button& button = slot.GetGameObject().AddComponent<Platform::Button>();
         button.SetTargetGraphic(&slot);
         (i == 0 ? screen.leftLootButton : screen.rightLootButton) = &button;
@@ -205,7 +196,7 @@ Platform::Canvas& MakeDrawScreen(SceneBuild& build) {
     }
 
     Platform::Ui::ButtonParts endTurn = Style::MakeButton(root, "EndTurnButton", "End Turn", true, {300, 84});
-    PlaceFromBottom(*endTurn.background.Rect(), Style::Margin, {300, 84});
+    Style::PlaceFromBottom(*endTurn.background.Rect(), Style::Margin, {300, 84});
     Platform::Image& endIcon = Picture(endTurn.background.GetGameObject(), "Icon", EndTurnPicture, {56, 56});
     Platform::Ui::Place(*endIcon.Rect(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Style::Step * 1.5f, 0}, {56, 56});
     Platform::Ui::Place(*endTurn.label.Rect(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {30, 0}, {-72, 0});
@@ -214,10 +205,10 @@ Platform::Canvas& MakeDrawScreen(SceneBuild& build) {
     // The card's resting place, and the card itself, drawn over the piles it glides to.
     const glm::vec2 cardSize = glm::vec2(3, 4) * 80.0f;
     Platform::UiRect& rest = Platform::Ui::CreateElement(root, "CardRest", cardSize);
-    PlaceFromTop(rest, 84, cardSize);
+    Style::PlaceFromTop(rest, 84, cardSize);
     Platform::Image& cardImage =
         Platform::Ui::CreateImage(root, "FlippingCard", Platform::Color{1, 1, 1, 0}, cardSize);
-    PlaceFromTop(*cardImage.Rect(), 84, cardSize);
+    Style::PlaceFromTop(*cardImage.Rect(), 84, cardSize);
     Platform::GameObject& cardObject = cardImage.GetGameObject();
     Platform::Button& cardButton = cardObject.AddComponent<Platform::Button>();
     UILerpingFlippingCard& card = cardObject.AddComponent<UILerpingFlippingCard>();
@@ -235,7 +226,7 @@ Platform::Canvas& MakeDrawScreen(SceneBuild& build) {
         Platform::Image& icon =
             Picture(back.GetGameObject(), i == 0 ? "LeftCondition" : "RightCondition", ItemTypeIcons{}.anyType,
                     {iconSize, iconSize});
-        PlaceFromTop(*icon.Rect(), 84, {iconSize, iconSize}, (i == 0 ? -1.0f : 1.0f) * (iconSize / 2 + Style::Step / 2));
+        Style::PlaceFromTop(*icon.Rect(), 84, {iconSize, iconSize}, (i == 0 ? -1.0f : 1.0f) * (iconSize / 2 + Style::Step / 2));
         (i == 0 ? card.leftCondition : card.rightCondition) = &icon;
     }
     card.background = &face.background;
@@ -258,21 +249,21 @@ Platform::Canvas& MakeHandOverScreen(SceneBuild& build) {
 
     Platform::TextLabel& player =
         Style::MakeLabel(root, "PlayerText", "", Style::TitleSize + 16, {492, 76}, Style::Gold, true);
-    PlaceFromTop(*player.Rect(), 120, {492, 76});
+    Style::PlaceFromTop(*player.Rect(), 120, {492, 76});
     handOver.playerText = &player;
     Platform::Image& frame = Picture(root, "PortraitFrame", Style::PanelPicture, {336, 336});
     frame.SetPreserveAspect(false);
-    PlaceFromTop(*frame.Rect(), 232, {336, 336});
+    Style::PlaceFromTop(*frame.Rect(), 232, {336, 336});
     Platform::Image& portrait = Picture(root, "SquireImage", "", {288, 288});
-    PlaceFromTop(*portrait.Rect(), 256, {288, 288});
+    Style::PlaceFromTop(*portrait.Rect(), 256, {288, 288});
     handOver.squireImage = &portrait;
     Platform::TextLabel& name =
         FittedLabel(root, "SquireName", {492, 40}, Style::HeadingSize, Style::BodySize, Style::Parchment, true, true);
-    PlaceFromTop(*name.Rect(), 592, {492, 40});
+    Style::PlaceFromTop(*name.Rect(), 592, {492, 40});
     handOver.squireName = &name;
 
     Platform::Ui::ButtonParts start = Style::MakeButton(root, "StartTurnButton", "Start Turn", true);
-    PlaceFromBottom(*start.background.Rect(), 96, Style::WideButton);
+    Style::PlaceFromBottom(*start.background.Rect(), 96, Style::WideButton);
     handOver.startTurn = &start.button;
     return canvas;
 }
@@ -283,20 +274,20 @@ Platform::Canvas& MakeStartingCardScreen(SceneBuild& build) {
     Style::Backdrop(root);
     Platform::TextLabel& title =
         Style::MakeLabel(root, "Title", "Take a card", Style::HeadingSize, {492, 48}, Style::Parchment, true);
-    PlaceFromTop(*title.Rect(), Style::Margin * 4, {492, 48});
+    Style::PlaceFromTop(*title.Rect(), Style::Margin * 4, {492, 48});
     UIStartingCardScreen& screen = root.AddComponent<UIStartingCardScreen>();
     const glm::vec2 size = glm::vec2(3, 4) * screen.cardScale;
     for (int i = 0; i < 2; ++i) {
         const float x = (i == 0 ? -1.0f : 1.0f) * (size.x / 2 + Style::Step * 2);
         Platform::Image& slot = Picture(root, i == 0 ? "LeftCard" : "RightCard", SlotPicture, size, true);
         slot.SetPreserveAspect(false);
-        PlaceFromTop(*slot.Rect(), 240, size, x);
+        Style::PlaceFromTop(*slot.Rect(), 240, size, x);
         Platform::Button& button = slot.GetGameObject().AddComponent<Platform::Button>();
         button.SetTargetGraphic(&slot);
         screen.cardButtons.emplace_back(&button);
     }
     Platform::Ui::ButtonParts back = Style::MakeButton(root, "BackButton", "Back");
-    PlaceFromBottom(*back.background.Rect(), 96, Style::WideButton);
+    Style::PlaceFromBottom(*back.background.Rect(), 96, Style::WideButton);
     UIScreensManager* screens = &build.screens;
     back.button.Clicked().Add(*screens, &UIScreensManager::Back);
     return canvas;
@@ -309,15 +300,15 @@ Platform::Canvas& MakeViewBagScreen(SceneBuild& build) {
     // A band at the top; the rest stays open onto the tableau.
     Platform::Image& band = Picture(root, "Band", Style::PanelPicture, {516, 76});
     band.SetPreserveAspect(false);
-    PlaceFromTop(*band.Rect(), Style::Step, {516, 76});
+    Style::PlaceFromTop(*band.Rect(), Style::Step, {516, 76});
     Platform::TextLabel& title = Style::MakeLabel(root, "Title", "Your bag", Style::HeadingSize, {468, 44},
                                                   Style::Ink, true);
-    PlaceFromTop(*title.Rect(), Style::Step + 16, {468, 44});
+    Style::PlaceFromTop(*title.Rect(), Style::Step + 16, {468, 44});
     const char* names[] = {"QuestTurnCount", "QuestPointCount"};
     for (int i = 0; i < 2; ++i) {
         Platform::Image& counter = Picture(root, names[i], Style::PanelPicture, {246, 60});
         counter.SetPreserveAspect(false);
-        PlaceFromTop(*counter.Rect(), 100, {246, 60}, (i == 0 ? -1.0f : 1.0f) * (123 + Style::Step / 2));
+        Style::PlaceFromTop(*counter.Rect(), 100, {246, 60}, (i == 0 ? -1.0f : 1.0f) * (123 + Style::Step / 2));
         Platform::TextLabel& text =
             FittedLabel(counter.GetGameObject(), "Text", {214, 44}, Style::BodySize, Style::CaptionSize, Style::Ink, false,
                         true);
@@ -325,7 +316,7 @@ Platform::Canvas& MakeViewBagScreen(SceneBuild& build) {
         (i == 0 ? screen.turnText : screen.pointText) = &text;
     }
     Platform::Ui::ButtonParts back = Style::MakeButton(root, "BackButton", "Back to the Story", true);
-    PlaceFromBottom(*back.background.Rect(), Style::Margin, Style::WideButton);
+    Style::PlaceFromBottom(*back.background.Rect(), Style::Margin, Style::WideButton);
     back.button.Clicked().Add(build.screens, &UIScreensManager::Back);
     return canvas;
 }
