@@ -10,6 +10,7 @@
 #include "game/scene/scene_style.h"
 #include "game/screens/ui_active_player_number.h"
 #include "game/screens/ui_button_restart.h"
+#include "game/screens/ui_fit_text.h"
 #include "game/screens/ui_game_over_screen.h"
 #include "game/screens/ui_morph_rune_screen.h"
 #include "game/screens/ui_score_breakdown.h"
@@ -17,6 +18,7 @@
 #include "game/screens/ui_screens_manager.h"
 #include "game/screens/ui_set_game_state_button.h"
 #include "game/screens/ui_set_morph_rune_button.h"
+#include "game/screens/ui_table_tap.h"
 #include "game/screens/ui_tableau_point.h"
 #include "game/screens/ui_total_scoreboard.h"
 #include "game/scene/settings_builder.h"
@@ -62,6 +64,11 @@ Pellmont::UI::GroupFader& FadedLabel(Platform::GameObject& parent, const char* n
                                      Platform::TextLabel** label) {
     Platform::TextLabel& text = Style::MakeLabel(parent, name, "", Style::BodySize, box, Style::Ink, true);
     Platform::Ui::Place(*text.Rect(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, box);
+    // "Adjacent items: +12" is wider than half the panel: it shrinks rather than wraps.
+    UIFitText& fit = text.GetGameObject().AddComponent<UIFitText>();
+    fit.largest = Style::BodySize;
+    fit.smallest = Style::CaptionSize;
+    fit.singleLine = true;
     text.GetGameObject().AddComponent<Platform::UiGroup>();
     *label = &text;
     return text.GetGameObject().AddComponent<Pellmont::UI::UIFader>();
@@ -147,6 +154,13 @@ UIScoringScreen& BuildScoringScreen(SceneBuild& build, const EndScreensContent& 
     Platform::Ui::ButtonParts next = Style::MakeButton(root, "ContinueButton", "Continue", true);
     Style::PlaceFromBottom(*next.background.Rect(), Style::Margin, Style::WideButton);
     next.button.GetGameObject().AddComponent<UISetGameStateButton>().state = GameState::NextPlayer;
+
+    // The cards show between the panels and Continue; a tap there (not on Continue) ends the
+    // reveal at once.
+    screen.panelAbove = totals.GetComponent<Platform::UiRect>();
+    screen.panelBelow = next.background.Rect();
+    screen.framingGap = Style::Step;
+    root.AddComponent<UITableTap>().OnTap.Add(screen, &UIScoringScreen::SkipReveal);
     return screen;
 }
 
@@ -166,8 +180,6 @@ void BuildMorphRuneScreen(SceneBuild& build, UIScoringScreen& scoring) {
     Platform::GameObject& root = canvas.GetGameObject();
     UIMorphRuneScreen& screen = root.AddComponent<UIMorphRuneScreen>();
     screen.morphRuneItem = build.content.morphRune;
-    // The rune shows in the gap between the title and the list.
-    screen.cameraPositionOffset = {0, -1.6f};
 
     Platform::GameObject& head = Panel(root, "Head", Style::Margin, {492, 96});
     Platform::TextLabel& title = Style::MakeLabel(head, "Title", "Morph rune", Style::HeadingSize, {260, 48},
@@ -197,6 +209,12 @@ void BuildMorphRuneScreen(SceneBuild& build, UIScoringScreen& scoring) {
     screen.listParent = &list;
     screen.columns = columns;
     screen.cellStep = step;
+    // The rune shows in the room between the title and the list, which is as tall as its rows.
+    screen.listPanel = listBack.Rect();
+    screen.listPadding = Style::Margin;
+    screen.panelAbove = head.GetComponent<Platform::UiRect>();
+    screen.panelBelow = listBack.Rect();
+    screen.framingGap = Style::Step;
     const Data::Item* rune = build.content.morphRune;
     screen.listElement = &MakeRuneEntry(list.GetGameObject(), rune);
     screen.makeListElement = [rune](Platform::GameObject& parent) -> Platform::GameObject& {

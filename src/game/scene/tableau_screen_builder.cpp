@@ -65,7 +65,6 @@ void AddCameraControls(SceneBuild& build) {
     camera.AddComponent<Pellmont::DefaultInputCamera>();
     CameraPanInput& pan = camera.AddComponent<CameraPanInput>();
     pan.blockingLayers = Platform::LayerMask::GetMask("Cards");
-    pan.scoringPosition = {0, -1.5f};
     CameraZoomInput& zoom = camera.AddComponent<CameraZoomInput>();
     zoom.minSize = 3;
     zoom.maxSize = 10;

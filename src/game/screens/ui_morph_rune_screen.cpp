@@ -48,8 +48,10 @@ void UIMorphRuneScreen::UpdateUI() {
     rune->GetGameObject().AddComponent<UIMorphRuneSelected>();
     const Platform::GameObject* parent = rune->GetGameObject().GetParent();
     const glm::vec3 at = parent ? parent->GetTransform().Position() : rune->GetTransform().Position();
-    camera.CentreOn(glm::vec2(at) + cameraPositionOffset, 4);
+    // The list first: its height decides the room left for the rune.
     UpdateList(*rune);
+    camera.CentreOn(glm::vec2(at) + cameraPositionOffset, 4,
+                    FreeAreaBetween(panelAbove.Get(), panelBelow.Get(), framingGap));
 }
 
 std::vector<const Data::Item*> UIMorphRuneScreen::GetItemsFromDeck() const {
@@ -95,6 +97,14 @@ void UIMorphRuneScreen::UpdateList(Item& morphRune) {
             const int row = static_cast<int>(i) / columns;
             Platform::Ui::Place(*rect, {0, 1}, {0, 1}, {0, 1}, {column * cellStep.x, -row * cellStep.y}, rect->SizeDelta());
         }
+    }
+    Platform::UiRect* panel = listPanel.Get();
+    const Platform::GameObject* first = listElements.empty() ? nullptr : listElements.front().Get();
+    const Platform::UiRect* entry = first ? first->GetComponent<Platform::UiRect>() : nullptr;
+    if (panel && entry && columns > 0) {
+        const int rows = std::max<int>(1, static_cast<int>((listElements.size() + columns - 1) / columns));
+        const float height = (rows - 1) * cellStep.y + entry->SizeDelta().y + 2 * listPadding;
+        panel->SetSizeDelta({panel->SizeDelta().x, height});
     }
 }
 

@@ -33,6 +33,14 @@ public:
     /// The entries fill rows of this many from the top left of the list's parent.
     int columns = 6;
     glm::vec2 cellStep{80, 80};
+    /// The panel around the list: its height follows the rows in use, this far around them.
+    Platform::Ref<Platform::UiRect> listPanel;
+    float listPadding = 24;
+    /// The rune is centred between these (either none: that edge of the screen), this many
+    /// canvas units clear of both.
+    Platform::Ref<Platform::UiRect> panelAbove;
+    Platform::Ref<Platform::UiRect> panelBelow;
+    float framingGap = 12;
 
     void UpdateUI() override;
     Item* GetFirstMorphRune();

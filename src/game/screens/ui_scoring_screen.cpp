@@ -84,7 +84,7 @@ void UIScoringScreen::UpdateUI() {
             return;
         }
     }
-    camera.FrameCards();
+    camera.FrameCards(FreeAreaBetween(panelAbove.Get(), panelBelow.Get(), framingGap));
     scores->UpdatePlayerScore(*player);
     HideAllFaders();
     UpdateUITableauPoints(*player);
@@ -105,6 +105,24 @@ void UIScoringScreen::StopReveal() {
 }
 
 bool UIScoringScreen::Revealing() const { return reveal && GetScene().IsRoutineRunning(reveal); }
+
+void UIScoringScreen::SkipReveal() {
+    if (!Revealing()) return;
+    StopReveal();
+    const bool quest = static_cast<bool>(BoardWizard::Instance().Quest);
+    if (Pellmont::UI::GroupFader* fader = questScoreFader.Get()) fader->GetGameObject().SetActive(quest);
+    for (auto* fader : {FaderOf(adjacentScoreFader), FaderOf(itemScoreFader), FaderOf(junkScoreFader)}) {
+        if (fader) fader->StartFade(1);
+    }
+    if (Pellmont::UI::GroupFader* fader = questScoreFader.Get(); fader && quest) fader->StartFade(1);
+    for (const auto& point : uiTableauPoints) {
+        // Quest points show only in a quest, as the reveal would have shown them.
+        UITableauPoint* p = point.Get();
+        if (p && (quest || p->Type != PointType::Quest)) p->Appear();
+    }
+    ScoreboardTotalPoints = static_cast<float>(revealTotal);
+    if (UITotalScoreboard* board = scoreboard.Get()) board->SkipToValue = true;
+}
 
 void UIScoringScreen::RemoveTableauPoints() {
     // The labels live at the scene root, over the table: they leave with the scoring.

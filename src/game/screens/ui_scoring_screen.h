@@ -19,6 +19,7 @@
 #include "platform/text/color_gradient.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text_label.h"
+#include "platform/ui/ui_rect.h"
 
 namespace Bagwright {
 
@@ -61,6 +62,11 @@ public:
     Platform::Color weaponHighlight;
     /// The halo's size against the picture it surrounds.
     float highlightScale = 1.25f;
+    /// The cards are framed between the lowest panel over the table and the highest control
+    /// under it (either none: that edge of the screen), this many canvas units clear of both.
+    Platform::Ref<Platform::UiRect> panelAbove;
+    Platform::Ref<Platform::UiRect> panelBelow;
+    float framingGap = 12;
     Platform::Ref<Platform::Canvas> morphRuneItemSelection;
     Platform::Ref<const Data::Item> morphRune;
 
@@ -80,6 +86,8 @@ public:
     /// The pause after each label for `labels` labels.
     float PointDisplayTime(size_t labels) const;
     bool Revealing() const;
+    /// Ends a running reveal at once: every stage and label shown, the total on its final value.
+    void SkipReveal();
 
 protected:
     void SafeInitialize() override;

@@ -24,7 +24,21 @@ glm::vec2 CameraPanInput::GetCardsCenter() const {
 }
 
 void CameraPanInput::ResetPosition() { SetPosition(GetCardsCenter()); }
-void CameraPanInput::ScoringPosition() { SetPosition(GetCardsCenter() + scoringPosition); }
+
+void CameraPanInput::ScoringPosition(ViewArea area) {
+    const auto box = BoundsOfCards(ActivePlayer());
+    if (!box) return;
+    CentreIn((box->min + box->max) * 0.5f + scoringPosition, area);
+}
+
+void CameraPanInput::CentreIn(glm::vec2 point, ViewArea area) {
+    const Platform::Camera* cam = camera.Get();
+    if (!cam) {
+        SetPosition(point);
+        return;
+    }
+    SetPosition(PositionToCentre(point, cam->OrthographicSize(), cam->Aspect(), area));
+}
 
 void CameraPanInput::OnTouchDown(Pellmont::Touch touch) {
     InputBehaviour::OnTouchDown(touch);

@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "framework/input/input_behaviour.h"
+#include "game/tableau/camera_fit.h"
 #include "platform/physics2d/layer_mask.h"
 #include "platform/render/camera.h"
 #include "platform/scene/ref.h"
@@ -20,14 +21,19 @@ public:
     Platform::LayerMask blockingLayers = Platform::LayerMask::None();
     /// Smoothing time of the glide, seconds.
     float smoothing = 0.2f;
-    /// Authored: offset from the cards' centre for the scoring view.
+    /// Authored: offset from the framed cards' centre for the scoring view.
     glm::vec2 scoringPosition{0};
 
     /// The glide target becomes `pos` at the target's present depth.
     void SetPosition(glm::vec2 pos);
     /// Glides to the cards' centre; stays put when the active player has none.
     void ResetPosition();
-    void ScoringPosition();
+    /// Glides so that the box around the active player's laid cards is centred in `area` of the
+    /// view at the camera's present size (zoom first), moved by scoringPosition; stays put
+    /// without cards.
+    void ScoringPosition(ViewArea area = {});
+    /// Glides so that `point` is centred in `area` of the view at the camera's present size.
+    void CentreIn(glm::vec2 point, ViewArea area);
     /// The mean position of the active player's laid cards; the glide target without any.
     glm::vec2 GetCardsCenter() const;
 

@@ -18,7 +18,11 @@ void CameraZoomInput::SafeInitialize() {
 }
 
 void CameraZoomInput::Zoom(float amount) {
-    if (Platform::Camera* cam = camera.Get()) SetZoom(cam->OrthographicSize() + sensitivity * amount);
+    Platform::Camera* cam = camera.Get();
+    if (!cam) return;
+    // A framing wider than maxSize gives way to a pinch smoothly rather than snapping in.
+    const float now = cam->OrthographicSize();
+    cam->SetOrthographicSize(std::clamp(now + sensitivity * amount, minSize, std::max(maxSize, now)));
 }
 
 void CameraZoomInput::SetZoom(float zoom) {
@@ -38,6 +42,16 @@ float CameraZoomInput::GetZoomLevelFromCards() const {
     if (r <= 4) return 8;
     if (r <= 6) return 10;
     return 12;
+}
+
+void CameraZoomInput::ZoomToCards(ViewArea area) {
+    Platform::Camera* cam = camera.Get();
+    const auto box = BoundsOfCards(ActivePlayer());
+    if (!cam || !box) {
+        SetZoom(GetZoomLevelFromCards());
+        return;
+    }
+    cam->SetOrthographicSize(std::max(minSize, SizeToFit(*box, cam->Aspect(), area)));
 }
 
 void CameraZoomInput::UpdateTouches() {

@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "framework/core/pm_behaviour.h"
+#include "game/tableau/camera_fit.h"
 #include "platform/render/camera.h"
 #include "platform/scene/ref.h"
 
@@ -25,7 +26,10 @@ public:
     glm::vec2 GetCardsCenter() const;
     /// 6, 8, 10 or 12 by how far the active player's cards spread; 6 without cards.
     float GetZoomLevelFromCards() const;
-    void ZoomToCards() { SetZoom(GetZoomLevelFromCards()); }
+    /// Zooms until every laid card of the active player fits inside `area` of the view, never
+    /// closer than minSize and, so that no card is left out, as wide as it takes; without cards,
+    /// the level of GetZoomLevelFromCards.
+    void ZoomToCards(ViewArea area = {});
 
     void UpdateTouches();
     void UpdateMouse();

@@ -6,6 +6,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "game/tableau/camera_fit.h"
+
 namespace Bagwright {
 
 namespace Data {
@@ -20,5 +22,8 @@ struct CardsSpread {
 
 /// None for no player or a player with no laid cards (the mean of no positions).
 std::optional<CardsSpread> SpreadOfCards(const Data::Player* player);
+/// The box around the whole of every laid card (its own box, or its root without one); none for
+/// no player or no laid cards.
+std::optional<WorldBox> BoundsOfCards(const Data::Player* player);
 
 }  // namespace Bagwright

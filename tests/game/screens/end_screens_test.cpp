@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
 #include "game/data/board.h"
+#include "game/data/card.h"
 #include "game/data/deck.h"
 #include "game/data/item.h"
 #include "game/data/player.h"
@@ -29,6 +31,7 @@
 #include "game/screens/ui_total_scoreboard.h"
 #include "game/sim/headless_player.h"
 #include "game/tableau/card.h"
+#include "game/tableau/card_factory.h"
 #include "game/tableau/item.h"
 #include "game/tableau/selection_manager.h"
 #include "platform/backend/render/offscreen_renderer.h"
@@ -39,6 +42,7 @@
 #include "platform/scene/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/ui_group.h"
 #include "platform/ui/ui_rect.h"
 
 namespace {
@@ -117,10 +121,27 @@ protected:
             EXPECT_GE(size.y, 72) << shot << ": " << button->GetName();
         }
         if (const char* dir = std::getenv("PM_SHOTS_DIR")) {
-            Platform::OffscreenRenderer renderer(540, 960, media.Services());
+            Platform::OffscreenRenderer renderer(Platform::Screen::Width(), Platform::Screen::Height(), media.Services());
             renderer.Render(Scene());
             renderer.SavePng(std::filesystem::path(dir) / (shot + ".png"));
         }
+    }
+
+    /// The lowest and highest screen y of the element at `path`.
+    glm::vec2 SpanOf(const std::string& path) {
+        const auto corners = robot.Find(path)->GetComponent<Platform::UiRect>()->WorldCorners();
+        return {corners[0].y, corners[1].y};
+    }
+    /// Whether the world box lies on the screen, left and right, and between `low` and `high`.
+    ::testing::AssertionResult OnScreenBetween(glm::vec3 min, glm::vec3 max, float low, float high) {
+        for (glm::vec3 corner : {min, max, glm::vec3(min.x, max.y, min.z), glm::vec3(max.x, min.y, min.z)}) {
+            const glm::vec2 at = robot.WorldToScreen(corner).value_or(glm::vec2(-1));
+            if (at.x < 0 || at.x > float(Platform::Screen::Width()) || at.y < low || at.y > high)
+                return ::testing::AssertionFailure() << "corner " << corner.x << ", " << corner.y << " shows at "
+                                                     << at.x << ", " << at.y << ", outside x 0.."
+                                                     << Platform::Screen::Width() << ", y " << low << ".." << high;
+        }
+        return ::testing::AssertionSuccess();
     }
 
     int LabelsInScene() {
@@ -192,6 +213,82 @@ TEST_F(EndScreensTest, TheScoringScreenWithoutACameraStillReveals) {
     ASSERT_TRUE(robot.WaitUntil("the reveal to end", [&] { return RevealDone(); }, 60 * 60));
     EXPECT_EQ(std::lround(Scoring().ScoreboardTotalPoints), TotalOf(Active()));
 }
+
+TEST_F(EndScreensTest, ATapOnTheTableEndsTheRevealAtOnceADragDoesNot) {
+    PlayToScoring(1);
+    robot.Step(20);
+    ASSERT_TRUE(Scoring().Revealing());
+    const glm::vec2 table{270, 480};
+    robot.Drag(table, table + glm::vec2(0, 200));
+    EXPECT_TRUE(Scoring().Revealing()) << "a drag pans the table; it must not end the reveal";
+    robot.Tap(table);
+    EXPECT_FALSE(Scoring().Revealing());
+    EXPECT_EQ(Scoring().ScoreboardTotalPoints, float(TotalOf(Active())));
+    robot.Step(2);
+    EXPECT_EQ(Shown(), TotalOf(Active())) << "the total jumps to its end";
+    EXPECT_EQ(Scoring().scoreboard->Counter(), 0.0f);
+    robot.Step(60);  // the fades run out
+    for (const auto& point : Scoring().TableauPoints()) {
+        EXPECT_EQ(point->GetGameObject().GetComponent<Platform::UiGroup>()->Alpha(), 1.0f)
+            << point->Text->Text() << " not shown";
+    }
+    for (const char* total : {"AdjacentScore", "ItemScore", "JunkScore"}) {
+        EXPECT_EQ(robot.Find(std::string("ScoringScreen/Categories/") + total)->GetComponent<Platform::UiGroup>()->Alpha(),
+                  1.0f)
+            << total;
+    }
+    EXPECT_EQ(Shown(), TotalOf(Active()));
+    robot.Tap("ScoringScreen/ContinueButton");
+    EXPECT_TRUE(robot.WaitForState(GameState::GameOver));
+}
+
+struct Framing {
+    const char* name;
+    glm::ivec2 screen;
+    /// Where the player's further cards lie, world units (the first lies at the origin; the
+    /// table keeps every card within two of it).
+    std::vector<glm::vec2> cards;
+};
+void PrintTo(const Framing& f, std::ostream* os) { *os << f.name; }
+
+class ScoringFraming : public EndScreensTest, public ::testing::WithParamInterface<Framing> {};
+
+TEST_P(ScoringFraming, FramesEveryCardBetweenThePanelsAndContinue) {
+    Platform::Screen::Set(GetParam().screen.x, GetParam().screen.y, 160);
+    PlayToScoring(1);
+    Bagwright::Data::Player& player = Active();
+    // The starting card the setup above leaves unplaced is no part of the tableau.
+    if (auto* held = dynamic_cast<Bagwright::Card*>(Bagwright::SelectionManager::Instance()->Current())) {
+        held->Deselect();
+        Platform::Destroy(held->GetGameObject());
+    }
+    const Bagwright::Data::Card& data = *content->All<Bagwright::Data::Card>().front();
+    for (glm::vec2 at : GetParam().cards) {
+        Bagwright::Card* card = Bagwright::CardFactory::Instance()->CreateCard(data, false);
+        ASSERT_NE(card, nullptr);
+        card->GetTransform().SetPosition({at.x, at.y, card->GetTransform().Position().z});
+        player.AddToBag(*card);
+    }
+    Bagwright::UIScreensManager::Instance()->ChangeScreen(*Game().gameEndTableau);
+    robot.Step(90);  // the camera glides there
+    const float low = SpanOf("ScoringScreen/ContinueButton").y;
+    const float high = SpanOf("ScoringScreen/Categories").x;
+    for (const auto& ref : player.CardsInBag()) {
+        const auto* card = dynamic_cast<Bagwright::Card*>(ref.Get());
+        ASSERT_NE(card, nullptr);
+        const Platform::Bounds b = card->Collider()->GetBounds();
+        EXPECT_TRUE(OnScreenBetween(b.Min, b.Max, low, high)) << card->GetName();
+    }
+    CheckShownScreen(std::string("end-5-scoring-framed-") + GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EndScreens, ScoringFraming,
+    ::testing::Values(Framing{"PhoneOneCard", {540, 960}, {}},
+                      Framing{"PhoneRow", {540, 960}, {{-2, 0}, {2, 1}}},
+                      Framing{"PhoneColumn", {540, 960}, {{0, 2}, {1, -2}}},
+                      Framing{"TabletSpread", {768, 1024}, {{2, 2}, {-2, -2}, {2, -2}, {-2, 2}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EndScreensTest, TheLeaderboardShowsWhatFitsWhenPlayersOutnumberItsLines) {
     PlayToScoring(3);
@@ -307,6 +404,19 @@ TEST_F(RuneScreenTest, EachUnassignedRuneIsOfferedBeforeAnyScoring) {
     EXPECT_EQ(Shown(), "ScoringScreen");
     EXPECT_EQ(&second.Data(), Rune());
     EXPECT_NE(second.GetComponent<Bagwright::UIMorphRuneSelected>(), nullptr);
+}
+
+TEST_F(RuneScreenTest, TheRuneShowsBetweenTheTitleAndTheList) {
+    PlayToScoring(1);
+    Bagwright::Item& rune = MakeRune();
+    Bagwright::UIScreensManager::Instance()->ChangeScreen(*Game().gameEndTableau);
+    ASSERT_EQ(Shown(), "MorphRuneScreen");
+    robot.Step(90);  // the camera glides there
+    // A morph rune takes one cell: the cell its item stands on.
+    const glm::vec3 cell = rune.GetGameObject().GetParent()->GetTransform().Position();
+    EXPECT_TRUE(OnScreenBetween(cell - glm::vec3(0.5f, 0.5f, 0), cell + glm::vec3(0.5f, 0.5f, 0),
+                                SpanOf("MorphRuneScreen/List").y, SpanOf("MorphRuneScreen/Head").x));
+    CheckShownScreen("end-6-morph-rune-framed");
 }
 
 TEST_F(RuneScreenTest, TheListHoldsEachItemOnceAndNoOtherRune) {
