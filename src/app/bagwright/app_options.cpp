@@ -88,6 +88,16 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
                 if (v->empty()) result.errors.push_back("--log-audio: expected a file, found an empty name");
                 o.logAudio = *v;
             }
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--players") {
+            o.gameFlag = a;
+            if (const std::string* v = valueOf(i, a)) {
+                if (!ParseNumber(*v, o.players) || o.players < 1 || o.players > 4)
+                    result.errors.push_back("--players: expected a whole number from 1 to 4, found \"" + *v + "\"");
+            }
+        } else if (ReadGameFlag(args, i, o, result.errors)) {
+            if (o.gameFlag.empty()) o.gameFlag = a;
         } else {
             result.errors.push_back("unknown argument \"" + a + "\"");
         }
@@ -95,6 +105,11 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
     if (o.json && o.scenario.empty()) result.errors.push_back("--json: only with --scenario FILE");
     if (!o.screenshot.empty() && !o.headless)
         result.errors.push_back("--screenshot: only with --headless (the picture is drawn offscreen)");
+    if (o.autoplay && !o.headless)
+        result.errors.push_back("--autoplay: only with --headless (the robot plays offscreen)");
+    if (!o.autoplay && !o.gameFlag.empty())
+        result.errors.push_back(o.gameFlag + ": only with --autoplay (the screens ask a person which game to play)");
+    if (o.autoplay) CheckGameFlags(o, result.errors);
     return result;
 }
 
@@ -112,6 +127,16 @@ std::string Usage() {
            "  --log-audio FILE      write a line to FILE for every sound and music start and stop\n"
            "  --check-content [DIR] check the content files and exit (non-zero when broken)\n"
            "  --scenario FILE       lay a scenario's cards through the rules and report (--json for JSON)\n"
+           "  --autoplay            with --headless: a robot plays one whole game through the screens,\n"
+           "                        from the title to game over, and prints \"final scores: A B ...\";\n"
+           "                        exit 3 when it is stuck (the screen is named); with a saved game\n"
+           "                        in --data-dir it continues that game and the game flags are ignored\n"
+           "  --bot greedy|random   the robot's choices: the best total after each placement (default),\n"
+           "                        or any legal choice\n"
+           "  --players P           players, 1 to 4 (default 1)\n"
+           "  --decks base|expansion|both   the card sets (default base; the others must be unlocked)\n"
+           "  --stacking            the two-squire variant\n"
+           "  --quest NAME          the campaign quest NAME instead of an ordinary game\n"
            "  --help                show this text\n";
 }
 

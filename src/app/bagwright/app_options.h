@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/game_flags.h"
+
 namespace App {
 
-struct AppOptions {
+/// With --autoplay, the game flags (1 to 4 players, as the setup screens offer) say which game the
+/// robot plays.
+struct AppOptions : GameFlags {
     bool help = false;
     bool headless = false;
     bool gallery = false;
@@ -22,6 +26,9 @@ struct AppOptions {
     bool checkContent = false;
     std::string scenario;  // a scenario file to lay through the rules and report on
     bool json = false;
+    bool autoplay = false;
+    /// Set when any game flag was given (they mean something only with --autoplay).
+    std::string gameFlag;
 };
 
 struct ParseResult {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/bagwright/app_options.h"
+#include "app/bagwright/autoplay_app.h"
 #include "app/bagwright/content_location.h"
 #include "app/bagwright/screen_shots.h"
 #include "app/bagwright/window_app.h"
@@ -101,8 +102,9 @@ int main(int argc, char** argv) {
     }
     // Sound for the window only: a headless run keeps the silent device, which still keeps time.
     if (!options.headless) Platform::AudioDevice::Install(Platform::CreateSdlAudioDevice());
-    const int code = options.headless ? App::RunHeadless(options, setup, afterDraw)
-                                      : App::RunWindowed(options, setup, afterDraw);
+    const int code = options.autoplay   ? App::RunAutoplay(options, sceneContent, setup, afterDraw)
+                     : options.headless ? App::RunHeadless(options, setup, afterDraw)
+                                        : App::RunWindowed(options, setup, afterDraw);
     if (!options.headless) {
         // The clips the device decoded go before the device does.
         if (content) {

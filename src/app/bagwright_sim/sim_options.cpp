@@ -1,32 +1,11 @@
 #include "app/bagwright_sim/sim_options.h"
 
 #include "app/command_line.h"
+#include "app/game_flags.h"
 
 namespace SimApp {
 
 using App::ParseNumber;
-
-namespace {
-
-using Selection = Bagwright::BoardWizard::DeckSelection;
-
-}  // namespace
-
-std::string DeckName(Selection decks) {
-    switch (decks) {
-        case Selection::Bagwright:
-            return "base";
-        case Selection::Glimmerfall:
-            return "expansion";
-        case Selection::Both:
-            return "both";
-    }
-    return "?";
-}
-
-std::string BotName(Bagwright::BotPolicy bot) {
-    return bot == Bagwright::BotPolicy::Greedy ? "greedy" : "random";
-}
 
 ParseResult ParseArguments(const std::vector<std::string>& args) {
     ParseResult result;
@@ -69,35 +48,7 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             if (const std::string* v = valueOf(i, a); v && !ParseNumber(*v, o.seed))
                 result.errors.push_back("--seed: expected a non-negative whole number, found \"" +
                                         *v + "\"");
-        } else if (a == "--bot") {
-            if (const std::string* v = valueOf(i, a)) {
-                if (*v == "greedy") {
-                    o.bot = Bagwright::BotPolicy::Greedy;
-                } else if (*v == "random") {
-                    o.bot = Bagwright::BotPolicy::Random;
-                } else {
-                    result.errors.push_back("--bot: expected greedy or random, found \"" + *v +
-                                            "\"");
-                }
-            }
-        } else if (a == "--decks") {
-            if (const std::string* v = valueOf(i, a)) {
-                o.decksGiven = true;
-                if (*v == "base") {
-                    o.decks = Selection::Bagwright;
-                } else if (*v == "expansion") {
-                    o.decks = Selection::Glimmerfall;
-                } else if (*v == "both") {
-                    o.decks = Selection::Both;
-                } else {
-                    result.errors.push_back("--decks: expected base, expansion or both, found \"" +
-                                            *v + "\"");
-                }
-            }
-        } else if (a == "--quest") {
-            if (const std::string* v = valueOf(i, a)) o.quest = *v;
-        } else if (a == "--stacking") {
-            o.stacking = true;
+        } else if (App::ReadGameFlag(args, i, o, result.errors)) {
         } else if (a == "--content") {
             if (const std::string* v = valueOf(i, a)) o.contentDir = *v;
         } else if (a == "--data-dir") {
@@ -108,17 +59,7 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             result.errors.push_back("unknown argument \"" + a + "\"");
         }
     }
-    // A quest is the campaign's solo game with its own deck and the single squire.
-    if (!o.quest.empty()) {
-        if (o.players != 1)
-            result.errors.push_back(
-                "--quest: quests are played solo; leave out --players or give 1");
-        if (o.decksGiven)
-            result.errors.push_back("--quest: a quest plays its own deck; leave out --decks");
-        if (o.stacking)
-            result.errors.push_back(
-                "--quest: a quest is played with a single squire; leave out --stacking");
-    }
+    App::CheckGameFlags(o, result.errors);
     return result;
 }
 

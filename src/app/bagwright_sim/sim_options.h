@@ -5,21 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/board_wizard.h"
+#include "app/game_flags.h"
 #include "game/sim/headless_player.h"
 
 namespace SimApp {
 
-struct SimOptions {
+/// Players (1 to 8), bot, quest, decks and variant come from the shared game flags.
+struct SimOptions : App::GameFlags {
     bool help = false;
     int games = 100;
-    int players = 1;
     uint64_t seed = 1;
-    Bagwright::BotPolicy bot = Bagwright::BotPolicy::Greedy;
-    std::string quest;  // empty: ordinary games
-    bool decksGiven = false;
-    Bagwright::BoardWizard::DeckSelection decks = Bagwright::BoardWizard::DeckSelection::Bagwright;
-    bool stacking = false;
     int candidates = Bagwright::HeadlessPlayerSettings{}.scoredCandidates;
     /// Width and height the cards' centres are kept within; 0 leaves the tableau unbounded.
     float boundsWidth = 0;
@@ -40,8 +35,7 @@ ParseResult ParseArguments(const std::vector<std::string>& args);
 
 std::string Usage();
 
-/// The words --decks and --bot take, for messages.
-std::string DeckName(Bagwright::BoardWizard::DeckSelection decks);
-std::string BotName(Bagwright::BotPolicy bot);
+using App::BotName;
+using App::DeckName;
 
 }  // namespace SimApp
