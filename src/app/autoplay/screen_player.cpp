@@ -450,33 +450,38 @@ bool ScreenPlayer::BringIntoView(const Platform::GameObject* object) {
 bool ScreenPlayer::PanToward(const Platform::GameObject& object) {
     const Platform::GameObject* cameraObject = robot.Find("Main Camera");
     const CameraPanInput* pan = cameraObject ? cameraObject->GetComponent<CameraPanInput>() : nullptr;
+    const Platform::Camera* camera = Platform::Camera::Main();
     const std::optional<glm::vec2> at = SceneQueries::CenterOf(object);
-    if (!pan || !at) return false;
+    if (!pan || !camera || !at) return false;
     const float width = float(Platform::Screen::Width());
     const float height = float(Platform::Screen::Height());
-    glm::vec2 shift = glm::vec2(width / 2, height / 2) - *at;
-    if (glm::length(shift) > 240) shift *= 240 / glm::length(shift);
-    auto onScreen = [&](glm::vec2 p) { return p.x > 20 && p.x < width - 20 && p.y > 20 && p.y < height - 20; };
-    // The finger lands on bare table: no control there, no card within reach of the touch.
-    for (float y = 140; y < height - 140; y += 24) {
-        for (float x = 30; x < width - 30; x += 24) {
-            const glm::vec2 p{x, y};
-            if (!onScreen(p + shift) || Platform::UiHitTest::At(robot.Scene(), p)) continue;
-            const Platform::Camera* camera = Platform::Camera::Main();
-            if (!camera) return false;
-            const glm::vec3 world = camera->ScreenToWorldPoint({p.x, p.y, 0});
-            if (Platform::Physics2D::OverlapCircle({world.x, world.y}, pan->overlapRadius + 0.1f, Platform::ContactFilter(pan->blockingLayers))) continue;
-            constexpr int steps = 12;
-            robot.Press(p);
-            robot.Step();
-            for (int i = 1; i <= steps; ++i) {
-                robot.MoveTo(p + shift * (float(i) / float(steps)));
+    glm::vec2 toward = glm::vec2(width / 2, height / 2) - *at;
+    if (glm::length(toward) > 240) toward *= 240 / glm::length(toward);
+    auto onScreen = [&](glm::vec2 p) { return p.x > 8 && p.x < width - 8 && p.y > 8 && p.y < height - 8; };
+    // The finger lands on bare table: no control there, no card within reach of the touch. A
+    // full table leaves little bare, so shorter strokes are tried too.
+    for (float scale : {1.0f, 0.5f, 0.25f}) {
+        const glm::vec2 shift = toward * scale;
+        for (float y = 12; y < height - 12; y += 16) {
+            for (float x = 12; x < width - 12; x += 16) {
+                const glm::vec2 p{x, y};
+                if (!onScreen(p + shift) || Platform::UiHitTest::At(robot.Scene(), p)) continue;
+                const glm::vec3 world = camera->ScreenToWorldPoint({p.x, p.y, 0});
+                if (Platform::Physics2D::OverlapCircle({world.x, world.y}, pan->overlapRadius + 0.1f,
+                                                       Platform::ContactFilter(pan->blockingLayers)))
+                    continue;
+                constexpr int steps = 12;
+                robot.Press(p);
                 robot.Step();
+                for (int i = 1; i <= steps; ++i) {
+                    robot.MoveTo(p + shift * (float(i) / float(steps)));
+                    robot.Step();
+                }
+                robot.Step(4);
+                robot.Release(p + shift);
+                robot.Step(30);  // the glide comes to rest
+                return true;
             }
-            robot.Step(4);
-            robot.Release(p + shift);
-            robot.Step(30);  // the glide comes to rest
-            return true;
         }
     }
     return false;
