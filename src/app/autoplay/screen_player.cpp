@@ -140,6 +140,7 @@ ScreenPlayerResult ScreenPlayer::Play() {
                 for (const auto& player : *board->Players) result.scores.push_back(scores->GetPlayerScore(*player).Total());
             }
             result.finished = true;
+            result.continued = continued;
             return result;
         }
         if (!choices.Stats().stuck.empty() || now - lastChange > settings.stallFrames || result.frames > settings.maxFrames) {
@@ -193,6 +194,14 @@ bool ScreenPlayer::TapWhenReady(const Platform::GameObject* object) {
 
 bool ScreenPlayer::TapWhenReady(const std::string& path) { return TapWhenReady(robot.Find(path)); }
 
+bool ScreenPlayer::Press(const std::string& path) {
+    const Platform::GameObject* object = robot.Find(path);
+    if (TapWhenReady(object)) return true;
+    why = path + (object ? " cannot be pressed: " + SceneQueries::WhyNotInteractable(robot.Scene(), *object)
+                         : " is not in the scene");
+    return false;
+}
+
 bool ScreenPlayer::Act() {
     const std::string screen = ShownScreen();
     // Help and information panels that a tap may have opened are closed again.
@@ -201,33 +210,31 @@ bool ScreenPlayer::Act() {
     }
     if (screen == "TitleScreen") return OnTitle();
     if (screen == "NewGameQuestion")
-        return TapWhenReady(settings.resume ? "UI/NewGameQuestion/BackButton" : "UI/NewGameQuestion/NewGameButton");
+        return Press(settings.resume ? "UI/NewGameQuestion/BackButton" : "UI/NewGameQuestion/NewGameButton");
     if (screen == "PlayerCountScreen")
-        return TapWhenReady("UI/PlayerCountScreen/CountButtons/Players" + std::to_string(settings.bot.players) + "Button");
+        return Press("UI/PlayerCountScreen/CountButtons/Players" + std::to_string(settings.bot.players) + "Button");
     if (screen == "DeckSelectScreen") {
         using Selection = BoardWizard::DeckSelection;
         const char* deck = settings.bot.decks == Selection::Bagwright     ? "BagwrightDeckButton"
                            : settings.bot.decks == Selection::Glimmerfall ? "GlimmerfallDeckButton"
                                                                           : "CombinedDeckButton";
-        if (TapWhenReady(std::string("UI/DeckSelectScreen/DeckButtons/") + deck)) return true;
-        if (robot.Find(std::string("UI/DeckSelectScreen/DeckButtons/") + deck))
-            why = "the deck choice \"" + std::string(deck) + "\" cannot be pressed (is the expansion unlocked?)";
-        return false;
+        return Press(std::string("UI/DeckSelectScreen/DeckButtons/") + deck);
     }
     if (screen == "StackingScreen")
-        return TapWhenReady(std::string("UI/StackingScreen/VariantButtons/") +
+        return Press(std::string("UI/StackingScreen/VariantButtons/") +
                             (settings.bot.stacking ? "StackingButton" : "SingleSquireButton"));
-    if (screen == "ConfirmScreen") return TapWhenReady("UI/ConfirmScreen/StartButton");
+    if (screen == "ConfirmScreen") return Press("UI/ConfirmScreen/StartButton");
     if (screen == "QuestListScreen") return OnQuestList();
-    if (screen == "QuestInfoScreen") return TapWhenReady("UI/QuestInfoScreen/StartQuestButton");
-    if (screen == "StartTurnScreen") return TapWhenReady("UI/StartTurnScreen/StartTurnButton");
+    if (screen == "QuestInfoScreen") return Press("UI/QuestInfoScreen/StartQuestButton");
+    if (screen == "StartTurnScreen") return Press("UI/StartTurnScreen/StartTurnButton");
     if (screen == "SquireSelectScreen") return OnSquireSelect();
     if (screen == "StoryScreen") return OnStory();
     if (screen == "DrawNextStoryScreen") return OnDraw();
     if (screen == "TableauScreen") return OnTableau();
     if (screen == "MorphRuneScreen") return OnMorphRune();
-    if (screen == "ScoringScreen") return TapWhenReady("UI/ScoringScreen/ContinueButton");
-    if (screen == "ViewBagScreen") return TapWhenReady("UI/ViewBagScreen/BackButton");
+    if (screen == "ScoringScreen") return Press("UI/ScoringScreen/ContinueButton");
+    if (screen == "ViewBagScreen") return Press("UI/ViewBagScreen/BackButton");
+    why = screen.empty() ? "no screen is shown" : "the screen \"" + screen + "\" offers nothing the robot knows";
     return false;
 }
 
@@ -235,7 +242,11 @@ bool ScreenPlayer::Act() {
 
 bool ScreenPlayer::OnTitle() {
     if (settings.resume) {
-        if (TapWhenReady("UI/TitleScreen/ContinueButton")) return true;
+        if (TapWhenReady("UI/TitleScreen/ContinueButton")) {
+            continued = true;
+            settings.resume = false;
+            return true;
+        }
         // No game to go on with: a new one, as the flags ask.
         settings.resume = false;
     }

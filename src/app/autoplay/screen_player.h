@@ -39,6 +39,8 @@ struct ScreenPlayerResult {
     /// The players' totals in player order, at game over.
     std::vector<int> scores;
     int frames = 0;
+    /// The game was a saved one, continued from the title.
+    bool continued = false;
 };
 
 class ScreenPlayer {
@@ -77,6 +79,8 @@ private:
     /// Taps the object when a finger could work it; false otherwise (and nothing is tapped).
     bool TapWhenReady(const Platform::GameObject* object);
     bool TapWhenReady(const std::string& path);
+    /// TapWhenReady for the one thing the screen waits for; when it cannot be pressed yet, why.
+    bool Press(const std::string& path);
     bool Ready(const Platform::GameObject* object) const;
 
     /// What has changed since the last look, for telling a game in progress from a stuck one.
@@ -86,6 +90,7 @@ private:
     ScreenPlayerSettings settings;
     BotChoices choices;
     std::string why;
+    bool continued = false;
 
     // Each decision is asked for once: the bot's stream must see exactly the simulator's draws.
     std::string squireAskedFor;

@@ -84,6 +84,7 @@ int RunAutoplay(const AppOptions& options, const Bagwright::GameSceneContent& co
     std::string error;
     const Bagwright::Save::SaveFile file = Bagwright::Save::SaveFile::ForPreferences();
     if (file.Exists() && !file.Remove(error)) std::cerr << "bagwright: " << error << "\n";
+    if (result.continued) std::cout << "continued the saved game\n";
     std::cout << Bagwright::FinalScoresLine(result.scores) << std::endl;
     return 0;
 }

@@ -200,6 +200,7 @@ int main(int argc, char** argv) {
                     setup.resume = &saved;
                     setup.resolved = &resolved;
                     seed = saved.gameStream.seed;
+                    std::cerr << "bagwright-sim: continuing the saved game of seed " << seed << " in " << o.dataDir << "\n";
                     break;
                 case Save::SaveFile::LoadResult::SetAside: std::cerr << "bagwright-sim: " << error << "\n"; break;
                 case Save::SaveFile::LoadResult::Missing: break;

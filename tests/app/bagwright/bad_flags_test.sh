@@ -24,4 +24,13 @@ expect_refused --data-dir --headless --frames 1 --data-dir "$file/inside"
 expect_refused --screenshot --headless --frames 1 --screenshot ""
 expect_refused --content --headless --frames 1 --content ""
 expect_refused --scenario --scenario ""
+expect_refused --autoplay --autoplay
+expect_refused --players --headless --autoplay --players 5
+expect_refused --players --headless --frames 1 --players 2
+expect_refused --bot --headless --autoplay --bot clever
+expect_refused --decks --headless --autoplay --decks all
+expect_refused --stacking --headless --frames 1 --stacking
+expect_refused --quest --headless --autoplay --quest ""
+expect_refused --quest --headless --autoplay --quest quest_millbrook_errand --players 2
+expect_refused --quest --headless --autoplay --quest no_such_quest
 exit $failed

@@ -1,6 +1,8 @@
-// Killed, continued, the same game: bagwright-sim plays a seeded game on a data folder, is
-// killed with SIGKILL at random moments (several times in one game) and started again on the
-// same folder each time, and must end with the final scores of the same game played through.
+// Killed, continued, the same game: bagwright-sim, or the game's own robot playing through the
+// screens (`bagwright --headless --autoplay`), plays a seeded game on a data folder, is killed
+// with SIGKILL at random moments (several times in one game) and started again on the same
+// folder with the same command line each time, and must end with the final scores of the same
+// game played through.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -13,6 +15,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
@@ -29,12 +32,18 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 const fs::path Sim = fs::path(PM_BINARY_DIR) / "bagwright-sim";
+const fs::path Game = fs::path(PM_BINARY_DIR) / "bagwright";
 const fs::path Content = fs::path(PM_SOURCE_DIR) / "content";
+
+enum class Player { Sim, Screens };
 
 struct KillCase {
     const char* name;
+    Player player;
     uint64_t seed;
     std::vector<std::string> flags;
+    /// The expansion and Zizu earned on the data folder (the screens offer them only then).
+    bool unlocked = false;
 };
 void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
 
@@ -42,9 +51,15 @@ void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
 class SimRun {
 public:
     SimRun(const KillCase& c, const fs::path& dataDir, const fs::path& out) {
-        std::vector<std::string> args = {Sim.string(), "--games", "1", "--seed", std::to_string(c.seed),
-                                         "--content", Content.string(), "--data-dir", dataDir.string(),
-                                         "--frame-ms", "3"};
+        std::vector<std::string> args;
+        if (c.player == Player::Sim) {
+            args = {Sim.string(), "--games", "1", "--frame-ms", "3"};
+        } else {
+            args = {Game.string(), "--headless", "--autoplay"};
+        }
+        for (const std::string& a : {std::string("--seed"), std::to_string(c.seed), std::string("--content"),
+                                     Content.string(), std::string("--data-dir"), dataDir.string()})
+            args.push_back(a);
         args.insert(args.end(), c.flags.begin(), c.flags.end());
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
@@ -52,7 +67,8 @@ public:
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
         posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+        const std::string err = out.string() + ".err";
+        posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) != 0) pid = -1;
         posix_spawn_file_actions_destroy(&files);
     }
@@ -97,13 +113,22 @@ private:
     int status = 0;
 };
 
+// Both programs end a finished game with the same line.
 std::string ResultLine(const fs::path& out) {
     std::ifstream in(out);
     std::string line;
     while (std::getline(in, line)) {
-        if (line.rfind("game ", 0) == 0) return line;
+        if (line.rfind("final scores:", 0) == 0) return line;
     }
     return {};
+}
+
+void PrepareFolder(const fs::path& dir, const KillCase& c) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    if (!c.unlocked) return;
+    std::ofstream(dir / "preferences.json")
+        << "{\"floats\": {}, \"ints\": {\"glimmerfallunlocked\": 1, \"lunaunlocked\": 1}, \"texts\": {}, \"version\": 1}\n";
 }
 
 // What identifies one written save: a new file is renamed over the old at every write.
@@ -118,11 +143,10 @@ class KillResumeTest : public ::testing::TestWithParam<KillCase> {};
 
 TEST_P(KillResumeTest, EndsWithTheScoresOfTheUninterruptedGame) {
     const KillCase& c = GetParam();
-    ASSERT_TRUE(fs::exists(Sim)) << Sim;
+    ASSERT_TRUE(fs::exists(c.player == Player::Sim ? Sim : Game));
     TestSupport::TempDir dir;
     const fs::path whole = dir.Path() / "whole", cut = dir.Path() / "cut";
-    fs::create_directories(whole);
-    fs::create_directories(cut);
+    PrepareFolder(whole, c);
 
     SimRun through(c, whole, dir.Path() / "whole.out");
     ASSERT_TRUE(through.Started());
@@ -136,11 +160,11 @@ TEST_P(KillResumeTest, EndsWithTheScoresOfTheUninterruptedGame) {
     int kills = 0;
     std::string got;
     for (int attempt = 0; attempt < 5 && kills < 3; ++attempt) {
-        fs::remove_all(cut);
-        fs::create_directories(cut);
+        PrepareFolder(cut, c);
         kills = 0;
         for (int runs = 1;; ++runs) {
             ASSERT_LE(runs, 200) << "the game never ended; " << kills << " kills";
+            const bool saved = fs::exists(cut / "game.json");
             SimRun run(c, cut, dir.Path() / "cut.out");
             ASSERT_TRUE(run.Started());
             // A few saves further on, so every run gets on, then anywhere up to 10 ms later: in a
@@ -162,6 +186,13 @@ TEST_P(KillResumeTest, EndsWithTheScoresOfTheUninterruptedGame) {
             }
             ASSERT_EQ(run.Wait(), 0) << "run " << runs;
             got = ResultLine(dir.Path() / "cut.out");
+            // A run started on a save goes on with it rather than dealing the game again.
+            if (saved) {
+                std::ifstream out(dir.Path() / "cut.out"), err(dir.Path() / "cut.out.err");
+                const std::string said = std::string(std::istreambuf_iterator<char>(out), {}) +
+                                         std::string(std::istreambuf_iterator<char>(err), {});
+                EXPECT_NE(said.find("continu"), std::string::npos) << "the last run did not continue the saved game";
+            }
             break;
         }
         EXPECT_EQ(got, expected) << kills << " kills";
@@ -172,10 +203,14 @@ TEST_P(KillResumeTest, EndsWithTheScoresOfTheUninterruptedGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, KillResumeTest,
-                         ::testing::Values(KillCase{"solo", 6, {}},
-                                           KillCase{"two_players_stacking", 3, {"--players", "2", "--stacking"}},
-                                           KillCase{"quest", 5, {"--quest", "quest_cellar_rot"}},
-                                           KillCase{"three_players_both_sets", 8, {"--players", "3", "--decks", "both"}}),
+                         ::testing::Values(KillCase{"solo", Player::Sim, 6, {}},
+                                           KillCase{"two_players_stacking", Player::Sim, 3, {"--players", "2", "--stacking"}},
+                                           KillCase{"quest", Player::Sim, 5, {"--quest", "quest_cellar_rot"}},
+                                           KillCase{"three_players_both_sets", Player::Sim, 8, {"--players", "3", "--decks", "both"}},
+                                           KillCase{"screens_solo", Player::Screens, 6, {}},
+                                           KillCase{"screens_two_players_both_sets_stacking", Player::Screens, 3,
+                                                    {"--players", "2", "--decks", "both", "--stacking"}, true},
+                                           KillCase{"screens_quest", Player::Screens, 5, {"--quest", "quest_cellar_rot"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
