@@ -15,6 +15,7 @@
 #include "game/flow/turn_manager.h"
 #include "game/screens/ui_card_placement.h"
 #include "game/screens/ui_morph_rune_screen.h"
+#include "game/screens/ui_scoring_screen.h"
 #include "game/screens/ui_screens_manager.h"
 #include "game/screens/ui_set_morph_rune_button.h"
 #include "game/screens/ui_squire_selection_screen.h"
@@ -232,7 +233,13 @@ bool ScreenPlayer::Act() {
     if (screen == "DrawNextStoryScreen") return OnDraw();
     if (screen == "TableauScreen") return OnTableau();
     if (screen == "MorphRuneScreen") return OnMorphRune();
-    if (screen == "ScoringScreen") return Press("UI/ScoringScreen/ContinueButton");
+    if (screen == "ScoringScreen") {
+        // The points are watched as they count up before the game goes on.
+        const Platform::GameObject* root = robot.Find("UI/ScoringScreen");
+        const UIScoringScreen* scoring = root ? root->GetComponent<UIScoringScreen>() : nullptr;
+        if (scoring && scoring->Revealing()) return false;
+        return Press("UI/ScoringScreen/ContinueButton");
+    }
     if (screen == "ViewBagScreen") return Press("UI/ViewBagScreen/BackButton");
     why = screen.empty() ? "no screen is shown" : "the screen \"" + screen + "\" offers nothing the robot knows";
     return false;

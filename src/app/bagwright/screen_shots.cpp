@@ -12,8 +12,11 @@ namespace App {
 namespace {
 
 // A screen fades in over about a quarter of a second: the picture is rewritten for as long, so
-// what stays on disk is the settled screen (or the last frame before the next change).
+// what stays on disk is the settled screen (or the last frame before the next change). After
+// that it is rewritten twice a second while the screen stays, so a screen that plays out (the
+// scoring's count, a tableau filling up) is kept as it ended, give or take half a second.
 constexpr int SettleFrames = 18;
+constexpr int RefreshFrames = 30;
 
 std::string ShownScreen() {
     const Bagwright::UIScreensManager* screens = Bagwright::UIScreensManager::Instance();
@@ -58,10 +61,11 @@ void ScreenShots::AfterDraw(const Platform::SaveFrame& save) {
         char number[16];
         std::snprintf(number, sizeof number, "%03d", ++count);
         current = dir / (std::string(number) + "-" + ShotName(now) + ".png");
-        framesLeft = SettleFrames;
+        framesShown = 0;
     }
-    if (framesLeft <= 0) return;
-    --framesLeft;
+    if (current.empty()) return;
+    ++framesShown;
+    if (framesShown > SettleFrames && framesShown % RefreshFrames != 0) return;
     if (!save(current)) failed = true;
 }
 

@@ -29,7 +29,7 @@ private:
     std::string shown;
     std::filesystem::path current;
     int count = 0;
-    int framesLeft = 0;
+    long framesShown = 0;
     bool failed = false;
 };
 
