@@ -1,5 +1,7 @@
 #include "game/scene/end_screens_builder.h"
 
+#include <algorithm>
+
 #include "framework/presentation/text_component.h"
 #include "framework/presentation/ui_fader.h"
 #include "game/data/item.h"
@@ -21,6 +23,7 @@
 #include "game/screens/ui_table_tap.h"
 #include "game/screens/ui_tableau_point.h"
 #include "game/screens/ui_total_scoreboard.h"
+#include "game/screens/ui_unlock_banner.h"
 #include "game/scene/settings_builder.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/sprite.h"
@@ -30,6 +33,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout_item.h"
 #include "platform/ui/linear_layout.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_factory.h"
@@ -96,6 +100,28 @@ Platform::ObjectTemplate TableauPointTemplate() {
                 point.Fader = &fader;
                 (void)scene;
             }};
+}
+
+constexpr glm::vec2 BannerSize{240, 84};
+
+/// A banner for one unlock: hidden, and taking no place in its row, until it is earned.
+void UnlockBanner(Platform::GameObject& row, const char* name, Constants::UnlockType type, const char* text) {
+    Platform::Image& back = Platform::Ui::CreateImage(row, name, Color::White(), BannerSize,
+                                                      Platform::Sprite::FromTexture(BannerPicture));
+    back.SetRaycastTarget(false);
+    Platform::GameObject& object = back.GetGameObject();
+    constexpr glm::vec2 box{176, 56};
+    Platform::TextLabel& label = Style::MakeLabel(object, "Text", text, Style::BodySize, box, Style::Ink, true);
+    Platform::Ui::Place(*label.Rect(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 2}, box);
+    label.SetWrap(true);
+    label.SetRaycastTarget(false);
+    UIFitText& fitLabel = label.GetGameObject().AddComponent<UIFitText>();
+    fitLabel.largest = Style::BodySize;
+    fitLabel.smallest = Style::CaptionSize;
+    object.AddComponent<Platform::LayoutItem>().SetIgnoreLayout(true);
+    object.AddComponent<Platform::UiGroup>().SetBlocksTouches(false);
+    object.AddComponent<Pellmont::UIFader>();
+    object.AddComponent<UIUnlockBanner>().type = type;
 }
 
 UIScoringScreen& BuildScoringScreen(SceneBuild& build, const EndScreensContent& content) {
@@ -241,13 +267,13 @@ void BuildGameOverScreen(SceneBuild& build) {
     screen.mainText = &headline;
 
     // The portraits side by side; a tie adds copies of the first.
-    Platform::UiRect& portraits = Platform::Ui::CreateElement(root, "Portraits", {492, 180});
-    Style::PlaceFromTop(portraits, 184, {492, 180});
+    Platform::UiRect& portraits = Platform::Ui::CreateElement(root, "Portraits", {492, 168});
+    Style::PlaceFromTop(portraits, 184, {492, 168});
     auto& row = portraits.GetGameObject().AddComponent<Platform::HorizontalLayout>();
     row.SetSpacing(Style::Step);
     row.SetAlignment(Platform::ChildAlignment::MiddleCenter);
     Platform::Image& portrait = Platform::Ui::CreateImage(portraits.GetGameObject(), "SquireImage", Color::White(),
-                                                          {144, 180});
+                                                          {144, 168});
     portrait.SetPreserveAspect(true);
     portrait.SetRaycastTarget(false);
     screen.squireImage = &portrait;
@@ -259,10 +285,12 @@ void BuildGameOverScreen(SceneBuild& build) {
     Platform::Ui::Place(*badge.Rect(), {1, 1}, {1, 1}, {1, 1}, {-Style::Margin, -184}, {96, 96});
     screen.badgeImage = &badge;
 
-    // The leaderboard: a line per rank, as many as the most players a game takes.
+    // The leaderboard: a line per rank, as many as the most players a game takes; the panel
+    // shrinks to the lines in use, and what was unlocked shows under it.
     constexpr int lines = 6;
     constexpr float lineHeight = 40;
-    Platform::GameObject& board = Panel(root, "Leaderboard", 376, {492, lines * lineHeight + 2 * Style::Margin});
+    constexpr float boardTop = 364;
+    Platform::GameObject& board = Panel(root, "Leaderboard", boardTop, {492, lines * lineHeight + 2 * Style::Margin});
     Platform::UiRect& column = Platform::Ui::CreateElement(board, "Lines", {444, lines * lineHeight});
     Platform::Ui::Fill(column, Style::Margin);
     auto& layout = column.GetGameObject().AddComponent<Platform::VerticalLayout>();
@@ -274,10 +302,36 @@ void BuildGameOverScreen(SceneBuild& build) {
         screen.leaderboardText.emplace_back(&line);
     }
 
+    // Side by side, so that both unlocks of one game take a single row.
+    Platform::UiRect& unlocks = Platform::Ui::CreateElement(root, "Unlocks", {492, BannerSize.y});
+    auto& unlockRow = unlocks.GetGameObject().AddComponent<Platform::HorizontalLayout>();
+    unlockRow.SetSpacing(Style::Step);
+    unlockRow.SetAlignment(Platform::ChildAlignment::MiddleCenter);
+    unlockRow.SetControlChildSize(false, false);
+    UnlockBanner(unlocks.GetGameObject(), "ZizuBanner", Constants::UnlockType::Zizu, "Zizu joins the squires!");
+    UnlockBanner(unlocks.GetGameObject(), "GlimmerfallBanner", Constants::UnlockType::Glimmerfall,
+                 "Glimmerfall cards unlocked!");
+    Platform::Ref<Platform::UiRect> boardRef(board.GetComponent<Platform::UiRect>());
+    Platform::Ref<Platform::UiRect> unlocksRef(&unlocks);
+    Platform::Ref<UIGameOverScreen> screenRef(&screen);
+    screen.onUpdateUI.Add([boardRef, unlocksRef, screenRef] {
+        Platform::UiRect* panel = boardRef.Get();
+        Platform::UiRect* column = unlocksRef.Get();
+        const UIGameOverScreen* results = screenRef.Get();
+        if (!panel || !column || !results) return;
+        int shown = 0;
+        for (const auto& line : results->leaderboardText) {
+            if (const Platform::TextLabel* l = line.Get(); l && l->GetGameObject().ActiveSelf()) ++shown;
+        }
+        const glm::vec2 size{panel->SizeDelta().x, std::max(shown, 1) * lineHeight + 2 * Style::Margin};
+        Style::PlaceFromTop(*panel, boardTop, size);
+        Style::PlaceFromTop(*column, boardTop + size.y + Style::Step, column->SizeDelta());
+    });
+
     // The deal's number, and the same deal once more with the same players and decks.
     Platform::TextLabel& deal = Style::MakeLabel(root, "DealNumber", "", Style::BodySize, {492, 36},
                                                  Style::Parchment, true);
-    Style::PlaceFromBottom(*deal.Rect(), 2 * Style::Margin + 2 * Style::WideButton.y + Style::Step, {492, 36});
+    Style::PlaceFromBottom(*deal.Rect(), Style::Margin + 2 * Style::WideButton.y + 2 * Style::Step, {492, 36});
     Platform::Ref<Platform::TextLabel> dealRef(&deal);
     screen.onUpdateUI.Add([dealRef] {
         Platform::TextLabel* label = dealRef.Get();

@@ -136,8 +136,11 @@ void AddDevelopmentButtons(SceneBuild& build) {
     constexpr glm::vec2 size{160, Style::MinTouch};
     Platform::Ui::ButtonParts parts =
         Style::MakeButton(tableau->GetGameObject(), "AddCardButton", "+ Card", false, size);
-    Platform::Ui::Place(*parts.background.Rect(), {0, 1}, {0, 1}, {0, 1},
-                        {Style::Margin, -Style::Margin}, size);
+    // Over the table just above the bottom bar, clear of the top bar's controls and texts.
+    const Platform::GameObject* bottomBar = tableau->GetGameObject().Find("BottomBar");
+    const Platform::UiRect* bar = bottomBar ? bottomBar->GetComponent<Platform::UiRect>() : nullptr;
+    const float above = (bar ? bar->SizeDelta().y : 0) + Style::Step;
+    Platform::Ui::Place(*parts.background.Rect(), {0, 0}, {0, 0}, {0, 0}, {Style::Margin, above}, size);
     Platform::GameObject& object = parts.button.GetGameObject();
     object.AddComponent<UIAddCardButton>();
     object.AddComponent<Pellmont::Utility::DisableInRelease>();

@@ -1,15 +1,20 @@
 #include "game/scene/tableau_screen_builder.h"
 
 #include "framework/input/default_input_camera.h"
+#include "framework/presentation/text_component.h"
 #include "framework/presentation/rect_extensions.h"
 #include "game/data/shared_audio_clip.h"
 #include "game/flow/game_manager.h"
 #include "game/scene/game_scene.h"
 #include "game/scene/scene_style.h"
 #include "game/scene/settings_builder.h"
+#include "game/screens/ui_active_player_number.h"
 #include "game/screens/ui_card_placement.h"
+#include "game/screens/ui_cards_left.h"
+#include "game/screens/ui_fit_text.h"
 #include "game/screens/ui_player_inventory.h"
 #include "game/screens/ui_quest_points.h"
+#include "game/screens/ui_score_total.h"
 #include "game/screens/ui_tableau_screen.h"
 #include "game/screens/ui_turn_count.h"
 #include "game/tableau/camera_pan_input.h"
@@ -55,7 +60,11 @@ constexpr float PanelButton = 120;
 constexpr float PanelGap = 14;
 // Drawn over every card layer.
 constexpr int PanelSortOrder = 32000;
-constexpr float TopBarHeight = 120;
+// The top bar: a row of controls (help, the requirement, settings), then a slim row of the
+// player's standing; no taller, so that a card laid high on the table can still be taken.
+constexpr float StandingTop = Style::Margin + Style::MinTouch + 4;
+constexpr float StandingRow = 48;
+constexpr float TopBarHeight = StandingTop + StandingRow + Style::Step;
 constexpr float BottomBarHeight = 230;
 
 // The camera sits in front of the table; the world follows a finger on empty table, a pinch or
@@ -193,6 +202,44 @@ Platform::Image& Bar(Platform::GameObject& parent, const char* name, bool top, f
     return bar;
 }
 
+// Shrinks a text that would not fit its box, never below the caption size.
+void FitText(Platform::TextLabel& label, bool singleLine) {
+    UIFitText& fit = label.GetGameObject().AddComponent<UIFitText>();
+    fit.largest = label.FontSize();
+    fit.smallest = Style::CaptionSize;
+    fit.singleLine = singleLine;
+}
+
+// Whose turn and how many cards the deck still holds (left), the score so far (right).
+void BuildStanding(Platform::GameObject& bar) {
+    constexpr glm::vec2 who{220, 28};
+    Platform::TextLabel& player = Style::MakeLabel(bar, "PlayerNumber", "", Style::BodySize, who, Style::Parchment,
+                                                   true, Platform::TextAlign::MiddleLeft);
+    Style::PlaceAt(*player.Rect(), {Style::Margin, StandingTop}, who);
+    player.GetGameObject().AddComponent<UIActivePlayerNumber>();
+    FitText(player, true);
+
+    constexpr glm::vec2 left{220, 20};
+    Platform::TextLabel& cards = Style::MakeLabel(bar, "CardsLeft", "", Style::CaptionSize, left, Style::Parchment,
+                                                  false, Platform::TextAlign::MiddleLeft);
+    Style::PlaceAt(*cards.Rect(), {Style::Margin, StandingTop + who.y}, left);
+    cards.GetGameObject().AddComponent<Pellmont::UI::PlainTextComponent>();
+    cards.GetGameObject().AddComponent<UICardsLeft>().Format = "Cards left: {0}";
+    FitText(cards, true);
+
+    constexpr glm::vec2 captionBox{80, StandingRow};
+    constexpr glm::vec2 totalBox{88, StandingRow};
+    Platform::TextLabel& total = Style::MakeLabel(bar, "ScoreTotal", "0", Style::HeadingSize, totalBox, Style::Gold,
+                                                  true, Platform::TextAlign::MiddleRight);
+    Platform::Ui::Place(*total.Rect(), {1, 1}, {1, 1}, {1, 1}, {-Style::Margin, -StandingTop}, totalBox);
+    total.GetGameObject().AddComponent<UIScoreTotal>();
+    FitText(total, true);
+    Platform::TextLabel& caption = Style::MakeLabel(bar, "ScoreCaption", "Score", Style::BodySize, captionBox,
+                                                    Style::Parchment, false, Platform::TextAlign::MiddleRight);
+    Platform::Ui::Place(*caption.Rect(), {1, 1}, {1, 1}, {1, 1}, {-Style::Margin - totalBox.x - 4, -StandingTop},
+                        captionBox);
+}
+
 void BuildInventory(Platform::GameObject& bar) {
     Platform::UiRect& row = Platform::Ui::CreateElement(bar, "Inventory", {504, 72});
     Platform::Ui::Place(row, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -Style::Step - 6}, {504, 72});
@@ -232,10 +279,11 @@ void BuildTableauScreen(SceneBuild& build, const TableauScreenContent& content) 
     UITableauScreen& screen = root.AddComponent<UITableauScreen>();
 
     Platform::Image& top = Bar(root, "TopBar", true, TopBarHeight);
-    // Between the help button (left) and the settings button (right).
-    constexpr glm::vec2 requirementBox{236, 96};
+    // Between the help button (left) and the settings button (right), level with them.
+    constexpr glm::vec2 requirementBox{236, 80};
     Platform::UiRect& requirement = Platform::Ui::CreateElement(top.GetGameObject(), "Requirement", requirementBox);
-    Platform::Ui::Place(requirement, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Style::Margin + Style::MinTouch + Style::Step, 0},
+    Platform::Ui::Place(requirement, {0, 1}, {0, 1}, {0, 0.5f},
+                        {Style::Margin + Style::MinTouch + Style::Step, -Style::Margin - Style::MinTouch / 2},
                         requirementBox);
     auto& requirementText = requirement.GetGameObject().AddComponent<Platform::RichTextLabel>();
     requirementText.SetFontSize(Style::BodySize);
@@ -244,6 +292,7 @@ void BuildTableauScreen(SceneBuild& build, const TableauScreenContent& content) 
     requirementText.SetAlignment(Platform::TextAlign::MiddleLeft);
     screen.itemRequirement = &requirementText;
     AddTitleButtons(build, top.GetGameObject());
+    BuildStanding(top.GetGameObject());
 
     // The quest counters hang under the top bar, left.
     Platform::TextLabel& turns = Style::MakeLabel(root, "QuestTurnCount", "", Style::BodySize, {240, 40},

@@ -4,10 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
 #include <string>
+#include <vector>
 
+#include "game/data/deck.h"
 #include "game/data/player.h"
 #include "game/data/squire.h"
+#include "game/flow/board_manager.h"
 #include "game/flow/board_wizard.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/player_score.h"
@@ -19,12 +25,15 @@
 #include "game/tableau/card_orientation.h"
 #include "game/tableau/placement_hints.h"
 #include "game/tableau/selection_manager.h"
+#include "platform/backend/render/offscreen_renderer.h"
 #include "platform/input/input_collector.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text_label.h"
+#include "platform/ui/ui_rect.h"
 
 namespace {
 
@@ -239,5 +248,72 @@ TEST_F(TableauScreenTest, TheHintsSwitchInTheSettingsTurnsTheMarksOff) {
     robot.Release(Screen(At(*second)));
     robot.Step();
 }
+
+// ---- How the top bar looks ---------------------------------------------------------------------
+
+struct Shape {
+    const char* name;
+    glm::ivec2 size;
+};
+void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
+
+class TableauScreenLook : public TableauScreenTest, public ::testing::WithParamInterface<Shape> {
+protected:
+    /// The element's screen rectangle: bottom left, top right.
+    std::pair<glm::vec2, glm::vec2> ScreenRect(const std::string& path) {
+        const auto corners = robot.Find(path)->GetComponent<Platform::UiRect>()->WorldCorners();
+        return {glm::vec2(corners[0]), glm::vec2(corners[2])};
+    }
+};
+
+TEST_P(TableauScreenLook, TheTopBarShowsWhoseTurnTheCardsLeftAndTheScoreAndNothingOverlaps) {
+    Platform::Screen::Set(GetParam().size.x, GetParam().size.y, 160);
+    StartGame();
+    Card* first = Held();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(robot.WaitUntilInteractable(Panel(*first, "ConfirmButton")));
+    robot.Tap(Panel(*first, "ConfirmButton"));  // lays the first starting card, deals the second
+    robot.Step(30);
+
+    const std::string bar = "UI/TableauScreen/TopBar/";
+    Bagwright::Data::Player& player = *Bagwright::TurnManager::Instance()->ActivePlayer();
+    const Bagwright::PlayerScore& score = Bagwright::ScoreManager::Instance()->GetPlayerScore(player);
+    ASSERT_FALSE(score.Scores.empty()) << "the first card scores";
+    EXPECT_EQ(robot.LabelText(bar + "PlayerNumber"), "Player 1");
+    const int deck = Bagwright::BoardManager::Instance()->Board()->Deck->Count();
+    EXPECT_EQ(robot.LabelText(bar + "CardsLeft"), "Cards left: " + std::to_string(deck));
+    EXPECT_EQ(robot.LabelText(bar + "ScoreTotal"), std::to_string(score.Total())) << "the total follows the card laid";
+
+    const std::vector<std::string> parts = {"HelpButton",   "Requirement", "SettingsButton", "PlayerNumber",
+                                            "CardsLeft",    "ScoreCaption", "ScoreTotal"};
+    for (const std::string& part : parts) ASSERT_NE(robot.Find(bar + part), nullptr) << part;
+    const auto [barLow, barHigh] = ScreenRect("UI/TableauScreen/TopBar");
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const auto [low, high] = ScreenRect(bar + parts[i]);
+        EXPECT_TRUE(low.x >= barLow.x && low.y >= barLow.y && high.x <= barHigh.x && high.y <= barHigh.y)
+            << parts[i] << " leaves the bar";
+        if (const auto* label = robot.Find(bar + parts[i])->GetComponent<Platform::TextLabel>()) {
+            const glm::vec2 need = label->PreferredSize();
+            const glm::vec2 room = label->Rect()->Size();
+            EXPECT_TRUE(need.x <= room.x + 1 && need.y <= room.y + 1)
+                << parts[i] << " cut: \"" << label->Text() << "\" needs " << need.x << " x " << need.y;
+        }
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+            const auto [otherLow, otherHigh] = ScreenRect(bar + parts[j]);
+            const bool apart = high.x <= otherLow.x + 0.5f || otherHigh.x <= low.x + 0.5f ||
+                               high.y <= otherLow.y + 0.5f || otherHigh.y <= low.y + 0.5f;
+            EXPECT_TRUE(apart) << parts[i] << " overlaps " << parts[j];
+        }
+    }
+    if (const char* dir = std::getenv("PM_SHOTS_DIR")) {
+        Platform::OffscreenRenderer renderer(GetParam().size.x, GetParam().size.y, media.Services());
+        renderer.Render(Scene());
+        renderer.SavePng(std::filesystem::path(dir) / (std::string("tableau-") + GetParam().name + ".png"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TableauScreenLook,
+                         ::testing::Values(Shape{"Phone", {540, 960}}, Shape{"Tablet", {768, 1024}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

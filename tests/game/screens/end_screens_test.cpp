@@ -129,7 +129,12 @@ protected:
 
     /// The lowest and highest screen y of the element at `path`.
     glm::vec2 SpanOf(const std::string& path) {
-        const auto corners = robot.Find(path)->GetComponent<Platform::UiRect>()->WorldCorners();
+        const Platform::GameObject* found = robot.Find(path);
+        if (!found) {
+            ADD_FAILURE() << path << " is not on the screen";
+            return {0, 0};
+        }
+        const auto corners = found->GetComponent<Platform::UiRect>()->WorldCorners();
         return {corners[0].y, corners[1].y};
     }
     /// Whether the world box lies on the screen, left and right, and between `low` and `high`.
@@ -307,6 +312,45 @@ TEST_F(EndScreensTest, TheLeaderboardShowsWhatFitsWhenPlayersOutnumberItsLines) 
     EXPECT_TRUE(robot.IsVisible("GameOverScreen/Leaderboard/Lines/Line1"));
     EXPECT_TRUE(robot.IsVisible("GameOverScreen/Leaderboard/Lines/Line2"));
 }
+
+struct EndShape {
+    const char* name;
+    glm::ivec2 size;
+};
+void PrintTo(const EndShape& s, std::ostream* os) { *os << s.name; }
+
+class UnlockBanners : public EndScreensTest, public ::testing::WithParamInterface<EndShape> {};
+
+TEST_P(UnlockBanners, AnUnlockEarnedShowsItsBannerUnderTheResultsClearOfEverything) {
+    Platform::Screen::Set(GetParam().size.x, GetParam().size.y, 160);
+    PlayToScoring(1);
+    Bagwright::ScoreManager::Instance()->winScore = 0;  // this short game is a win: the first one unlocks Zizu
+    robot.Tap("ScoringScreen/ContinueButton");
+    ASSERT_TRUE(robot.WaitForState(GameState::GameOver));
+    robot.Step(60);  // the banner fades in
+    auto alpha = [&](const char* banner) {
+        const Platform::GameObject* found = robot.Find(std::string("GameOverScreen/Unlocks/") + banner);
+        return found ? found->GetComponent<Platform::UiGroup>()->Alpha() : -1.0f;
+    };
+    EXPECT_EQ(alpha("ZizuBanner"), 1.0f);
+    EXPECT_EQ(alpha("GlimmerfallBanner"), 0.0f) << "only what was earned";
+    const std::vector<std::string> parts = {"Banner", "Portraits", "Leaderboard", "Unlocks/ZizuBanner",
+                                            "DealNumber", "SameDealButton", "RestartButton"};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const glm::vec2 a = SpanOf("GameOverScreen/" + parts[i]);
+        EXPECT_GE(a.x, 0) << parts[i];
+        EXPECT_LE(a.y, float(Platform::Screen::Height())) << parts[i];
+        for (size_t j = i + 1; j < parts.size(); ++j) {
+            const glm::vec2 b = SpanOf("GameOverScreen/" + parts[j]);
+            EXPECT_TRUE(a.y <= b.x + 0.5f || b.y <= a.x + 0.5f) << parts[i] << " overlaps " << parts[j];
+        }
+    }
+    CheckShownScreen(std::string("end-7-game-over-unlock-") + GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndScreens, UnlockBanners,
+                         ::testing::Values(EndShape{"Phone", {540, 960}}, EndShape{"Tablet", {768, 1024}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EndScreensTest, EveryEndScreenIsLargeEnoughToPress) {
     PlayToScoring(2);
