@@ -33,8 +33,12 @@ void UISetMorphRuneButton::SetDataAndImage() {
     Item* rune = morphRune.Get();
     const Data::Item* chosen = item.Get();
     if (!rune || !chosen) return;
-    if (auto* renderer = rune->GetGameObject().GetComponentInChildren<Platform::SpriteRenderer>(true)) {
-        renderer->SetSprite(MakeUnitPicture(chosen->Image()).sprite);
+    TurnInto(*rune, *chosen, morphRuneData.Get());
+}
+
+void UISetMorphRuneButton::TurnInto(Item& rune, const Data::Item& chosen, const Data::Item* runeRecord) {
+    if (auto* renderer = rune.GetGameObject().GetComponentInChildren<Platform::SpriteRenderer>(true)) {
+        renderer->SetSprite(MakeUnitPicture(chosen.Image()).sprite);
         Platform::Transform& t = renderer->GetTransform();
         t.SetLocalScale({1, 1, 1});
         const glm::vec3 size = renderer->GetBounds().Size();
@@ -42,10 +46,10 @@ void UISetMorphRuneButton::SetDataAndImage() {
         // A picture that draws nothing has no size to fit: it keeps the plain scale.
         if (longer > 0) t.SetLocalScale(glm::vec3(1) / longer);
     }
-    rune->SetData(*chosen);
-    Platform::GameObject& object = rune->GetGameObject();
+    rune.SetData(chosen);
+    Platform::GameObject& object = rune.GetGameObject();
     UIMorphRuneSelected* marker = object.GetComponent<UIMorphRuneSelected>();
-    if (chosen == morphRuneData.Get()) {
+    if (&chosen == runeRecord) {
         if (!marker) object.AddComponent<UIMorphRuneSelected>();
     } else if (marker) {
         Platform::Destroy(*marker);
