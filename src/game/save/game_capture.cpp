@@ -2,15 +2,19 @@
 
 #include <cmath>
 
+#include "game/data/bag.h"
+#include "game/data/card.h"
 #include "game/data/squire.h"
 #include "game/data/turn_count_quest.h"
 #include "game/flow/board_manager.h"
 #include "game/flow/board_wizard.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/turn_manager.h"
+#include "game/screens/ui_morph_rune_selected.h"
 #include "game/tableau/card.h"
 #include "game/tableau/card_orientation.h"
 #include "game/tableau/card_placement.h"
+#include "game/tableau/item.h"
 #include "game/tableau/selection_manager.h"
 #include "platform/scene/game_object.h"
 
@@ -49,6 +53,7 @@ SavedPlayer PlayerOf(const Data::Player& player, const Card* held) {
     for (const auto& laid : player.CardsInBag()) {
         if (const Card* card = dynamic_cast<const Card*>(laid.Get())) out.cards.push_back(CardOf(*card));
     }
+    out.runes = ChosenRunes(player);
     return out;
 }
 
@@ -63,6 +68,35 @@ SavedRequirement RequirementOf(const Data::ItemRequirement& r) {
 }
 
 }  // namespace
+
+std::vector<const Data::Item*> LaidItems(const Data::Card* card) {
+    std::vector<const Data::Item*> out;
+    const Data::Bag* bag = card ? card->Bag() : nullptr;
+    if (!bag) return out;
+    for (const Data::BagTransform& placement : bag->Contents()) {
+        if (const Data::Item* item = placement.Item()) out.push_back(item);
+    }
+    return out;
+}
+
+std::vector<SavedRune> ChosenRunes(const Data::Player& player) {
+    std::vector<SavedRune> out;
+    int index = 0;
+    for (const auto& laid : player.CardsInBag()) {
+        const Card* card = dynamic_cast<const Card*>(laid.Get());
+        if (!card) continue;
+        const std::vector<const Data::Item*> authored = LaidItems(card->Data.Get());
+        const auto& items = card->Items();
+        for (size_t i = 0; i < items.size() && i < authored.size(); ++i) {
+            const Item* item = items[i].Get();
+            if (!item || !item->HasData()) continue;
+            if (&item->Data() != authored[i] || item->GetComponent<UIMorphRuneSelected>())
+                out.push_back({index, static_cast<int>(i), item->Data().GetName()});
+        }
+        ++index;
+    }
+    return out;
+}
 
 int QuarterTurnsOf(const glm::quat& rotation) {
     const glm::vec3 right = rotation * glm::vec3(1, 0, 0);

@@ -13,12 +13,18 @@
 #include "game/flow/board_manager.h"
 #include "game/flow/board_wizard.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/score_manager.h"
 #include "game/flow/turn_manager.h"
+#include "game/save/game_capture.h"
+#include "game/screens/ui_morph_rune_screen.h"
+#include "game/screens/ui_morph_rune_selected.h"
+#include "game/screens/ui_set_morph_rune_button.h"
 #include "game/tableau/card.h"
 #include "game/tableau/card_factory.h"
 #include "game/tableau/card_orientation.h"
 #include "game/tableau/card_placement.h"
 #include "game/tableau/inventory_order.h"
+#include "game/tableau/item.h"
 #include "game/tableau/placement_rule.h"
 #include "platform/scene/game_object.h"
 
@@ -55,6 +61,68 @@ struct Finder {
         for (size_t i = 0; i < names.size(); ++i) Card(names[i], where + "[" + std::to_string(i) + "]");
     }
 };
+
+// What can be told of the rune choices without a scene: each names a laid card, an item that
+// card lays, an item of the content, and each rune has one choice at most.
+void ResolveRunes(const SavedPlayer& player, const std::string& where, const ContentSet& content,
+                  ResolvedGame& resolved) {
+    for (size_t r = 0; r < player.runes.size(); ++r) {
+        const SavedRune& rune = player.runes[r];
+        const std::string at = where + ".runes[" + std::to_string(r) + "]";
+        if (rune.card < 0 || static_cast<size_t>(rune.card) >= player.cards.size())
+            throw std::runtime_error(at + ".card: the player has no card " + std::to_string(rune.card));
+        const std::string& card = player.cards[static_cast<size_t>(rune.card)].card;
+        const size_t lays = LaidItems(resolved.cards.find(card)->second).size();
+        if (rune.item < 0 || static_cast<size_t>(rune.item) >= lays)
+            throw std::runtime_error(at + ".item: the card \"" + card + "\" lays no item " +
+                                     std::to_string(rune.item));
+        for (size_t before = 0; before < r; ++before) {
+            if (player.runes[before].card == rune.card && player.runes[before].item == rune.item)
+                throw std::runtime_error(at + ": the rune has its choice already in runes[" +
+                                         std::to_string(before) + "]");
+        }
+        if (resolved.items.contains(rune.chosen)) continue;
+        const Data::Item* chosen = content.Find<Data::Item>(rune.chosen);
+        if (!chosen)
+            throw std::runtime_error(at + ".chosen: the content has no item \"" + rune.chosen + "\"");
+        resolved.items.emplace(rune.chosen, chosen);
+    }
+}
+
+// Gives every saved rune its choice again, once the player's cards are laid: turned into its
+// item, or kept and marked as asked, as the rune screen left it.
+bool ChooseRunesAgain(const SavedPlayer& saved, const ResolvedGame& resolved, const Data::Item* morphRune,
+                      Data::Player& player, const std::string& where, std::string& error) {
+    for (size_t r = 0; r < saved.runes.size(); ++r) {
+        const SavedRune& rune = saved.runes[r];
+        const std::string at = where + ".runes[" + std::to_string(r) + "]";
+        const auto& laid = player.CardsInBag();
+        const auto c = static_cast<size_t>(rune.card);
+        const Card* card = c < laid.size() ? dynamic_cast<const Card*>(laid[c].Get()) : nullptr;
+        const auto i = static_cast<size_t>(rune.item);
+        Item* item = card && i < card->Items().size() ? card->Items()[i].Get() : nullptr;
+        if (!item || !item->HasData()) {
+            error = at + ": the card has no such item on the tableau";
+            return false;
+        }
+        if (!morphRune || &item->Data() != morphRune) {
+            const std::string cardName = card->Data ? card->Data->GetName() : std::string();
+            error = at + ": no morph rune lies there (the card \"" + cardName + "\" lays \"" +
+                    item->Data().GetName() + "\")";
+            return false;
+        }
+        const Data::Item& chosen = *resolved.items.find(rune.chosen)->second;
+        if (&chosen == morphRune) {
+            Platform::GameObject& object = item->GetGameObject();
+            if (!object.GetComponent<UIMorphRuneSelected>()) object.AddComponent<UIMorphRuneSelected>();
+        } else {
+            UISetMorphRuneButton::TurnInto(*item, chosen, morphRune);
+        }
+    }
+    // The score as the scoring screen took it once the runes were chosen.
+    if (!saved.runes.empty()) ScoreManager::Instance()->UpdatePlayerScore(player);
+    return true;
+}
 
 Ref<const Data::Card> CardRef(const ResolvedGame& resolved, const std::string& name) {
     return Ref<const Data::Card>(resolved.cards.find(name)->second);
@@ -169,6 +237,7 @@ bool ResolveSavedGame(const SavedGame& game, const ContentSet& content, Resolved
                 if (layers[c] != static_cast<int>(c))
                     throw std::runtime_error(where + ".cards: the layers are not one each from 0 up");
             }
+            ResolveRunes(player, where, content, resolved);
         }
         if (game.requirement) {
             for (size_t i = 0; i < game.requirement->excludingItems.size(); ++i) {
@@ -191,10 +260,14 @@ bool ApplySavedGame(const SavedGame& game, const ResolvedGame& resolved, std::st
     GameManager* flow = GameManager::Instance();
     BoardManager* boards = BoardManager::Instance();
     TurnManager* turns = TurnManager::Instance();
-    if (!flow || !boards || !turns || !CardFactory::Instance() || !CardPlacement::Instance()) {
+    if (!flow || !boards || !turns || !CardFactory::Instance() || !CardPlacement::Instance() ||
+        !ScoreManager::Instance()) {
         error = "the scene has no game to continue in";
         return false;
     }
+    // The rune the scene's rune screen asks about; none in a game without one.
+    const UIMorphRuneScreen* runeScreen = flow->GetScene().FindObjectOfType<UIMorphRuneScreen>(true);
+    const Data::Item* morphRune = runeScreen ? runeScreen->morphRuneItem.Get() : nullptr;
 
     BoardWizard::Reset();
     BoardWizard& wizard = BoardWizard::Instance();
@@ -250,7 +323,9 @@ bool ApplySavedGame(const SavedGame& game, const ResolvedGame& resolved, std::st
         for (const std::string& name : saved.squires)
             player->Squires.emplace_back(resolved.squires.find(name)->second);
         turns->SetActivePlayer(static_cast<int>(p));
-        if (!LayTableau(saved, resolved, *player, "players[" + std::to_string(p) + "]", error)) return false;
+        const std::string where = "players[" + std::to_string(p) + "]";
+        if (!LayTableau(saved, resolved, *player, where, error)) return false;
+        if (!ChooseRunesAgain(saved, resolved, morphRune, *player, where, error)) return false;
         player->IsPlacingStartingCards = saved.placingStartingCards;
         // The held card goes first, so it is taken again just as it was.
         if (!saved.held.empty()) player->StartingCards.push(CardRef(resolved, saved.held));

@@ -29,6 +29,8 @@ struct ResolvedGame {
     std::map<std::string, const Data::Card*, std::less<>> cards;
     std::map<std::string, const Data::Squire*, std::less<>> squires;
     std::vector<const Data::Item*> excludingItems;
+    /// The items the morph runes were turned into.
+    std::map<std::string, const Data::Item*, std::less<>> items;
 };
 
 /// Finds every record `game` names and checks what can be checked without a scene (the flow's
@@ -37,8 +39,9 @@ bool ResolveSavedGame(const SavedGame& game, const ContentSet& content, Resolved
                       std::string& error);
 
 /// Restores `game` into the running game scene, which must stand in its setup (a fresh scene
-/// after its first frame). False with `error` when a card lies where the rules refuse it or the
-/// scene lacks a manager; the scene is then half restored and must be loaded afresh.
+/// after its first frame). False with `error` when a card lies where the rules refuse it, a rune
+/// choice is given to an item that is no morph rune, or the scene lacks a manager; the scene is
+/// then half restored and must be loaded afresh.
 bool ApplySavedGame(const SavedGame& game, const ResolvedGame& resolved, std::string& error);
 
 }  // namespace Bagwright::Save

@@ -6,6 +6,8 @@
 #include "game/flow/turn_manager.h"
 #include "game/save/game_capture.h"
 #include "game/save/saved_game_json.h"
+#include "game/screens/ui_morph_rune_screen.h"
+#include "game/screens/ui_screens_manager.h"
 #include "game/tableau/card_placed_event.h"
 
 namespace Bagwright {
@@ -15,9 +17,16 @@ using Pellmont::Events::EventDispatcher;
 
 namespace {
 
+// A morph rune's choice is open until its screen is left.
+bool ChoosingRune() {
+    const UIScreensManager* screens = UIScreensManager::Instance();
+    const Platform::Canvas* shown = screens ? screens->CurrentScreen() : nullptr;
+    return shown && shown->GetComponent<UIMorphRuneScreen>();
+}
+
 // The flow waits for a player here, with nothing of a step left to run.
 bool Settled(const GameManager& game) {
-    if (game.HasPendingStateChange()) return false;
+    if (game.HasPendingStateChange() || ChoosingRune()) return false;
     switch (game.State()) {
         case GameState::SquireSelect:
         case GameState::Story:
@@ -103,6 +112,19 @@ int GameSaver::SquiresRecruited() const {
     return count;
 }
 
+size_t GameSaver::RunesChosen() const {
+    // Runes are only ever chosen in the scoring.
+    const GameManager* game = GameManager::Instance();
+    if (!game || game->State() != GameState::PlayerScoring) return runes;
+    const BoardManager* boards = BoardManager::Instance();
+    const Data::PlayerList* players = boards ? boards->GetPlayers() : nullptr;
+    size_t count = 0;
+    if (players) {
+        for (const auto& p : *players) count += Save::ChosenRunes(*p).size();
+    }
+    return count;
+}
+
 bool GameSaver::SaveIfSettled() {
     const GameManager* game = GameManager::Instance();
     if (!game || !writer || !Settled(*game)) return false;
@@ -120,6 +142,12 @@ void GameSaver::OnAfterFrame() {
     const int recruited = SquiresRecruited();
     if (recruited != squires) {
         squires = recruited;
+        dirty = true;
+    }
+    // So is a morph rune given its choice, saved once its screen is left.
+    const size_t chosen = RunesChosen();
+    if (chosen != runes) {
+        runes = chosen;
         dirty = true;
     }
     if (dirty) SaveIfSettled();

@@ -2,10 +2,11 @@
 // removes the save once the finished game's last screen is left (a game killed on that screen
 // shows it again, without counting the game twice). The game is read at the end of a frame, once the flow
 // has settled in a state that waits for a player, so a save never holds a step half done (a
-// step whose frame ends mid-change is read at the end of the first frame that has settled); the
-// file itself is written off the frame.
+// step whose frame ends mid-change is read at the end of the first frame that has settled, and a
+// morph rune's choice once its screen is left); the file itself is written off the frame.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "framework/core/pm_behaviour.h"
@@ -44,6 +45,7 @@ private:
     void StateChanged(const GameStateChangedEvent& e);
     void CardPlaced(const CardPlacedEvent& e);
     int SquiresRecruited() const;
+    size_t RunesChosen() const;
 
     void ReportWriteErrors();
 
@@ -52,6 +54,7 @@ private:
     bool dirty = false;
     bool gameOver = false;
     int squires = 0;
+    size_t runes = 0;
     int writes = 0;
 };
 

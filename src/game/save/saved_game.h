@@ -16,7 +16,8 @@
 namespace Bagwright::Save {
 
 /// Raised whenever the record's meaning changes; a newer file is refused, not guessed at.
-inline constexpr int SavedGameVersion = 1;
+/// Version 1 had no morph runes: its runes all stand unassigned.
+inline constexpr int SavedGameVersion = 2;
 
 struct SavedSetup {
     int players = 1;
@@ -40,6 +41,17 @@ struct SavedCard {
     bool operator==(const SavedCard&) const = default;
 };
 
+/// A morph rune given its choice on the rune screen: the item `item` (in the card's bag order,
+/// counting only the items it lays) of the player's card `card` (in the order laid) became
+/// `chosen`. A rune kept as a rune names itself and carries the marker that it has been asked;
+/// a rune not yet asked has no entry.
+struct SavedRune {
+    int card = 0;
+    int item = 0;
+    std::string chosen;
+    bool operator==(const SavedRune&) const = default;
+};
+
 struct SavedPlayer {
     std::vector<std::string> squires;
     /// Still to be placed, first one first.
@@ -49,6 +61,7 @@ struct SavedPlayer {
     std::string held;
     /// In the order laid.
     std::vector<SavedCard> cards;
+    std::vector<SavedRune> runes;
     bool operator==(const SavedPlayer&) const = default;
 };
 

@@ -44,6 +44,7 @@ public:
     }
     Reader At(size_t i) const { return Reader(value[i], path + "[" + std::to_string(i) + "]"); }
     bool Has(const char* key) const { return value.is_object() && value.contains(key); }
+    const std::string& Path() const { return path; }
 
     int Int() const {
         if (!value.is_number_integer()) Fail(path, "an integer");
@@ -110,7 +111,7 @@ private:
     std::string path;
 };
 
-SavedGame ReadGame(const Reader& doc) {
+SavedGame ReadGame(const Reader& doc, int version) {
     SavedGame g;
     const Reader setup = doc.At("setup");
     g.setup.players = setup.At("players").Int();
@@ -159,6 +160,19 @@ SavedGame ReadGame(const Reader& doc) {
             laid.layer = card.At("layer").Index(static_cast<int>(cards.Size()));
             player.cards.push_back(std::move(laid));
         }
+        if (version >= 2) {
+            const Reader runes = p.At("runes");
+            for (size_t r = 0; r < runes.Size(); ++r) {
+                const Reader rune = runes.At(r);
+                SavedRune chosen;
+                chosen.card = rune.At("card").Index(static_cast<int>(cards.Size()));
+                // How many items the card lays is the content's to say.
+                chosen.item = rune.At("item").Int();
+                if (chosen.item < 0) Reader::Fail(rune.At("item").Path(), "a whole number of at least 0");
+                chosen.chosen = rune.At("chosen").Name();
+                player.runes.push_back(std::move(chosen));
+            }
+        }
         g.players.push_back(std::move(player));
     }
     g.activePlayer = doc.At("activePlayer").Index(g.setup.players);
@@ -186,11 +200,15 @@ std::string WriteSavedGameJson(const SavedGame& g) {
         Json cards = Json::array();
         for (const SavedCard& c : p.cards)
             cards.push_back({{"card", c.card}, {"x", c.x}, {"y", c.y}, {"turns", c.turns}, {"layer", c.layer}});
+        Json runes = Json::array();
+        for (const SavedRune& r : p.runes)
+            runes.push_back({{"card", r.card}, {"item", r.item}, {"chosen", r.chosen}});
         players.push_back({{"squires", p.squires},
                            {"startingCards", p.startingCards},
                            {"placingStartingCards", p.placingStartingCards},
                            {"held", p.held},
-                           {"cards", std::move(cards)}});
+                           {"cards", std::move(cards)},
+                           {"runes", std::move(runes)}});
     }
     Json doc = {{"version", SavedGameVersion},
                 {"setup",
@@ -237,7 +255,7 @@ bool ReadSavedGameJson(std::string_view text, SavedGame& game, std::string& erro
             return false;
         }
         if (version < 1) Reader::Fail("version", "a save version from 1");
-        game = ReadGame(root);
+        game = ReadGame(root, version);
         return true;
     } catch (const BadField& bad) {
         error = bad.message;

@@ -35,6 +35,13 @@ std::string Edit(const std::string& good, const std::function<void(Json&)>& chan
     return doc.dump(1);
 }
 
+// The good save with one rune choice given to item `item` of laid card `card`.
+std::string WithRune(const std::string& good, int card, int item, const char* chosen) {
+    return Edit(good, [&](Json& d) {
+        d["players"][0]["runes"] = Json::array({{{"card", card}, {"item", item}, {"chosen", chosen}}});
+    });
+}
+
 std::string ReadAll(const std::filesystem::path& path) {
     std::string bytes, reason;
     Platform::DurableFile::ReadFile(path, bytes, reason);
@@ -110,8 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"truncated", [](const std::string& good) { return good.substr(0, good.size() / 2); }, "not JSON"},
         BadFile{"empty", [](const std::string&) { return std::string(); }, "not JSON"},
         BadFile{"newer_version",
-                [](const std::string& good) { return Edit(good, [](Json& d) { d["version"] = 2; }); },
-                "written by a newer version of the game (save version 2"},
+                [](const std::string& good) {
+                    return Edit(good, [](Json& d) { d["version"] = Save::SavedGameVersion + 1; });
+                },
+                "written by a newer version of the game (save version 3"},
         BadFile{"missing_field",
                 [](const std::string& good) { return Edit(good, [](Json& d) { d.erase("deck"); }); },
                 "missing field \"deck\""},
@@ -143,7 +152,32 @@ INSTANTIATE_TEST_SUITE_P(
                         x = x.get<double>() + 40;
                     });
                 },
-                "lies where the rules refuse it (OverlappingCard)"}),
+                "lies where the rules refuse it (OverlappingCard)"},
+        BadFile{"runes_missing",
+                [](const std::string& good) {
+                    return Edit(good, [](Json& d) { d["players"][0].erase("runes"); });
+                },
+                "missing field \"players[0].runes\""},
+        BadFile{"rune_choice_of_an_unknown_item",
+                [](const std::string& good) { return WithRune(good, 1, 0, "golden_fleece"); },
+                "players[0].runes[0].chosen: the content has no item \"golden_fleece\""},
+        BadFile{"rune_choice_on_a_card_never_laid",
+                [](const std::string& good) { return WithRune(good, 40, 0, "red_draught"); },
+                "field \"players[0].runes[0].card\": expected a number from 0 to"},
+        BadFile{"rune_choice_on_an_item_the_card_lacks",
+                [](const std::string& good) { return WithRune(good, 1, 40, "red_draught"); },
+                "players[0].runes[0].item: the card"},
+        BadFile{"rune_choice_given_to_a_plain_item",
+                [](const std::string& good) { return WithRune(good, 1, 0, "red_draught"); },
+                "players[0].runes[0]: no morph rune lies there"},
+        BadFile{"two_choices_for_one_rune",
+                [](const std::string& good) {
+                    return Edit(WithRune(good, 1, 0, "red_draught"), [](Json& d) {
+                        Json& runes = d["players"][0]["runes"];
+                        runes.push_back(runes[0]);
+                    });
+                },
+                "players[0].runes[1]: the rune has its choice already in runes[0]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveFileWriteTest, AWrittenGameReadsBackAndAFinishedOneLeavesNoFile) {
