@@ -37,6 +37,16 @@ std::string SaveWriter::TakeErrors() {
     return std::exchange(errors, {});
 }
 
+bool SaveWriter::OnDisk(const std::string& text) const {
+    std::string bytes, reason;
+    if (Platform::DurableFile::ReadFile(file.Path(), bytes, reason) != Platform::DurableFile::ReadResult::Read)
+        return false;
+    if (bytes != text) return false;
+    // It may have been renamed into place just before a crash: its folder is made durable too.
+    std::string ignored;
+    return Platform::DurableFile::SyncDirectory(Platform::DurableFile::DirectoryOf(file.Path()), ignored);
+}
+
 void SaveWriter::Run() {
     std::unique_lock lock(mutex);
     for (;;) {
@@ -51,6 +61,9 @@ void SaveWriter::Run() {
         bool done;
         if (job.remove) {
             done = file.Remove(error);
+        } else if (OnDisk(job.text)) {
+            // A game continued writes its first save again, unchanged: the file already holds it.
+            done = true;
         } else {
             done = Platform::DurableFile::WriteAtomically(file.Path(), job.text, error);
             if (!done) error = "could not save the game to " + file.Path().string() + " (" + error + ")";

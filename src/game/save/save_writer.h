@@ -1,6 +1,7 @@
 // SaveWriter: writes the save file on a thread of its own, so the fsyncs of a durable write
 // (several milliseconds on a busy disk) never hold up a frame. Only the newest save matters:
-// one waiting to be written is replaced by a newer one, and removing the file replaces both.
+// one waiting to be written is replaced by a newer one, and removing the file replaces both; a
+// save the file already holds is not written again.
 // Whatever the moment of a crash, the file holds a whole save that the game did reach.
 #pragma once
 
@@ -41,6 +42,8 @@ private:
 
     void Run();
     void Put(Job job);
+    /// Whether the file already holds `text`, durably.
+    bool OnDisk(const std::string& text) const;
 
     SaveFile file;
     std::mutex mutex;

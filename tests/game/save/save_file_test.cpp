@@ -2,12 +2,15 @@
 // is wrong, no Continue is left, and nothing else in the data folder is touched.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 
 #include "game/save/game_restore.h"
 #include "game/save/save_file.h"
+#include "game/save/save_writer.h"
 #include "game/scene/game_scene.h"
 #include "platform/storage/durable_file.h"
 #include "save_game_fixture.h"
@@ -202,6 +205,30 @@ TEST(SaveFileWriteTest, AWrittenGameReadsBackAndAFinishedOneLeavesNoFile) {
     ASSERT_EQ(file.Load(*fixture.Content().content, game, resolved, error), SaveFile::LoadResult::Loaded) << error;
     EXPECT_EQ(game, saves[saves.size() / 2].view.record);
     EXPECT_FALSE(std::filesystem::exists(Platform::DurableFile::TempPathFor(file.Path())));
+}
+
+// A continued game saves its first step again unchanged; the file is left as it is, so each
+// write on the disk is a step the game took.
+TEST(SaveWriterTest, WritesOnlyASaveTheFileDoesNotHoldAlready) {
+    TestSupport::TempDir dir;
+    const SaveFile file(dir.Path());
+    const auto inode = [&] {
+        struct stat st {};
+        return ::stat(file.Path().c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    Save::SaveWriter writer(file);
+    writer.Write("{\"step\": 1}\n");
+    writer.Flush();
+    const auto first = inode();
+    ASSERT_NE(first, 0u);
+    writer.Write("{\"step\": 1}\n");
+    writer.Flush();
+    EXPECT_EQ(inode(), first) << "the same save was written again";
+    writer.Write("{\"step\": 2}\n");
+    writer.Flush();
+    EXPECT_NE(inode(), first);
+    EXPECT_EQ(ReadAll(file.Path()), "{\"step\": 2}\n");
+    EXPECT_TRUE(writer.TakeErrors().empty());
 }
 
 }  // namespace
