@@ -381,58 +381,60 @@ bool ScreenPlayer::OnTableau() {
     Card* card = HeldCard();
     if (!card || !Flow() || Flow()->State() != GameState::CardPlacement) return false;
     UICardPlacement* panel = PanelOf(*card);
-    if (!card->IsLocked()) {
-        if (!panel || !Rests(*card)) return false;
-        // The panel around the card may lie past the screen's edge or under a bar.
-        if (!BringIntoView(ObjectOf(panel->RotateCWButton))) return false;
-        if (cardPosed.Get() != card) {
-            // The bot tries the card where it would lie, then it is put back as it came, for the
-            // finger to lay it.
-            const glm::vec3 position = card->GetTransform().Position();
-            const int quarters = QuartersOf(*card);
-            const bool top = AtTop(*card);
-            cardPosed = card;
-            if (!choices.PoseCard(*card, poseWanted)) return false;
-            CardOrientation* orientation = card->GetComponent<CardOrientation>();
-            for (int i = 0; orientation && i < 4 && QuartersOf(*card) != quarters; ++i) orientation->Rotate(-1);
-            if (orientation && top && !AtTop(*card)) orientation->MoveToTop();
-            card->GetTransform().SetPosition(position);
-            if (CardGrid* grid = card->GetComponent<CardGrid>()) grid->Snap();
-            robot.Step();
-        }
-        if (PoseOf(*card) != poseWanted) {
-            if (!LayCard(*card, poseWanted)) return false;
-            return true;
-        }
-        if (!BringIntoView(ObjectOf(panel->ConfirmButton))) return false;
-        return TapWhenReady(ObjectOf(panel->ConfirmButton));
+    if (card->IsLocked()) return Press("UI/TableauScreen/BottomBar/EndTurnButton");
+    if (!panel || !Rests(*card)) return false;
+    // The panel around the card may lie past the screen's edge or under a bar.
+    if (!BringIntoView(ObjectOf(panel->RotateCWButton))) return false;
+    // Bringing it into view ran frames: what the finger works on is looked up again.
+    card = HeldCard();
+    panel = card ? PanelOf(*card) : nullptr;
+    if (!card || !panel || card->IsLocked()) return true;
+    if (cardPosed.Get() != card) {
+        // The bot tries the card where it would lie; it is then put back as it came, for the
+        // finger to lay it. The next look finds it there.
+        const glm::vec3 position = card->GetTransform().Position();
+        const int quarters = QuartersOf(*card);
+        const bool top = AtTop(*card);
+        cardPosed = card;
+        if (!choices.PoseCard(*card, poseWanted)) return false;
+        CardOrientation* orientation = card->GetComponent<CardOrientation>();
+        for (int i = 0; orientation && i < 4 && QuartersOf(*card) != quarters; ++i) orientation->Rotate(-1);
+        if (orientation && top && !AtTop(*card)) orientation->MoveToTop();
+        card->GetTransform().SetPosition(position);
+        if (CardGrid* grid = card->GetComponent<CardGrid>()) grid->Snap();
+        robot.Step();
+        return true;
     }
-    return TapWhenReady("UI/TableauScreen/BottomBar/EndTurnButton");
+    if (PoseOf(*card) != poseWanted) return LayCard(Platform::Ref<Card>(card), poseWanted);
+    if (!BringIntoView(ObjectOf(panel->ConfirmButton))) return false;
+    card = HeldCard();
+    panel = card ? PanelOf(*card) : nullptr;
+    return panel && TapWhenReady(ObjectOf(panel->ConfirmButton));
 }
 
-bool ScreenPlayer::LayCard(Card& card, const Pose& pose) {
-    UICardPlacement* panel = PanelOf(card);
-    if (!panel) return false;
-    for (int i = 0; i < 4 && QuartersOf(card) != pose.turns; ++i) {
-        if (!BringIntoView(ObjectOf(panel->RotateCWButton)) || !TapWhenReady(ObjectOf(panel->RotateCWButton))) {
-            why = "the turn button cannot be pressed";
-            return false;
-        }
-        robot.WaitUntil("the card to rest after its turn", [&] { return Rests(card); }, 120);
-    }
-    if (glm::vec2(card.GetTransform().Position()) != glm::vec2(WorldOf(card, pose))) {
-        if (!DragCardTo(card, WorldOf(card, pose))) return false;
-    }
-    if (pose.bottom && !AtBottom(card) &&
-        !(BringIntoView(ObjectOf(panel->LayerDownButton)) && TapWhenReady(ObjectOf(panel->LayerDownButton)))) {
-        why = "the layer button cannot be pressed";
+bool ScreenPlayer::LayCard(const Platform::Ref<Card>& card, const Pose& pose) {
+    // Every wait may change the table: the card and its panel are looked up again after each.
+    auto panel = [&]() -> UICardPlacement* { return card ? PanelOf(*card) : nullptr; };
+    auto button = [&](Platform::Ref<Platform::Button> UICardPlacement::*which) -> Platform::GameObject* {
+        UICardPlacement* p = panel();
+        return p ? ObjectOf(p->*which) : nullptr;
+    };
+    auto press = [&](Platform::Ref<Platform::Button> UICardPlacement::*which, const char* what) {
+        if (BringIntoView(button(which)) && TapWhenReady(button(which))) return true;
+        why = std::string("the ") + what + " button cannot be pressed";
         return false;
+    };
+    for (int i = 0; i < 4 && card && QuartersOf(*card) != pose.turns; ++i) {
+        if (!press(&UICardPlacement::RotateCWButton, "turn")) return false;
+        robot.WaitUntil("the card to rest after its turn", [&] { return !card || Rests(*card); }, 120);
     }
-    if (!pose.bottom && !AtTop(card) &&
-        !(BringIntoView(ObjectOf(panel->LayerUpButton)) && TapWhenReady(ObjectOf(panel->LayerUpButton)))) {
-        why = "the layer button cannot be pressed";
+    if (!card) return false;
+    if (glm::distance(glm::vec2(card->GetTransform().Position()), glm::vec2(WorldOf(*card, pose))) > 1e-4f &&
+        !DragCardTo(card, WorldOf(*card, pose)))
         return false;
-    }
+    if (!card) return false;
+    if (pose.bottom && !AtBottom(*card) && !press(&UICardPlacement::LayerDownButton, "layer")) return false;
+    if (card && !pose.bottom && !AtTop(*card) && !press(&UICardPlacement::LayerUpButton, "layer")) return false;
     robot.Step(2);
     return true;
 }
@@ -520,9 +522,9 @@ void ScreenPlayer::SeeOnTable(const std::vector<glm::vec3>& points) {
     }
 }
 
-bool ScreenPlayer::DragCardTo(Card& card, glm::vec3 world) {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const glm::vec3 from = card.GetTransform().Position();
+bool ScreenPlayer::DragCardTo(const Platform::Ref<Card>& card, glm::vec3 world) {
+    for (int attempt = 0; attempt < 3 && card; ++attempt) {
+        const glm::vec3 from = card->GetTransform().Position();
         SeeOnTable({from, world});
         // A grab point on the card that no control lies over.
         std::optional<glm::vec2> grab;
@@ -551,8 +553,8 @@ bool ScreenPlayer::DragCardTo(Card& card, glm::vec3 world) {
         robot.Step(2);
         robot.Release(to);
         robot.Step();
-        robot.WaitUntil("the card to rest", [&] { return Rests(card); }, 120);
-        if (glm::distance(glm::vec2(card.GetTransform().Position()), glm::vec2(world)) < 1e-3f) return true;
+        robot.WaitUntil("the card to rest", [&] { return !card || Rests(*card); }, 120);
+        if (card && glm::distance(glm::vec2(card->GetTransform().Position()), glm::vec2(world)) < 1e-3f) return true;
     }
     why = "the card would not come to rest where it was dragged";
     return false;

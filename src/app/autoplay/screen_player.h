@@ -11,6 +11,7 @@
 #include "app/robot/robot.h"
 #include "game/sim/bot_choices.h"
 #include "platform/scene/ref.h"
+#include "platform/ui/button.h"
 
 namespace Platform {
 class GameObject;
@@ -65,8 +66,8 @@ private:
 
     /// Turns, drags and layers `card` to `pose` by the panel and the finger; false when the
     /// card would not come to it.
-    bool LayCard(Card& card, const Pose& pose);
-    bool DragCardTo(Card& card, glm::vec3 world);
+    bool LayCard(const Platform::Ref<Card>& card, const Pose& pose);
+    bool DragCardTo(const Platform::Ref<Card>& card, glm::vec3 world);
     /// Zooms the table out until `points` are all on screen, or it will zoom no further.
     void SeeOnTable(const std::vector<glm::vec3>& points);
     /// Zooms out, or pans the table by a finger on bare table, until a finger could work the
