@@ -513,7 +513,7 @@ void ScreenPlayer::SeeOnTable(const std::vector<glm::vec3>& points) {
     auto allInView = [&] {
         for (const glm::vec3& p : points) {
             const std::optional<glm::vec2> at = robot.WorldToScreen(p);
-            if (!at || at->x < 40 || at->x > width - 40 || at->y < 120 || at->y > height - 160) return false;
+            if (!at || at->x < 24 || at->x > width - 24 || at->y < 24 || at->y > height - 24) return false;
         }
         return true;
     };
@@ -523,7 +523,7 @@ void ScreenPlayer::SeeOnTable(const std::vector<glm::vec3>& points) {
 }
 
 bool ScreenPlayer::DragCardTo(const Platform::Ref<Card>& card, glm::vec3 world) {
-    for (int attempt = 0; attempt < 3 && card; ++attempt) {
+    for (int attempt = 0; attempt < 4 && card; ++attempt) {
         const glm::vec3 from = card->GetTransform().Position();
         SeeOnTable({from, world});
         // A grab point on the card that no control lies over.
@@ -538,6 +538,7 @@ bool ScreenPlayer::DragCardTo(const Platform::Ref<Card>& card, glm::vec3 world) 
         }
         const std::optional<glm::vec2> fromScreen = robot.WorldToScreen(from);
         const std::optional<glm::vec2> toScreen = robot.WorldToScreen(world);
+        if (!grab && PanToward(card->GetGameObject())) continue;  // the card lay under a bar
         if (!grab || !fromScreen || !toScreen) {
             why = "no part of the card can be taken by a finger";
             return false;
