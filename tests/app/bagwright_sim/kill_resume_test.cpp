@@ -44,7 +44,17 @@ struct KillCase {
     std::vector<std::string> flags;
     /// The expansion and Zizu earned on the data folder (the screens offer them only then).
     bool unlocked = false;
+    /// Also in the sanitizer build. A robot's game there runs minutes of killed and continued
+    /// runs; the resume logic is the same in every build, and the sanitizers see the autoplay's
+    /// memory in the screens' quest case and in the autoplay-against-simulator test.
+    bool sanitized = true;
 };
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
 void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
 
 // One run of the simulator in the background, its output going to a file.
@@ -143,6 +153,7 @@ class KillResumeTest : public ::testing::TestWithParam<KillCase> {};
 
 TEST_P(KillResumeTest, EndsWithTheScoresOfTheUninterruptedGame) {
     const KillCase& c = GetParam();
+    if (Sanitized && !c.sanitized) GTEST_SKIP() << "a long robot game: killed and continued in the dev build only";
     ASSERT_TRUE(fs::exists(c.player == Player::Sim ? Sim : Game));
     TestSupport::TempDir dir;
     const fs::path whole = dir.Path() / "whole", cut = dir.Path() / "cut";
@@ -209,9 +220,9 @@ INSTANTIATE_TEST_SUITE_P(Games, KillResumeTest,
                                            // The second player turns a morph rune into an item.
                                            KillCase{"three_players_both_sets", Player::Sim, 11,
                                                     {"--players", "3", "--decks", "both"}},
-                                           KillCase{"screens_solo", Player::Screens, 6, {}},
+                                           KillCase{"screens_solo", Player::Screens, 6, {}, false, false},
                                            KillCase{"screens_two_players_both_sets_stacking", Player::Screens, 3,
-                                                    {"--players", "2", "--decks", "both", "--stacking"}, true},
+                                                    {"--players", "2", "--decks", "both", "--stacking"}, true, false},
                                            KillCase{"screens_quest", Player::Screens, 5, {"--quest", "quest_cellar_rot"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
