@@ -264,6 +264,10 @@ void BuildGameOverScreen(SceneBuild& build) {
     Platform::TextLabel& headline = Style::MakeLabel(banner.GetGameObject(), "MainText", "", Style::TitleSize,
                                                      {440, 72}, Style::Ink, true);
     Platform::Ui::Place(*headline.Rect(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 6}, {440, 72});
+    // A squire's full name and "wins!" run past the banner at the title size.
+    UIFitText& fitHeadline = headline.GetGameObject().AddComponent<UIFitText>();
+    fitHeadline.largest = Style::TitleSize;
+    fitHeadline.smallest = Style::HeadingSize;
     screen.mainText = &headline;
 
     // The portraits side by side; a tie adds copies of the first.

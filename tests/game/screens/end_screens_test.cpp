@@ -65,7 +65,7 @@ protected:
 
     /// An ordinary game whose deck runs out once every player has laid the starting cards:
     /// the setup the setup screens would make, then the flow up to the first scoring screen.
-    void PlayToScoring(int players) {
+    void PlayToScoring(int players, const Bagwright::Data::Squire* everyone = nullptr) {
         Bagwright::BoardWizard& wizard = Bagwright::BoardWizard::Instance();
         wizard.SelectOrdinaryGame(players);
         wizard.SelectDecks(Bagwright::BoardWizard::DeckSelection::Bagwright, {sceneContent.baseDeck});
@@ -75,7 +75,7 @@ protected:
             if (p > 0) {
                 ASSERT_TRUE(robot.WaitForState(GameState::SquireSelect)) << robot.ShownScreen();
             }
-            Active().Squires.emplace_back(squires[size_t(p) % squires.size()]);
+            Active().Squires.emplace_back(everyone ? everyone : squires[size_t(p) % squires.size()]);
             Game().SetState(GameState::InventorySelect);
             robot.Step(2);
             if (p == players - 1) {
@@ -351,6 +351,32 @@ TEST_P(UnlockBanners, AnUnlockEarnedShowsItsBannerUnderTheResultsClearOfEverythi
 INSTANTIATE_TEST_SUITE_P(EndScreens, UnlockBanners,
                          ::testing::Values(EndShape{"Phone", {540, 960}}, EndShape{"Tablet", {768, 1024}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The headline names the winner's squire: the longest name shipped still fits the banner.
+TEST_F(EndScreensTest, TheHeadlineFitsTheBannerForTheLongestSquireName) {
+    const Bagwright::Data::Squire* longest = nullptr;
+    for (const Bagwright::Data::Squire* s : content->All<Bagwright::Data::Squire>()) {
+        if (!longest || s->Name().size() > longest->Name().size()) longest = s;
+    }
+    ASSERT_NE(longest, nullptr);
+    PlayToScoring(3, longest);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(robot.WaitUntilInteractable("ScoringScreen/ContinueButton"));
+        robot.Tap("ScoringScreen/ContinueButton");
+        if (i < 2) {
+            ASSERT_TRUE(robot.WaitUntilInteractable(HandOver));
+            robot.Tap(HandOver);
+        }
+    }
+    ASSERT_TRUE(robot.WaitForState(GameState::GameOver));
+    robot.Step(2);
+    const Platform::TextLabel& headline = *GameOver().mainText;
+    ASSERT_NE(headline.Text().find(longest->Name()), std::string::npos) << headline.Text() << " / " << longest->Name();
+    const glm::vec2 needed = headline.PreferredSize();
+    const glm::vec2 room = headline.Rect()->Size();
+    // The headline wraps within its width: it fits when its lines fit its height.
+    EXPECT_LE(needed.y, room.y) << headline.Text() << " at " << headline.FontSize() << " px";
+}
 
 TEST_F(EndScreensTest, EveryEndScreenIsLargeEnoughToPress) {
     PlayToScoring(2);
