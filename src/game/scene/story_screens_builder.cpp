@@ -9,6 +9,8 @@
 #include "game/screens/ui_draw_next_story_screen.h"
 #include "game/screens/ui_fit_text.h"
 #include "game/screens/ui_lerping_flipping_card.h"
+#include "game/screens/ui_score_breakdown.h"
+#include "game/screens/ui_score_total.h"
 #include "game/screens/ui_screens_manager.h"
 #include "game/screens/ui_start_turn.h"
 #include "game/screens/ui_starting_card_screen.h"
@@ -315,6 +317,23 @@ Platform::Canvas& MakeViewBagScreen(SceneBuild& build) {
         (i == 0 ? screen.QuestTurnCount : screen.QuestPointCount) = &counter.GetGameObject();
         (i == 0 ? screen.turnText : screen.pointText) = &text;
     }
+    // What the bag is worth now: the running total and its parts, above the way back.
+    constexpr glm::vec2 scoreSize{492, 128};
+    Platform::Image& scorePanel = Picture(root, "Score", Style::PanelPicture, scoreSize);
+    scorePanel.SetPreserveAspect(false);
+    Style::PlaceFromBottom(*scorePanel.Rect(), Style::Margin + Style::WideButton.y + Style::Step, scoreSize);
+    Platform::TextLabel& caption = Style::MakeLabel(scorePanel.GetGameObject(), "Caption", "Score", Style::CaptionSize,
+                                                    {160, 24}, Style::MutedOnParchment);
+    Platform::Ui::Place(*caption.Rect(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Style::Margin, 30}, {160, 24});
+    Platform::TextLabel& total = Style::MakeLabel(scorePanel.GetGameObject(), "Total", "0", 48, {160, 60}, Style::Ink, true);
+    Platform::Ui::Place(*total.Rect(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Style::Margin, -10}, {160, 60});
+    total.GetGameObject().AddComponent<UIScoreTotal>();
+    Platform::TextLabel& parts = FittedLabel(scorePanel.GetGameObject(), "Breakdown", {268, 104}, Style::CaptionSize + 2,
+                                             Style::CaptionSize);
+    parts.SetAlignment(Platform::TextAlign::MiddleLeft);
+    Platform::Ui::Place(*parts.Rect(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-Style::Margin, 0}, {268, 104});
+    parts.GetGameObject().AddComponent<UIScoreBreakdown>();
+
     Platform::Ui::ButtonParts back = Style::MakeButton(root, "BackButton", "Back to the Story", true);
     Style::PlaceFromBottom(*back.background.Rect(), Style::Margin, Style::WideButton);
     back.button.Clicked().Add(build.screens, &UIScreensManager::Back);

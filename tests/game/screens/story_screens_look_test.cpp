@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/flow/player_score.h"
+#include "game/flow/score_manager.h"
+#include "game/flow/turn_manager.h"
 #include "game/screens/story_fixture.h"
 #include "game/screens/ui_fit_text.h"
 #include "game/screens/ui_screens_manager.h"
@@ -85,6 +88,13 @@ TEST_F(StoryScreensLook, EveryStoryScreenIsLargeEnoughToPressAndItsTextsFit) {
     TapStartTurn();
     robot.Tap("UI/StoryScreen/ViewBagButton");
     CheckShownScreen("9-bag-view");
+    // The bag view tells what the bag is worth, in total and by kind.
+    const Bagwright::PlayerScore& score =
+        Bagwright::ScoreManager::Instance()->GetPlayerScore(*Bagwright::TurnManager::Instance()->ActivePlayer());
+    EXPECT_EQ(robot.LabelText("UI/ViewBagScreen/Score/Total"), std::to_string(score.Total()));
+    const std::optional<std::string> parts = robot.LabelText("UI/ViewBagScreen/Score/Breakdown");
+    ASSERT_TRUE(parts);
+    EXPECT_NE(parts->find("Items: "), std::string::npos) << *parts;
     robot.Tap("UI/ViewBagScreen/BackButton");
     ASSERT_EQ(robot.LabelText("UI/StoryScreen/StoryCard/StoryType"), "Dungeon");  // the expansion's maze
     Bagwright::UIScreensManager::Instance()->ChangeScreen(*Flow().startingCardScreen);
