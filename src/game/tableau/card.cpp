@@ -2,6 +2,7 @@
 
 #include "framework/core/event_dispatcher.h"
 #include "game/tableau/active_player.h"
+#include "game/tableau/buried_cards.h"
 #include "game/tableau/card_junk_low_light.h"
 #include "game/tableau/card_placed_event.h"
 #include "game/tableau/card_placement.h"
@@ -94,6 +95,8 @@ void Card::FinalizePlacement() {
     if (!placement->Validate(*this, *player)) return;
 
     player->AddToBag(*this);
+    isPlaced = true;
+    RetireCardsBuriedBy(*this);
     if (SelectionManager* selection = SelectionManager::Instance()) {
         selection->ClearSelection();
     } else {

@@ -39,6 +39,8 @@ public:
     Platform::BoxCollider2D* Collider() const { return collider.Get(); }
     /// True while the player has confirmed the card's position.
     bool IsLocked() const { return isLocked; }
+    /// True once the card has been placed for good.
+    bool IsPlaced() const { return isPlaced; }
     /// The card's in-play items, in bag order.
     const std::vector<Platform::Ref<Item>>& Items() const { return items; }
     std::vector<IInventoryItem*> InventoryItems() const override;
@@ -56,7 +58,8 @@ public:
     void UpdateLowLight();
 
     /// Places the card for good when it is selected and its placement is legal for the active
-    /// player: its items join the inventory (covered ones leave it), the selection is cleared,
+    /// player: its items join the inventory (covered ones leave it), cards it buries for good
+    /// leave play, the selection is cleared,
     /// CardPlacedEvent dispatched (the score keeper updates the score on it) and OnPlaced raised. An illegal placement
     /// leaves the card selected and listening.
     void FinalizePlacement();
@@ -75,6 +78,7 @@ private:
     Platform::Ref<Platform::BoxCollider2D> collider;
     std::vector<Platform::Ref<Item>> items;
     bool isLocked = false;
+    bool isPlaced = false;
 };
 
 }  // namespace Bagwright

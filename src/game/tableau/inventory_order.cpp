@@ -7,15 +7,20 @@
 namespace Bagwright {
 
 int InventoryOrder::IndexOf(const CardOrientation& card) const {
-    for (size_t i = 0; i < cards.size(); ++i) {
+    // From the top: the card asked about is nearly always the one just laid.
+    for (size_t i = cards.size(); i-- > 0;) {
         if (cards[i].Get() == &card) return static_cast<int>(i);
     }
     return -1;
 }
 
 void InventoryOrder::AddCard(CardOrientation& card) {
-    if (IndexOf(card) < 0) cards.emplace_back(&card);
-    RecalculateSortOrder();
+    if (IndexOf(card) >= 0) {
+        RecalculateSortOrder();
+        return;
+    }
+    cards.emplace_back(&card);
+    Relayer(cards.size() - 1, cards.size() - 1);
 }
 
 void InventoryOrder::RemoveCard(CardOrientation& card) {
@@ -25,7 +30,7 @@ void InventoryOrder::RemoveCard(CardOrientation& card) {
         return;
     }
     cards.erase(cards.begin() + index);
-    RecalculateSortOrder();
+    if (!cards.empty()) Relayer(static_cast<size_t>(index), cards.size() - 1);
 }
 
 void InventoryOrder::MoveCardToTop(CardOrientation& card) {
@@ -36,7 +41,7 @@ void InventoryOrder::MoveCardToTop(CardOrientation& card) {
     }
     cards.erase(cards.begin() + index);
     cards.emplace_back(&card);
-    RecalculateSortOrder();
+    Relayer(static_cast<size_t>(index), cards.size() - 1);
 }
 
 void InventoryOrder::MoveCardToBottom(CardOrientation& card) {
@@ -47,7 +52,7 @@ void InventoryOrder::MoveCardToBottom(CardOrientation& card) {
     }
     cards.erase(cards.begin() + index);
     cards.emplace(cards.begin(), &card);
-    RecalculateSortOrder();
+    Relayer(0, static_cast<size_t>(index));
 }
 
 void InventoryOrder::MoveCardRelative(CardOrientation& card, CardOrientation& other, int direction) {
@@ -60,7 +65,7 @@ void InventoryOrder::MoveCardRelative(CardOrientation& card, CardOrientation& ot
     const int otherIndex = IndexOf(other);
     const int target = direction > 0 ? otherIndex + 1 : otherIndex;
     cards.emplace(cards.begin() + target, &card);
-    RecalculateSortOrder();
+    Relayer(static_cast<size_t>(std::min(cardIndex, target)), static_cast<size_t>(std::max(cardIndex, target)));
 }
 
 void InventoryOrder::MoveCard(CardOrientation& card, int direction) {
@@ -72,7 +77,7 @@ void InventoryOrder::MoveCard(CardOrientation& card, int direction) {
     const int target = std::clamp(index + direction, 0, Layers() - 1);
     cards.erase(cards.begin() + index);
     cards.emplace(cards.begin() + target, &card);
-    RecalculateSortOrder();
+    Relayer(static_cast<size_t>(std::min(index, target)), static_cast<size_t>(std::max(index, target)));
 }
 
 void InventoryOrder::RecalculateSortOrder() {
@@ -80,9 +85,23 @@ void InventoryOrder::RecalculateSortOrder() {
     for (size_t i = 0; i < cards.size(); ++i) cards[i]->SetLayer(static_cast<int>(i));
 }
 
-void InventoryOrder::DropDestroyed() {
+void InventoryOrder::Relayer(size_t first, size_t last) {
+    // Every card outside [first, last] kept its index, so only these need their layer again;
+    // a whole stack re-layered on every lay costs more with every card laid.
+    const size_t before = cards.size();
+    const size_t hole = DropDestroyed();
+    if (hole < before) last = cards.size();
+    first = std::min(first, hole);
+    const size_t end = std::min(last + 1, cards.size());
+    for (size_t i = first; i < end; ++i) cards[i]->SetLayer(static_cast<int>(i));
+}
+
+size_t InventoryOrder::DropDestroyed() {
     // A card destroyed without being taken out would leave a hole in the layers.
-    std::erase_if(cards, [](const Platform::Ref<CardOrientation>& c) { return !c; });
+    const auto firstHole = std::find_if(cards.begin(), cards.end(), [](const auto& c) { return !c; });
+    const auto hole = static_cast<size_t>(firstHole - cards.begin());
+    cards.erase(std::remove_if(firstHole, cards.end(), [](const auto& c) { return !c; }), cards.end());
+    return hole;
 }
 
 void InventoryOrder::ReportMissing(const CardOrientation& card) {

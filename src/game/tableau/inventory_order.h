@@ -20,10 +20,11 @@ public:
     /// The index of `card`, or -1.
     int IndexOf(const CardOrientation& card) const;
 
-    /// Puts a card not yet in the order on top; reassigns every layer either way.
+    /// Puts a card not yet in the order on top, giving it the top layer; for a card already in
+    /// the order, reassigns every layer.
     void AddCard(CardOrientation& card);
     /// Takes a card out of the order (a card that is being thrown away) and reassigns the
-    /// layers of the rest. A card not in the order is reported.
+    /// layers of the cards above it. A card not in the order is reported.
     void RemoveCard(CardOrientation& card);
     void MoveCardToTop(CardOrientation& card);
     void MoveCardToBottom(CardOrientation& card);
@@ -36,7 +37,11 @@ public:
 
 private:
     void ReportMissing(const CardOrientation& card);
-    void DropDestroyed();
+    /// Gives each card from index `first` to `last` the layer of its index, after dropping
+    /// destroyed cards; from the first dropped one to the top when any was dropped.
+    void Relayer(size_t first, size_t last);
+    /// Drops destroyed cards; returns the index of the first dropped, or the old size.
+    size_t DropDestroyed();
 
     std::vector<Platform::Ref<CardOrientation>> cards;
 };

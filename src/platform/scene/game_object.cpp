@@ -22,7 +22,9 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::RefreshActiveInHierarchy() {
+    const bool was = activeInHierarchy;
     activeInHierarchy = activeSelf && (!parent || parent->activeInHierarchy);
+    if (activeInHierarchy != was) scene->AwakeChanged(*this);
     for (GameObject* child : children) child->RefreshActiveInHierarchy();
 }
 

@@ -1,6 +1,8 @@
 // Scene objects: a name, an active flag, a place in the hierarchy, a transform and components.
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -81,6 +83,10 @@ private:
     bool activeInHierarchy = true;
     bool destroyPending = false;
     bool keptAcrossLoads = false;
+    // The scene's count at creation (0: not made by a scene), and whether the scene lists the
+    // object among those its frames visit.
+    uint64_t sequence = 0;
+    bool listedAwake = false;
 };
 
 }  // namespace Platform

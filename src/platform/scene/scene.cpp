@@ -38,6 +38,8 @@ Scene* Scene::Active() { return ActiveScene(); }
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& object = *objects.back();
+    object.sequence = nextSequence++;
+    AwakeChanged(object);
     if (parent) {
         object.parent = parent;
         parent->children.push_back(&object);
@@ -56,12 +58,13 @@ GameObject& Scene::Instantiate(const ObjectTemplate& objectTemplate, GameObject*
 void Scene::Destroy(GameObject& object) {
     if (object.destroyPending) return;
     struct Marker {
-        static void Mark(GameObject& o) {
+        static void Mark(Scene& scene, GameObject& o) {
             o.destroyPending = true;
-            for (GameObject* child : o.children) Mark(*child);
+            scene.AwakeChanged(o);
+            for (GameObject* child : o.children) Mark(scene, *child);
         }
     };
-    Marker::Mark(object);
+    Marker::Mark(*this, object);
     pendingDestroyObjects.emplace_back(&object);
 }
 
@@ -173,14 +176,41 @@ void Scene::RunFirstFrameCalls() {
     pendingFirstFrame.clear();
 }
 
-namespace {
+void Scene::AwakeChanged(GameObject& object) {
+    if (object.sequence == 0) return;
+    const bool listed = object.activeInHierarchy && !object.destroyPending;
+    if (listed == object.listedAwake) return;
+    object.listedAwake = listed;
+    const auto at = std::lower_bound(awake.begin(), awake.end(), object.sequence,
+                                     [](const GameObject* o, uint64_t sequence) { return o->sequence < sequence; });
+    if (listed) {
+        awake.insert(at, &object);
+    } else if (at != awake.end() && *at == &object) {
+        awake.erase(at);
+    }
+    ++awakeEdits;
+}
 
 template <class Call>
-void ForEachRunning(const std::vector<std::unique_ptr<GameObject>>& objects, Call call) {
-    // Objects and components added during the walk wait for the next frame.
-    const size_t objectCount = objects.size();
-    for (size_t i = 0; i < objectCount; ++i) {
-        GameObject* o = objects[i].get();
+void Scene::ForEachRunning(Call call) {
+    // Objects and components added during the walk wait for the next frame. The walk goes by
+    // creation order, so an object woken or put to sleep by a hook is met or missed just as a
+    // walk over every object would meet or miss it.
+    const uint64_t end = nextSequence;
+    uint64_t edits = awakeEdits;
+    uint64_t last = 0;
+    for (size_t i = 0;; ++i) {
+        if (edits != awakeEdits) {
+            edits = awakeEdits;
+            i = static_cast<size_t>(std::upper_bound(awake.begin(), awake.end(), last,
+                                                     [](uint64_t sequence, const GameObject* o) {
+                                                         return sequence < o->sequence;
+                                                     }) -
+                                    awake.begin());
+        }
+        if (i >= awake.size() || awake[i]->sequence >= end) break;
+        GameObject* o = awake[i];
+        last = o->sequence;
         if (o->IsDestroyPending() || !o->ActiveInHierarchy()) continue;
         const size_t componentCount = o->Components().size();
         for (size_t j = 0; j < componentCount && j < o->Components().size(); ++j) {
@@ -189,8 +219,6 @@ void ForEachRunning(const std::vector<std::unique_ptr<GameObject>>& objects, Cal
         }
     }
 }
-
-}  // namespace
 
 struct SceneHookCaller {
     static void Frame(Component* c) {
@@ -204,9 +232,9 @@ struct SceneHookCaller {
     }
 };
 
-void Scene::RunFixedStep() { ForEachRunning(objects, SceneHookCaller::Fixed); }
-void Scene::RunFrame() { ForEachRunning(objects, SceneHookCaller::Frame); }
-void Scene::RunAfterFrame() { ForEachRunning(objects, SceneHookCaller::AfterFrame); }
+void Scene::RunFixedStep() { ForEachRunning(SceneHookCaller::Fixed); }
+void Scene::RunFrame() { ForEachRunning(SceneHookCaller::Frame); }
+void Scene::RunAfterFrame() { ForEachRunning(SceneHookCaller::AfterFrame); }
 
 void Scene::Flush() {
     DestroyPending();

@@ -102,6 +102,10 @@ private:
 
     void ComponentAttached(Component& component);
     void ActivationChanged(GameObject& object, bool wasActive);
+    /// Lists or unlists the object among the awake ones after its flags changed.
+    void AwakeChanged(GameObject& object);
+    template <class Call>
+    void ForEachRunning(Call call);
     void ComponentEnabledChanged(Component& component);
     void Awaken(Component& component);
     void Deactivate(Component& component);
@@ -115,6 +119,12 @@ private:
     void CompactRoutines();
 
     std::vector<std::unique_ptr<GameObject>> objects;
+    // The objects active in the hierarchy and not being destroyed, in creation order: the
+    // frame hooks visit these alone, so objects switched off for good (a deep stack of buried
+    // cards) cost a frame nothing.
+    std::vector<GameObject*> awake;
+    uint64_t awakeEdits = 0;
+    uint64_t nextSequence = 1;
     std::vector<Component*> pendingCreation;
     std::vector<Ref<Component>> pendingFirstFrame;
     std::vector<Ref<GameObject>> pendingDestroyObjects;

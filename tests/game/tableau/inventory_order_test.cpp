@@ -186,4 +186,14 @@ TEST_F(InventoryOrderTest, RemovedAndDestroyedCardsLeaveNoHoleInTheLayers) {
     EXPECT_EQ(Order(), "b d");
 }
 
+TEST_F(InventoryOrderTest, ACardDestroyedMidStackMovesTheCardsAboveItDown) {
+    Card("a");
+    CardOrientation& b = Card("b");
+    Card("c");
+    Platform::Destroy(b.GetGameObject());
+    scene.Step();
+    Card("d");
+    EXPECT_EQ(Order(), "a c d");
+}
+
 }  // namespace

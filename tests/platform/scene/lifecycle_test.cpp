@@ -128,6 +128,52 @@ TEST_F(LifecycleTest, ObjectsAddedDuringAFrameWaitForTheNext) {
     EXPECT_EQ(calls, (Calls{"new.create", "new.enable", "new.first", "new.frame", "new.after"}));
 }
 
+TEST_F(LifecycleTest, ObjectsSwitchedDuringAFrameAreMetInTheOrderTheyWereMade) {
+    // The middle object switches the first and last: the last is skipped in the frame it is
+    // switched off and met again the frame after; the first, switched back on, waits for the
+    // next frame since the walk has passed it.
+    struct Switcher : Component {
+        GameObject* before = nullptr;
+        GameObject* after = nullptr;
+        int frame = 0;
+        void OnFrame() override {
+            calls.push_back("switch.frame");
+            ++frame;
+            if (frame == 2) {
+                before->SetActive(false);
+                after->SetActive(false);
+            } else if (frame == 3) {
+                before->SetActive(true);
+                after->SetActive(true);
+            }
+        }
+    };
+    GameObject& first = scene.CreateObject("first");
+    first.AddComponent<Recorder>("first");
+    Switcher& switcher = scene.CreateObject("switch").AddComponent<Switcher>();
+    GameObject& last = scene.CreateObject("last");
+    last.AddComponent<Recorder>("last");
+    switcher.before = &first;
+    switcher.after = &last;
+    test.Step(1, 0);
+    calls.clear();
+    auto frames = [] {
+        Calls out;
+        for (const std::string& c : calls) {
+            if (c.ends_with(".frame")) out.push_back(c);
+        }
+        return out;
+    };
+    test.Step(1, 0);  // switches both off
+    EXPECT_EQ(frames(), (Calls{"first.frame", "switch.frame"}));
+    calls.clear();
+    test.Step(1, 0);  // switches both on
+    EXPECT_EQ(frames(), (Calls{"switch.frame", "last.frame"}));
+    calls.clear();
+    test.Step(1, 0);
+    EXPECT_EQ(frames(), (Calls{"first.frame", "switch.frame", "last.frame"}));
+}
+
 TEST_F(LifecycleTest, SceneLoadDestroysAllButKeptObjects) {
     scene.Register("A", [](Platform::Scene& s) { s.CreateObject("fromA").AddComponent<Recorder>("a"); });
     scene.Register("B", [](Platform::Scene& s) { s.CreateObject("fromB").AddComponent<Recorder>("b"); });
