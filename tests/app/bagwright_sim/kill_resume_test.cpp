@@ -174,7 +174,9 @@ TEST_P(KillResumeTest, EndsWithTheScoresOfTheUninterruptedGame) {
         PrepareFolder(cut, c);
         kills = 0;
         for (int runs = 1;; ++runs) {
-            ASSERT_LE(runs, 200) << "the game never ended; " << kills << " kills";
+            // Every killed run got at least one save further, so the game's saves bound the runs; a
+            // loaded machine makes each run's stretch short (a three-player game has ~175 saves).
+            ASSERT_LE(runs, 600) << "the game never ended; " << kills << " kills";
             const bool saved = fs::exists(cut / "game.json");
             SimRun run(c, cut, dir.Path() / "cut.out");
             ASSERT_TRUE(run.Started());
