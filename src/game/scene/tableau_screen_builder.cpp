@@ -252,12 +252,17 @@ void BuildInventory(Platform::GameObject& bar) {
     for (int i = 0; i < 6; ++i) {
         Platform::UiRect& slot = Platform::Ui::CreateElement(row.GetGameObject(), names[i], {cell, 72});
         Platform::Ui::Place(slot, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {i * cell, 0}, {cell, 72});
-        Platform::Image& icon = Platform::Ui::CreateImage(slot.GetGameObject(), "Icon", {1, 1, 1, 1}, {40, 40},
+        Platform::Image& icon = Platform::Ui::CreateImage(slot.GetGameObject(), "Icon", {1, 1, 1, 1}, {38, 38},
                                                           Platform::Sprite::FromTexture(TypeIcons[i]));
-        Platform::Ui::Place(*icon.Rect(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {2, 0}, {40, 40});
-        Platform::TextLabel& count = Style::MakeLabel(slot.GetGameObject(), "Count", "0", Style::BodySize, {42, 40},
+        Platform::Ui::Place(*icon.Rect(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {1, 0}, {38, 38});
+        Platform::TextLabel& count = Style::MakeLabel(slot.GetGameObject(), "Count", "0", Style::BodySize, {44, 40},
                                                       Style::Parchment, true, Platform::TextAlign::MiddleLeft);
-        Platform::Ui::Place(*count.Rect(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {44, 0}, {42, 40});
+        Platform::Ui::Place(*count.Rect(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {40, 0}, {44, 40});
+        // A squire's loot bonus makes the count "10+2": it shrinks onto one line rather than wrap.
+        UIFitText& fit = count.GetGameObject().AddComponent<UIFitText>();
+        fit.largest = Style::BodySize;
+        fit.smallest = Style::CaptionSize - 2;
+        fit.singleLine = true;
         *counts[i] = &count;
         if (i == 5) inventory.runeCounter = &slot.GetGameObject();
     }

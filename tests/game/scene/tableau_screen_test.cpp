@@ -45,7 +45,7 @@ class TableauScreenTest : public GameSceneFixture {
 protected:
     // Until the setup and story screens reach the tableau by themselves, the game is set up as
     // they would set it up; from the tableau on, everything is done by the finger.
-    void StartGame() {
+    void StartGame(const Bagwright::Data::Squire* squire = nullptr) {
         Bagwright::BoardWizard& wizard = Bagwright::BoardWizard::Instance();
         wizard.SelectOrdinaryGame(1);
         wizard.SelectDecks(Bagwright::BoardWizard::DeckSelection::Bagwright, {sceneContent.baseDeck});
@@ -53,7 +53,7 @@ protected:
         robot.Step();
         Bagwright::Data::Player* player = Bagwright::TurnManager::Instance()->ActivePlayer();
         ASSERT_NE(player, nullptr);
-        player->Squires.emplace_back(content->All<Bagwright::Data::Squire>().front());
+        player->Squires.emplace_back(squire ? squire : content->All<Bagwright::Data::Squire>().front());
         Game().SetState(GameState::InventorySelect);
         ASSERT_TRUE(robot.WaitForState(GameState::CardPlacement));
         robot.Step(30);  // the screen shows, the card settles
@@ -310,6 +310,30 @@ TEST_P(TableauScreenLook, TheTopBarShowsWhoseTurnTheCardsLeftAndTheScoreAndNothi
         renderer.Render(Scene());
         renderer.SavePng(std::filesystem::path(dir) / (std::string("tableau-") + GetParam().name + ".png"));
     }
+}
+
+// A squire's loot bonus shows beside its type's count ("0+1"): on one line, within its slot.
+TEST_F(TableauScreenTest, EveryInventoryCountFitsItsSlotWithTheLootBonus) {
+    const Bagwright::Data::Squire* bonus = nullptr;
+    for (const Bagwright::Data::Squire* s : content->All<Bagwright::Data::Squire>()) {
+        if (s->LootBonus().Bonus() > 0) bonus = s;
+    }
+    ASSERT_NE(bonus, nullptr);
+    StartGame(bonus);
+    robot.Step(2);
+    bool sawBonus = false;
+    for (const char* type : {"Weapon", "Valuable", "Potion", "Magic", "Armour", "Rune"}) {
+        const Platform::GameObject* found = robot.Find(std::string("UI/TableauScreen/BottomBar/Inventory/") + type + "/Count");
+        ASSERT_NE(found, nullptr) << type;
+        if (!found->ActiveInHierarchy()) continue;
+        const Platform::TextLabel& label = *found->GetComponent<Platform::TextLabel>();
+        sawBonus |= label.Text().find('+') != std::string::npos;
+        const glm::vec2 room = label.Rect()->Size();
+        const glm::vec2 need = label.PreferredSize();
+        EXPECT_TRUE(need.x <= room.x + 1 && need.y <= room.y + 1)
+            << type << ": \"" << label.Text() << "\" needs " << need.x << " x " << need.y << " in " << room.x << " x " << room.y;
+    }
+    EXPECT_TRUE(sawBonus) << bonus->GetName() << "'s bonus is shown";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TableauScreenLook,
