@@ -439,6 +439,13 @@ bool ScreenPlayer::LayCard(const Platform::Ref<Card>& card, const Pose& pose) {
     return true;
 }
 
+bool ScreenPlayer::CameraAtRest() const {
+    const Platform::GameObject* cameraObject = robot.Find("Main Camera");
+    const CameraPanInput* pan = cameraObject ? cameraObject->GetComponent<CameraPanInput>() : nullptr;
+    if (!pan) return true;
+    return glm::distance(glm::vec2(cameraObject->GetTransform().Position()), glm::vec2(pan->TargetPosition())) < 1e-2f;
+}
+
 bool ScreenPlayer::ZoomOut() {
     const Platform::GameObject* cameraObject = robot.Find("Main Camera");
     const Platform::Camera* camera = cameraObject ? cameraObject->GetComponent<Platform::Camera>() : nullptr;
@@ -575,7 +582,8 @@ bool ScreenPlayer::OnMorphRune() {
     if (entries.empty()) return TapWhenReady("UI/MorphRuneScreen/Head/DoneButton");
     Item* rune = entries.front()->Rune();
     if (runeAskedFor.Get() != rune) {
-        if (!Ready(&entries.front()->GetGameObject())) return false;
+        // The rune is looked at before it is chosen for: the camera comes to rest on it first.
+        if (!Ready(&entries.front()->GetGameObject()) || !CameraAtRest()) return false;
         runeAskedFor = rune;
         const int pick = choices.MorphRuneEntry(entries);
         runeEntryWanted = pick >= 0 ? &entries[static_cast<size_t>(pick)]->GetGameObject() : nullptr;

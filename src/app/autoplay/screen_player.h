@@ -74,6 +74,8 @@ private:
     /// object; false when something other than the view stands in the way.
     bool BringIntoView(const Platform::GameObject* object);
     bool PanToward(const Platform::GameObject& object);
+    /// The table's camera has glided to where it was sent.
+    bool CameraAtRest() const;
     /// One turn of the wheel away from the table; false when it will go no wider.
     bool ZoomOut();
 
