@@ -4,7 +4,7 @@ WERROR  := $(if $(CI),ON,OFF)
 CMAKE    = cmake -G Ninja -DPM_WERROR=$(WERROR)
 ARGS    ?=
 
-.PHONY: all deps run sim test test-dev test-asan check-content bench clean
+.PHONY: all deps run sim pictures test test-dev test-asan check-content bench clean
 
 all: deps build/dev/build.ninja
 	cmake --build build/dev -j $(JOBS)
@@ -30,6 +30,11 @@ run: deps build/dev/build.ninja
 sim: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target bagwright-sim
 	./build/release/bagwright-sim $(ARGS)
+
+# A picture of every screen of two whole games the robot plays: make pictures [DIR=pictures].
+pictures: deps build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target bagwright
+	scripts/game-pictures ./build/release/bagwright $(or $(DIR),pictures)
 
 test: test-dev test-asan check-content
 
