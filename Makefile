@@ -21,10 +21,11 @@ build/fuzz/build.ninja: CMakeLists.txt
 	$(CMAKE) -S . -B build/fuzz -DCMAKE_BUILD_TYPE=asan -DPM_FUZZ=ON \
 	    -DCMAKE_CXX_COMPILER=clang++ -DPM_WERROR=OFF
 
-# Only the game: tests and benchmarks are not built to open the window.
-run: deps build/dev/build.ninja
-	cmake --build build/dev -j $(JOBS) --target bagwright
-	./build/dev/bagwright $(ARGS)
+# Only the game, as a player gets it (optimised, no development controls, no log lines):
+# tests and benchmarks are not built to open the window.
+run: deps build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target bagwright
+	./build/release/bagwright $(ARGS)
 
 # Balance runs on an optimised build: make sim ARGS="--games 1000".
 sim: deps build/release/build.ninja
