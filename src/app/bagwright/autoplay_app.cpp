@@ -22,7 +22,7 @@
 namespace App {
 
 int RunAutoplay(const AppOptions& options, const Bagwright::GameSceneContent& content, const SceneSetup& setup,
-                const Platform::AfterDraw& afterDraw) {
+                const Platform::AfterDraw& afterDraw, const std::function<bool()>& drawWanted) {
     Bagwright::ScreenPlayerSettings settings;
     settings.bot = Bagwright::PlayerSettingsFor(content);
     settings.bot.policy = options.bot;
@@ -62,7 +62,9 @@ int RunAutoplay(const AppOptions& options, const Bagwright::GameSceneContent& co
             Platform::OffscreenRenderer* renderer = backend.Renderer();
             return renderer && renderer->IsReady() && renderer->SavePng(file);
         };
-        loop.draw = [&backend, &afterDraw, save](Platform::Scene& s) {
+        loop.draw = [&backend, &afterDraw, &drawWanted, save](Platform::Scene& s) {
+            // Drawing offscreen costs most of a frame: only the frames kept are drawn.
+            if (drawWanted && !drawWanted()) return;
             backend.Draw(s);
             afterDraw(save);
         };

@@ -1,5 +1,6 @@
 // The game's entry point: reads the command line and starts the right run.
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -102,7 +103,9 @@ int main(int argc, char** argv) {
     }
     // Sound for the window only: a headless run keeps the silent device, which still keeps time.
     if (!options.headless) Platform::AudioDevice::Install(Platform::CreateSdlAudioDevice());
-    const int code = options.autoplay   ? App::RunAutoplay(options, sceneContent, setup, afterDraw)
+    std::function<bool()> drawWanted;
+    if (shots) drawWanted = [&shots] { return shots->WantsFrame(); };
+    const int code = options.autoplay   ? App::RunAutoplay(options, sceneContent, setup, afterDraw, drawWanted)
                      : options.headless ? App::RunHeadless(options, setup, afterDraw)
                                         : App::RunWindowed(options, setup, afterDraw);
     if (!options.headless) {

@@ -54,6 +54,13 @@ bool ScreenShots::Prepare(std::string& error) {
     return true;
 }
 
+bool ScreenShots::WantsFrame() const {
+    const std::string now = ShownScreen();
+    if (!now.empty() && now != shown) return true;
+    const long next = framesShown + 1;
+    return !current.empty() && (next <= SettleFrames || next % RefreshFrames == 0);
+}
+
 void ScreenShots::AfterDraw(const Platform::SaveFrame& save) {
     const std::string now = ShownScreen();
     if (!now.empty() && now != shown) {

@@ -21,6 +21,9 @@ public:
     bool Prepare(std::string& error);
     /// The hook for the backends: called after every drawn frame.
     void AfterDraw(const Platform::SaveFrame& save);
+    /// Whether the frame about to be drawn would be written: a run that draws only for the
+    /// pictures skips drawing the others.
+    bool WantsFrame() const;
     int Count() const { return count; }
     bool Failed() const { return failed; }
 
