@@ -16,6 +16,7 @@
 #include "game/screens/ui_card_placement.h"
 #include "game/screens/ui_morph_rune_screen.h"
 #include "game/screens/ui_scoring_screen.h"
+#include "game/screens/ui_total_scoreboard.h"
 #include "game/screens/ui_screens_manager.h"
 #include "game/screens/ui_set_morph_rune_button.h"
 #include "game/screens/ui_squire_selection_screen.h"
@@ -167,6 +168,11 @@ std::string ScreenPlayer::Progress() const {
     p += "|" + std::to_string(ActiveIndex()) + "|" + std::to_string(DeckCount());
     if (const Data::Player* player = ActivePlayer())
         p += "|" + std::to_string(player->Squires.size()) + "|" + std::to_string(player->CardsInBag().size());
+    // A long reveal is a game going on: its count moves.
+    const Platform::GameObject* scoringRoot = robot.Find("UI/ScoringScreen");
+    if (const UIScoringScreen* scoring = scoringRoot ? scoringRoot->GetComponent<UIScoringScreen>() : nullptr;
+        scoring && scoring->Revealing() && scoring->scoreboard)
+        p += "|reveal " + std::to_string(scoring->scoreboard->DisplayedValue());
     if (const Card* card = HeldCard()) {
         const Pose pose = PoseOf(*card);
         p += "|" + card->GetName() + (card->IsLocked() ? "L" : "U") + std::to_string(pose.x) + "," +
