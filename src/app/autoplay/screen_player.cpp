@@ -300,9 +300,8 @@ bool ScreenPlayer::OnSquireSelect() {
         squireWanted = choices.SquireToRecruit();
         if (!squireWanted) return false;
     }
-    const UISquireSelectionScreen* screen =
-        robot.Find("UI/SquireSelectScreen") ? robot.Find("UI/SquireSelectScreen")->GetComponent<UISquireSelectionScreen>()
-                                            : nullptr;
+    const Platform::GameObject* root = robot.Find("UI/SquireSelectScreen");
+    const UISquireSelectionScreen* screen = root ? root->GetComponent<UISquireSelectionScreen>() : nullptr;
     const Data::Squire* shown = screen ? screen->SelectedSquire() : nullptr;
     if (shown == squireWanted) return TapWhenReady(next);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,11 @@ protected:
     Platform::Scene& Scene() { return test.Scene(); }
     /// The canvas of the screen the manager shows now (null before it initialised).
     const Platform::Canvas* CurrentScreen() const;
+    /// Every button on `screen` is large enough for a fingertip (72 × 72); `shot` names it.
+    static void ExpectFingerSized(const Platform::Canvas& screen, const std::string& shot);
+    /// With PM_SHOTS_DIR set, draws the scene at the screen's size there as NAME.png, for a
+    /// person to look at.
+    void SavePicture(const std::string& name);
 
     // The scene points into the content: declared first, so it is destroyed last.
     std::unique_ptr<Bagwright::ContentSet> content;

@@ -24,13 +24,7 @@ namespace {
 class SetupScreensLook : public GameSceneFixture {
 protected:
     void Check(const Platform::Canvas& screen, const std::string& shot) {
-        std::vector<Platform::Button*> buttons;
-        screen.GetGameObject().GetComponentsInChildren(buttons);
-        for (const Platform::Button* button : buttons) {
-            const glm::vec2 size = button->GetGameObject().GetComponent<Platform::UiRect>()->Size();
-            EXPECT_GE(size.x, 72) << shot << ": " << button->GetName();
-            EXPECT_GE(size.y, 72) << shot << ": " << button->GetName();
-        }
+        ExpectFingerSized(screen, shot);
         std::vector<Bagwright::UIFitText*> fitted;
         screen.GetGameObject().GetComponentsInChildren(fitted);
         for (const Bagwright::UIFitText* fit : fitted) {
@@ -45,11 +39,7 @@ protected:
         Check(*screen, shot);
         if (const Platform::Canvas* modal = Bagwright::UIScreensManager::Instance()->CurrentModal())
             Check(*modal, shot);
-        if (const char* dir = std::getenv("PM_SHOTS_DIR")) {
-            Platform::OffscreenRenderer renderer(540, 960, media.Services());
-            renderer.Render(Scene());
-            renderer.SavePng(std::filesystem::path(dir) / ("setup-" + shot + ".png"));
-        }
+        SavePicture("setup-" + shot);
     }
 };
 

@@ -305,11 +305,7 @@ TEST_P(TableauScreenLook, TheTopBarShowsWhoseTurnTheCardsLeftAndTheScoreAndNothi
             EXPECT_TRUE(apart) << parts[i] << " overlaps " << parts[j];
         }
     }
-    if (const char* dir = std::getenv("PM_SHOTS_DIR")) {
-        Platform::OffscreenRenderer renderer(GetParam().size.x, GetParam().size.y, media.Services());
-        renderer.Render(Scene());
-        renderer.SavePng(std::filesystem::path(dir) / (std::string("tableau-") + GetParam().name + ".png"));
-    }
+    SavePicture(std::string("tableau-") + GetParam().name);
 }
 
 // A squire's loot bonus shows beside its type's count ("0+1"): on one line, within its slot.

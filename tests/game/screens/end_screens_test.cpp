@@ -113,18 +113,8 @@ protected:
         robot.Step(2);
         const Platform::Canvas* screen = CurrentScreen();
         ASSERT_NE(screen, nullptr);
-        std::vector<Platform::Button*> buttons;
-        screen->GetGameObject().GetComponentsInChildren(buttons);
-        for (const Platform::Button* button : buttons) {
-            const glm::vec2 size = button->GetGameObject().GetComponent<Platform::UiRect>()->Size();
-            EXPECT_GE(size.x, 72) << shot << ": " << button->GetName();
-            EXPECT_GE(size.y, 72) << shot << ": " << button->GetName();
-        }
-        if (const char* dir = std::getenv("PM_SHOTS_DIR")) {
-            Platform::OffscreenRenderer renderer(Platform::Screen::Width(), Platform::Screen::Height(), media.Services());
-            renderer.Render(Scene());
-            renderer.SavePng(std::filesystem::path(dir) / (shot + ".png"));
-        }
+        ExpectFingerSized(*screen, shot);
+        SavePicture(shot);
     }
 
     /// The lowest and highest screen y of the element at `path`.

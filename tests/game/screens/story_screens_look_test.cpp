@@ -32,13 +32,7 @@ protected:
         robot.Step(2);
         const Platform::Canvas* screen = CurrentScreen();
         ASSERT_NE(screen, nullptr);
-        std::vector<Platform::Button*> buttons;
-        screen->GetGameObject().GetComponentsInChildren(buttons);
-        for (const Platform::Button* button : buttons) {
-            const glm::vec2 size = button->GetGameObject().GetComponent<Platform::UiRect>()->Size();
-            EXPECT_GE(size.x, 72) << shot << ": " << button->GetName();
-            EXPECT_GE(size.y, 72) << shot << ": " << button->GetName();
-        }
+        ExpectFingerSized(*screen, shot);
         std::vector<Bagwright::UIFitText*> fitted;
         screen->GetGameObject().GetComponentsInChildren(fitted);
         for (const Bagwright::UIFitText* fit : fitted) {
@@ -46,11 +40,7 @@ protected:
             const int axis = fit->singleLine ? 0 : 1;
             EXPECT_LE(label->PreferredSize()[axis], label->Rect()->Size()[axis] + 1) << shot << ": " << label->Text();
         }
-        if (const char* dir = std::getenv("PM_SHOTS_DIR")) {
-            Platform::OffscreenRenderer renderer(540, 960, media.Services());
-            renderer.Render(Scene());
-            renderer.SavePng(std::filesystem::path(dir) / (shot + ".png"));
-        }
+        SavePicture(shot);
     }
 };
 
