@@ -58,6 +58,11 @@ void CardOrientation::CollectActiveRenderers(Platform::GameObject& object) {
 }
 
 void CardOrientation::Rotate(float direction) {
+    TurnQuietly(direction);
+    OnOrientationChanged.Invoke();
+}
+
+void CardOrientation::TurnQuietly(float direction) {
     const float sign = direction >= 0 ? 1.0f : -1.0f;
     Platform::Transform& t = GetTransform();
     // Clockwise on screen is a negative turn about the view axis, composed in the card's frame.
@@ -81,7 +86,6 @@ void CardOrientation::Rotate(float direction) {
         const bool sideways = std::abs(angle - 90.0f) < QuarterTurnToleranceDegrees;
         grid->Offset = sideways ? glm::vec2(0.5f, 0.5f) : glm::vec2(0, 0);
     }
-    OnOrientationChanged.Invoke();
 }
 
 InventoryOrder* CardOrientation::FindOrder() const {

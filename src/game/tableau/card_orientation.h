@@ -39,6 +39,9 @@ public:
     void SetLayer(int layer);
     /// A quarter turn, clockwise on screen for direction >= 0, counter-clockwise otherwise.
     void Rotate(float direction);
+    /// The same turn without telling listeners: for trying poses that are put back before
+    /// anyone looks.
+    void TurnQuietly(float direction);
 
     /// Moves the card to the top of its player's order.
     void MoveToTop();

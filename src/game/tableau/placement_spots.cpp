@@ -3,11 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include <optional>
+
+#include "game/data/constants.h"
+#include "game/data/item_requirement.h"
 #include "game/data/player.h"
 #include "game/tableau/card.h"
+#include "game/tableau/card_discard.h"
+#include "game/tableau/card_factory.h"
 #include "game/tableau/card_grid.h"
+#include "game/tableau/card_orientation.h"
 #include "game/tableau/card_placement.h"
 #include "game/tableau/clamp_position.h"
+#include "game/tableau/inventory_order.h"
 #include "platform/scene/transform.h"
 
 namespace Bagwright {
@@ -35,20 +43,20 @@ bool ReachAroundCards(const Card& card, const Data::Player& player, glm::vec2& l
     return any;
 }
 
-}  // namespace
-
-void FindLegalSpots(CardPlacement& rules, Card& card, const Data::Player& player, std::vector<glm::vec2>& spots) {
-    spots.clear();
-    // The first card may go anywhere: nothing to hint.
-    if (player.CardsInBag().empty()) return;
+// Calls `found` with each legal lattice point for the card as it is turned and layered now,
+// until it returns true; returns whether it did.
+template <class Found>
+bool SearchLattice(CardPlacement& rules, Card& card, const Data::Player& player, Found&& found) {
+    // The first card may go anywhere: no lattice to search.
+    if (player.CardsInBag().empty()) return false;
     const CardGrid* grid = card.GetComponent<CardGrid>();
     const float pitch = grid ? grid->Pitch() : 0.0f;
-    if (pitch <= 0) return;
+    if (pitch <= 0) return false;
     glm::vec2 low, high;
     if (const ClampPosition* clamp = card.GetComponent<ClampPosition>()) {
         clamp->AllowedRange(low, high);
     } else if (!ReachAroundCards(card, player, low, high)) {
-        return;
+        return false;
     }
     const glm::vec2 shift = grid->Offset * pitch;
     const glm::vec2 first = glm::ceil((low - shift) / pitch - 1e-4f);
@@ -56,14 +64,93 @@ void FindLegalSpots(CardPlacement& rules, Card& card, const Data::Player& player
 
     Platform::Transform& t = card.GetTransform();
     const glm::vec3 home = t.Position();
-    for (float y = first.y; y <= last.y; ++y) {
-        for (float x = first.x; x <= last.x; ++x) {
+    bool stopped = false;
+    for (float y = first.y; y <= last.y && !stopped; ++y) {
+        for (float x = first.x; x <= last.x && !stopped; ++x) {
             const glm::vec2 spot = glm::vec2(x, y) * pitch + shift;
             t.SetPosition({spot.x, spot.y, home.z});
-            if (rules.Check(card, player) == PlacementRule::None) spots.push_back(spot);
+            if (rules.Check(card, player) == PlacementRule::None) stopped = found(spot);
         }
     }
     t.SetPosition(home);
+    return stopped;
+}
+
+bool Owns(const Data::Player& player, const Data::Item* item) {
+    if (!item) return false;
+    return std::any_of(player.Items().begin(), player.Items().end(),
+                       [&](const auto& ref) { return ref && &ref->Data() == item; });
+}
+
+}  // namespace
+
+void FindLegalSpots(CardPlacement& rules, Card& card, const Data::Player& player, std::vector<glm::vec2>& spots) {
+    spots.clear();
+    SearchLattice(rules, card, player, [&](glm::vec2 spot) {
+        spots.push_back(spot);
+        return false;
+    });
+}
+
+bool LayersOffered(const CardPlacement& rules, const Data::Player& player) {
+    if (player.CardsInBag().empty()) return false;
+    if (player.IsPlacingStartingCards) return true;
+    const Data::ItemRequirement* requirement = rules.ActiveRequirement();
+    return requirement && requirement->Type() == Constants::RequirementType::Have &&
+           Owns(player, rules.hideRune.Get());
+}
+
+bool HasLegalPose(CardPlacement& rules, Card& card, const Data::Player& player) {
+    Platform::Transform& t = card.GetTransform();
+    CardOrientation* orientation = card.GetComponent<CardOrientation>();
+    CardGrid* grid = card.GetComponent<CardGrid>();
+    const glm::vec3 home = t.Position();
+    const glm::quat turn = t.LocalRotation();
+    const glm::vec2 offset = grid ? grid->Offset : glm::vec2(0);
+
+    // Each layer is tried by depth alone: just in front of the top card or just behind the
+    // bottom one is what the layer buttons give, seen by the rules, without reordering the
+    // other cards.
+    std::vector<float> depths;
+    const InventoryOrder* order = orientation ? orientation->FindOrder() : nullptr;
+    if (order && LayersOffered(rules, player)) {
+        depths = {-orientation->layerDepth * static_cast<float>(order->Layers()), orientation->layerDepth};
+    } else {
+        depths = {home.z};
+    }
+    bool legal = false;
+    const bool empty = player.CardsInBag().empty();
+    for (size_t d = 0; d < depths.size() && !legal; ++d) {
+        for (int turns = 0; turns < 4 && !legal; ++turns) {
+            t.SetPosition({home.x, home.y, depths[d]});
+            legal = empty ? rules.Check(card, player) == PlacementRule::None
+                          : SearchLattice(rules, card, player, [](glm::vec2) { return true; });
+            if (!orientation) break;
+            if (!legal) orientation->TurnQuietly(1);
+        }
+    }
+    t.SetLocalRotation(turn);
+    if (grid) grid->Offset = offset;
+    t.SetPosition(home);
+    return legal;
+}
+
+bool HasLegalPose(CardPlacement& rules, const Data::Card& card, const Data::ItemRequirement* requirement,
+                  const Data::Player& player) {
+    CardFactory* factory = CardFactory::Instance();
+    if (!factory) return true;
+    std::optional<Data::ItemRequirement> previous;
+    if (const Data::ItemRequirement* active = rules.ActiveRequirement()) previous = *active;
+    rules.ClearActiveRequirement();
+    if (requirement) rules.SetActiveRequirement(*requirement);
+    bool legal = true;
+    if (Card* trial = factory->CreateCard(card, false)) {
+        legal = HasLegalPose(rules, *trial, player);
+        Discard(*trial);
+    }
+    rules.ClearActiveRequirement();
+    if (previous) rules.SetActiveRequirement(*previous);
+    return legal;
 }
 
 }  // namespace Bagwright
