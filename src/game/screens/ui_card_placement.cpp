@@ -89,37 +89,34 @@ void UICardPlacement::OnFirstFrame() {
 }
 
 void UICardPlacement::OnAfterFrame() {
-    const Platform::Transform& t = GetTransform();
-    const glm::vec2 p(t.Position());
     const SelectionManager* selection = SelectionManager::Instance();
     Card* c = card.Get();
     const bool current = c && selection && selection->Current() == c;
-    const glm::vec2 d = p - lastPos;
-    const Platform::Button* confirm = ConfirmButton.Get();
-    const bool usable = confirm && confirm->Interactable();
+    const Pose pose = c ? Pose{c->GetTransform().Position(), c->GetTransform().Rotation()} : Pose{};
     const float now = Platform::Time::SinceStart();
-    if (!current || c->IsBeingMoved || glm::dot(d, d) >= 1e-10f) {
+    if (!current || c->IsBeingMoved || pose != lastPose) {
+        lastPose = pose;
+        // The card rests from this frame on unless it moves again.
+        restingSince = now;
         SetConfirmUsable(false);
-        readyToValidate = false;
-    } else if (!usable && !readyToValidate) {
-        validateReadyTime = now;
-        readyToValidate = true;
-        lastPos = p;
+        checked = false;
         return;
-    } else if (!usable && now - validateReadyTime >= validateDelay) {
-        const Data::Player* player = ActivePlayer();
-        CardPlacement* rules = CardPlacement::Instance();
-        if (player && rules) {
-            const PlacementRule rule = rules->Check(*c, *player);
-            SetConfirmUsable(rule == PlacementRule::None);
-            SetRefusal(PlacementRefusal(rule, rules->ActiveRequirement(), rules->RequirementMatches()));
-        }
     }
-    lastPos = p;
+    // A pose is judged once: a card resting where it is refused costs nothing more.
+    if (checked) return;
+    // A hair under the delay, so that frames summing to it in floats do not wait one more.
+    if (now - restingSince < validateDelay - 1e-4f) return;
+    const Data::Player* player = ActivePlayer();
+    CardPlacement* rules = CardPlacement::Instance();
+    if (!player || !rules) return;
+    const PlacementRule rule = rules->Check(*c, *player);
+    checked = true;
+    SetConfirmUsable(rule == PlacementRule::None);
+    SetRefusal(PlacementRefusal(rule, rules->ActiveRequirement(), rules->RequirementMatches()));
 }
 
 void UICardPlacement::SetConfirmUsable(bool usable) {
-    if (Platform::Button* b = ConfirmButton.Get()) b->SetInteractable(usable);
+    if (Platform::Button* b = ConfirmButton.Get(); b && b->Interactable() != usable) b->SetInteractable(usable);
     if (!usable) SetRefusal({});
 }
 
@@ -187,6 +184,8 @@ void UICardPlacement::OrientationChanged() {
             Pellmont::RectExtensions::SetSize(*rect, turned.x, turned.y);
     }
     SetConfirmUsable(false);
+    checked = false;
+    restingSince = Platform::Time::SinceStart();
 }
 
 }  // namespace Bagwright

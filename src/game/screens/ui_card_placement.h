@@ -4,7 +4,9 @@
 // says why in a player's words.
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "framework/core/pm_behaviour.h"
 #include "game/data/item.h"
@@ -61,13 +63,21 @@ private:
     void SetRefusal(const std::string& text);
     void ShowControls();
 
+    /// Where and how the card lies: a change of either is a new pose to judge.
+    struct Pose {
+        glm::vec3 position{0};
+        glm::quat rotation{1, 0, 0, 0};
+        bool operator==(const Pose&) const = default;
+    };
+
     Platform::Ref<Card> card;
     Platform::Ref<Platform::Canvas> canvas;
     Platform::Ref<CardOrientation> orientation;
     glm::vec2 startSize{0};
-    glm::vec2 lastPos{0};
-    bool readyToValidate = false;
-    float validateReadyTime = 0;
+    Pose lastPose;
+    float restingSince = 0;
+    /// The pose at rest has been judged.
+    bool checked = false;
     bool layersEnabled = false;
 };
 

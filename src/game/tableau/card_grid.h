@@ -39,8 +39,10 @@ public:
     /// Where the glide is heading: the target with the offset added back.
     glm::vec3 Goal() const;
 
-    /// Distance under which the glide puts the card exactly on its goal.
-    static constexpr float SettleDistance = 1e-5f;
+    /// Distance under which the glide puts the card exactly on its goal: under a pixel at the
+    /// closest zoom, so the last step is never seen, yet reached well before the spring would
+    /// crawl the rest of the way.
+    static constexpr float SettleDistance = 4e-3f;
 
 protected:
     void SafeInitialize() override;

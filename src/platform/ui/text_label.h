@@ -56,6 +56,8 @@ public:
     /// How many times the text has been laid out: it changes only when text, style or (when
     /// wrapping) width change.
     uint64_t LayoutCount() const { return layoutCount; }
+    /// Moves whenever the text or its style changes, and only then.
+    uint64_t Version() const { return version; }
     /// Unwrapped width and the height at the current width.
     glm::vec2 PreferredSize() const;
 

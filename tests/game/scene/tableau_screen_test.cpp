@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "game/flow/score_manager.h"
 #include "game/flow/turn_manager.h"
 #include "game/scene/game_scene_fixture.h"
+#include "game/screens/ui_card_placement.h"
 #include "game/tableau/camera_pan_input.h"
 #include "game/tableau/card.h"
 #include "game/tableau/card_orientation.h"
@@ -199,6 +201,66 @@ TEST_F(TableauScreenTest, TurnLayerConfirmUnlockConfirmAndEndTheTurn) {
     EXPECT_EQ(items, 4);
     EXPECT_EQ(junk, 2);
     EXPECT_EQ(score.Total(), 2);
+}
+
+// Confirm waits only the panel's short look at a card at rest, not for a spring to crawl the
+// last thousandth of a cell: counted in frames of game time after a drop half a cell off the
+// lattice and after a quarter turn (which moves the card half a cell too).
+TEST_F(TableauScreenTest, ConfirmTurnsOnATenthOfASecondAfterTheCardComesToRest) {
+    StartGame();
+    Card* card = Held();
+    ASSERT_NE(card, nullptr);
+    const std::string confirm = Panel(*card, "ConfirmButton");
+    ASSERT_TRUE(robot.WaitUntilInteractable(confirm));
+    constexpr float frame = 1.0f / 60.0f;
+    struct Move {
+        const char* what;
+        std::function<void()> act;
+    };
+    const std::vector<Move> moves = {
+        {"a drop half a cell off", [&] { robot.Drag(Screen(At(*card)), Screen(At(*card) + glm::vec3(1.5f, 0, 0))); }},
+        {"a quarter turn", [&] { robot.Tap(Panel(*card, "RotateCWButton")); }},
+    };
+    for (const Move& move : moves) {
+        move.act();
+        int frames = 0, lastMove = 0, usableAt = -1;
+        glm::vec3 before = At(*card);
+        while (frames < 180 && usableAt < 0) {
+            robot.Step();
+            ++frames;
+            if (At(*card) != before) lastMove = frames;
+            before = At(*card);
+            if (robot.IsInteractable(confirm)) usableAt = frames;
+        }
+        ASSERT_GE(usableAt, 0) << move.what << ": Confirm never came on";
+        EXPECT_LE((usableAt - lastMove) * frame, Bagwright::UICardPlacement::validateDelay + 1.5f * frame)
+            << move.what << ": the card came to rest " << lastMove << " frames in, Confirm at " << usableAt;
+        EXPECT_LE(lastMove * frame, 0.8f) << move.what << ": the glide should end once nothing more is seen of it";
+    }
+}
+
+// A card resting where it is refused is judged once: its refusal is not written again every
+// frame, so the frame drawn stays the frame on screen.
+TEST_F(TableauScreenTest, ACardRestingOnARefusedSpotLeavesItsRefusalAlone) {
+    StartGame();
+    Card* first = Held();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(robot.WaitUntilInteractable(Panel(*first, "ConfirmButton")));
+    robot.Tap(Panel(*first, "ConfirmButton"));
+    robot.Step(5);
+    Card* second = Held();
+    ASSERT_NE(second, nullptr);
+    // Two columns over, as far as the table reaches: the pose is refused.
+    DragCardTo(*second, glm::vec2(At(*first)) + glm::vec2(2, 0));
+    const std::string text = Panel(*second, "Refusal/Text");
+    ASSERT_TRUE(robot.WaitUntil("the refusal", [&] { return robot.IsVisible(text); }, 60));
+    const Platform::TextLabel& label = *robot.Find(text)->GetComponent<Platform::TextLabel>();
+    const std::string said = label.Text();
+    const uint64_t version = label.Version();
+    robot.Step(60);
+    EXPECT_EQ(label.Text(), said);
+    EXPECT_EQ(label.Version(), version) << "the refusal was written again while nothing changed";
+    EXPECT_FALSE(robot.IsInteractable(Panel(*second, "ConfirmButton")));
 }
 
 TEST_F(TableauScreenTest, DraggingEmptyTablePansAndTheWheelZooms) {
