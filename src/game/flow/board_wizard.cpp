@@ -19,12 +19,23 @@ BoardWizard& BoardWizard::Instance() {
 
 void BoardWizard::Reset() { instance.reset(); }
 
+void BoardWizard::ClearChoices() {
+    SourceDecks.clear();
+    questDeck.reset();
+    SelectedDecks = DeckSelection::Bagwright;
+    StackingVariant = false;
+}
+
 void BoardWizard::SelectOrdinaryGame(int playerCount) {
     Quest.Reset();
+    ClearChoices();
     SetPlayerCount(playerCount);
 }
 
-void BoardWizard::SelectCampaign() { SetPlayerCount(1); }
+void BoardWizard::SelectCampaign() {
+    ClearChoices();
+    SetPlayerCount(1);
+}
 
 void BoardWizard::SelectDecks(DeckSelection selection, std::vector<Platform::Ref<const Data::Deck>> decks) {
     Quest.Reset();
@@ -43,6 +54,8 @@ bool BoardWizard::StartQuest() {
     SetPlayerCount(1);
     questDeck = quest->GetDeck();
     SourceDecks = {Platform::Ref<const Data::Deck>(questDeck.get())};
+    // The sets the quest deals decide the squires offered, the rune counter and the music.
+    SelectedDecks = SetsOf(*questDeck);
     return true;
 }
 
@@ -55,6 +68,16 @@ void BoardWizard::SetPlayerCount(int count) {
     players->reserve(static_cast<size_t>(count));
     while (static_cast<int>(players->size()) < count) players->push_back(CreatePlayer());
     Players = std::move(players);
+}
+
+BoardWizard::DeckSelection BoardWizard::SetsOf(const Data::Deck& deck) {
+    bool base = false, expansion = false;
+    for (const auto& card : deck.Cards()) {
+        if (!card) continue;
+        (card->Set() == Constants::Set::Glimmerfall ? expansion : base) = true;
+    }
+    if (base && expansion) return DeckSelection::Both;
+    return expansion ? DeckSelection::Glimmerfall : DeckSelection::Bagwright;
 }
 
 bool BoardWizard::MixesSets() const {

@@ -38,17 +38,19 @@ public:
     // The menus' choices. Each says which kind of game it belongs to, so a choice made on one
     // path never leaks into a game started on the other.
 
-    /// The ordinary game (solo or pass-and-play) with `playerCount` players. Drops any quest
-    /// picked earlier in the campaign menus, so backing out of them starts no quest game.
+    /// The ordinary game (solo or pass-and-play) with `playerCount` players. Starts from the
+    /// defaults: no quest, no decks, one squire each.
     void SelectOrdinaryGame(int playerCount);
-    /// The campaign: one player; the quest is picked next.
+    /// The campaign: one player, from the defaults (nothing chosen for an ordinary game
+    /// carries over); the quest is picked next, or kept when picked already.
     void SelectCampaign();
     /// The card sets of an ordinary game. Only ordinary games choose decks, so this also drops
     /// any quest.
     void SelectDecks(DeckSelection selection, std::vector<Platform::Ref<const Data::Deck>> decks);
     /// The quest shown on the quest details; kept until a game is started.
     void SelectQuest(const Data::Quest& quest);
-    /// Starting the chosen quest: one player, and the quest's own deck as the source. False
+    /// Starting the chosen quest: one player, the quest's own deck as the source and the sets
+    /// it deals. False
     /// (with an error) when no quest was chosen.
     bool StartQuest();
 
@@ -70,10 +72,14 @@ public:
     /// deck is taken twice. Not shuffled.
     std::unique_ptr<Data::Deck> CreateDeck(const std::vector<Platform::Ref<const Data::Deck>>& sources) const;
     static std::unique_ptr<Data::Player> CreatePlayer();
+    /// Which sets the cards of `deck` belong to.
+    static DeckSelection SetsOf(const Data::Deck& deck);
 
     int PlayerCount() const { return Players ? static_cast<int>(Players->size()) : 0; }
 
 private:
+    void ClearChoices();
+
     static inline std::unique_ptr<BoardWizard> instance;
     /// The deck StartQuest made from the quest; SourceDecks refers to it.
     std::unique_ptr<Data::Deck> questDeck;

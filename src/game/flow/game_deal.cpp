@@ -12,19 +12,29 @@ uint64_t GameDeal::FreshSeed() {
     return 1 + device() % static_cast<unsigned>(FreshSeedLimit - 1);
 }
 
-uint64_t GameDeal::Begin(const BoardWizard& wizard) {
-    Platform::RandomStream& game = Platform::Random::Game();
-    if (game.State().draws != 0) Platform::Random::Seed(static_cast<uint64_t>(game.Range(1, FreshSeedLimit)));
+namespace {
+
+DealSetup DealOf(const BoardWizard& wizard, uint64_t seed) {
     DealSetup deal;
-    deal.seed = game.State().seed;
+    deal.seed = seed;
     deal.players = wizard.PlayerCount();
     deal.decks = wizard.SelectedDecks;
     deal.sourceDecks = wizard.SourceDecks;
     deal.stacking = wizard.StackingVariant;
     deal.quest = wizard.Quest;
-    current = std::move(deal);
+    return deal;
+}
+
+}  // namespace
+
+uint64_t GameDeal::Begin(const BoardWizard& wizard) {
+    Platform::RandomStream& game = Platform::Random::Game();
+    if (game.State().draws != 0) Platform::Random::Seed(static_cast<uint64_t>(game.Range(1, FreshSeedLimit)));
+    current = DealOf(wizard, game.State().seed);
     return current->seed;
 }
+
+void GameDeal::Resume(const BoardWizard& wizard, uint64_t seed) { current = DealOf(wizard, seed); }
 
 void GameDeal::PlayAgain() {
     if (!current) {
@@ -43,8 +53,6 @@ void GameDeal::Fill(BoardWizard& wizard, const DealSetup& deal) {
         wizard.SelectCampaign();
         wizard.SelectQuest(*quest);
         wizard.StartQuest();
-        wizard.SelectedDecks = deal.decks;
-        wizard.StackingVariant = deal.stacking;
         return;
     }
     wizard.SelectOrdinaryGame(deal.players);

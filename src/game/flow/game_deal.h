@@ -37,6 +37,9 @@ public:
     /// drawn from (by --seed, the simulator or the same deal again) deals from that seed; one
     /// that has dealt before is seeded afresh with a number drawn from it. Returns the seed.
     uint64_t Begin(const BoardWizard& wizard);
+    /// A saved game continued: its deal, dealt from `seed` with the wizard's setup, becomes the
+    /// game in play, so the same deal again and the deal's number work as in the game it saved.
+    void Resume(const BoardWizard& wizard, uint64_t seed);
     /// The same deal again: seeds the game's streams with the deal's seed, keeps the setup for
     /// the new scene and reloads. Nothing happens before the first game.
     void PlayAgain();

@@ -8,6 +8,8 @@
 #include "game/data/turn_count_quest.h"
 #include "game/flow/board_manager.h"
 #include "game/flow/board_wizard.h"
+#include "game/flow/game_deal.h"
+#include "platform/loop/random.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/turn_manager.h"
 #include "game/screens/ui_morph_rune_selected.h"
@@ -116,6 +118,8 @@ std::optional<SavedGame> CaptureGame() {
     g.setup.decks = wizard.SelectedDecks;
     g.setup.stacking = wizard.StackingVariant;
     g.setup.quest = NameOf(wizard.Quest.Get());
+    const GameDeal* deal = GameDeal::Instance();
+    g.setup.deal = deal && deal->Current() ? deal->Current()->seed : Platform::Random::Game().State().seed;
     // A quest's deck is its own, made again from the quest.
     if (g.setup.quest.empty()) {
         for (const auto& deck : wizard.SourceDecks) g.setup.sourceDecks.push_back(NameOf(deck.Get()));

@@ -12,6 +12,7 @@
 #include "game/data/turn_count_quest.h"
 #include "game/flow/board_manager.h"
 #include "game/flow/board_wizard.h"
+#include "game/flow/game_deal.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/score_manager.h"
 #include "game/flow/turn_manager.h"
@@ -274,15 +275,15 @@ bool ApplySavedGame(const SavedGame& game, const ResolvedGame& resolved, std::st
     if (resolved.quest) {
         wizard.SelectCampaign();
         wizard.SelectQuest(*resolved.quest);
+        // The quest decides its sets and squire mode, whatever an older save recorded.
         wizard.StartQuest();
     } else {
         wizard.SelectOrdinaryGame(game.setup.players);
         std::vector<Ref<const Data::Deck>> decks;
         for (const Data::Deck* deck : resolved.sourceDecks) decks.emplace_back(deck);
         wizard.SelectDecks(game.setup.decks, std::move(decks));
+        wizard.StackingVariant = game.setup.stacking;
     }
-    wizard.SelectedDecks = game.setup.decks;
-    wizard.StackingVariant = game.setup.stacking;
 
     // The board comes from the setup as a new game's would, set with every card of the game so
     // that what it learns of the deck (the sets it mixes) is what the game learnt; the deck
@@ -346,6 +347,7 @@ bool ApplySavedGame(const SavedGame& game, const ResolvedGame& resolved, std::st
     }
     Platform::Random::Game().SetState(game.gameStream);
     Platform::Random::Bot().SetState(game.botStream);
+    if (GameDeal* deal = GameDeal::Instance()) deal->Resume(wizard, game.setup.deal);
     flow->Resume({game.state, game.lastState, game.nextTurnState, game.playerSetup});
     // Taken after the score of the placement state, as the flow takes it after the card before.
     if (!game.players[static_cast<size_t>(game.activePlayer)].held.empty())

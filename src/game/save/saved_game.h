@@ -16,8 +16,9 @@
 namespace Bagwright::Save {
 
 /// Raised whenever the record's meaning changes; a newer file is refused, not guessed at.
-/// Version 1 had no morph runes: its runes all stand unassigned.
-inline constexpr int SavedGameVersion = 2;
+/// Version 1 had no morph runes: its runes all stand unassigned. Before version 3 the deal's
+/// number was not written; it is the game stream's seed.
+inline constexpr int SavedGameVersion = 3;
 
 struct SavedSetup {
     int players = 1;
@@ -27,6 +28,8 @@ struct SavedSetup {
     bool stacking = false;
     /// The authored quest; empty in ordinary games.
     std::string quest;
+    /// The deal's number, which deals the same game again.
+    uint64_t deal = 0;
     bool operator==(const SavedSetup&) const = default;
 };
 

@@ -189,6 +189,8 @@ SavedGame ReadGame(const Reader& doc, int version) {
     }
     g.gameStream = doc.At("gameStream").Stream();
     g.botStream = doc.At("botStream").Stream();
+    // The stream is seeded with the deal's number as the game is dealt.
+    g.setup.deal = version >= 3 ? setup.At("deal").Unsigned() : g.gameStream.seed;
     return g;
 }
 
@@ -216,7 +218,8 @@ std::string WriteSavedGameJson(const SavedGame& g) {
                   {"decks", DeckSelectionName(g.setup.decks)},
                   {"sourceDecks", g.setup.sourceDecks},
                   {"stacking", g.setup.stacking},
-                  {"quest", g.setup.quest}}},
+                  {"quest", g.setup.quest},
+                  {"deal", g.setup.deal}}},
                 {"state", Platform::EnumName(g.state)},
                 {"lastState", Platform::EnumName(g.lastState)},
                 {"nextTurnState", Platform::EnumName(g.nextTurnState)},

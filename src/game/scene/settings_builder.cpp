@@ -85,9 +85,9 @@ void BuildSettingsPanel(SceneBuild& build) {
     Platform::Canvas& canvas = MakeScreen(build, "SettingsPanel", 21);
     Platform::GameObject& root = canvas.GetGameObject();
     Style::Backdrop(root, Style::PanelPicture);
-    Platform::TextLabel& title = Style::MakeLabel(root, "Title", "Settings", Style::TitleSize,
-                                                  {400, 64}, Style::Leather, true);
-    Style::PlaceFromTop(*title.Rect(), 160, {400, 64});
+    Platform::TextLabel& heading = Style::MakeLabel(root, "Title", "Settings", Style::TitleSize,
+                                                    {400, 64}, Style::Leather, true);
+    Style::PlaceFromTop(*heading.Rect(), 160, {400, 64});
     UISettings& settings = root.AddComponent<UISettings>();
     settings.sound = &MakeSwitch(root, "SoundToggle", "Sound", 300);
     settings.music =
@@ -95,9 +95,16 @@ void BuildSettingsPanel(SceneBuild& build) {
     MakeSwitch(root, "HintsToggle", "Hints", 300 + 2 * (ToggleSize.y + 2 * Style::Step))
         .GetGameObject()
         .AddComponent<UIHintsToggle>();
+    // Only while a game is in play: it stays saved, and the title's Continue brings it back.
+    Platform::Ui::ButtonParts title = Style::MakeButton(root, "BackToTitleButton", "Back to title");
+    Style::PlaceFromTop(*title.background.Rect(), 600, Style::WideButton);
+    settings.backToTitle = &title.background.GetGameObject();
     Platform::Ui::ButtonParts done = Style::MakeButton(root, "DoneButton", "Done", true);
-    Style::PlaceFromTop(*done.background.Rect(), 656, Style::WideButton);
+    Style::PlaceFromTop(*done.background.Rect(), 600 + Style::WideButton.y + 2 * Style::Step, Style::WideButton);
     Platform::Ref<UISettings> panel(&settings);
+    title.button.Clicked().Add([panel] {
+        if (UISettings* s = panel.Get()) s->BackToTitle();
+    });
     done.button.Clicked().Add([panel] {
         if (UISettings* s = panel.Get()) s->Hide();
     });

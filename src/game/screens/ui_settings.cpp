@@ -1,6 +1,10 @@
 #include "game/screens/ui_settings.h"
 
 #include "game/audio/audio_manager.h"
+#include "game/flow/game_manager.h"
+#include "game/save/game_saver.h"
+#include "game/screens/ui_screens_manager.h"
+#include "platform/scene/scene.h"
 
 namespace Bagwright {
 
@@ -21,7 +25,15 @@ void UISettings::RemoveEventListeners() {
 
 void UISettings::SoundChanged(bool on) {
     if (AudioManager* audio = AudioManager::Instance()) audio->SetSoundMuted(!on);
-    if (music) music->SetInteractable(on);
+    ShowMusic();
+}
+
+void UISettings::ShowMusic() {
+    if (!music) return;
+    const AudioManager* audio = AudioManager::Instance();
+    const bool soundOn = !(audio && audio->SoundMuted());
+    music->SetOnSilently(soundOn && !(audio && audio->MusicMuted()));
+    music->SetInteractable(soundOn);
 }
 
 void UISettings::MusicChanged(bool on) {
@@ -31,11 +43,25 @@ void UISettings::MusicChanged(bool on) {
 void UISettings::Show() {
     if (canvas) canvas->SetEnabled(true);
     const AudioManager* audio = AudioManager::Instance();
-    const bool soundMuted = audio && audio->SoundMuted();
-    if (sound) sound->SetOnSilently(!soundMuted);
-    if (music) {
-        music->SetOnSilently(!(audio && audio->MusicMuted()));
-        music->SetInteractable(!soundMuted);
+    if (sound) sound->SetOnSilently(!(audio && audio->SoundMuted()));
+    ShowMusic();
+    if (Platform::GameObject* title = backToTitle.Get()) {
+        const GameManager* game = GameManager::Instance();
+        title->SetActive(game && game->State() != GameState::Startup && game->State() != GameState::Init &&
+                         game->State() != GameState::Setup);
+    }
+}
+
+void UISettings::BackToTitle() {
+    // Whatever the last step left to write is on the disk before the scene goes.
+    if (GameSaver* saver = GetScene().FindObjectOfType<GameSaver>()) {
+        if (saver->Pending()) saver->SaveIfSettled();
+        saver->Flush();
+    }
+    if (UIScreensManager* screens = UIScreensManager::Instance()) {
+        screens->ReloadScene();
+    } else {
+        GetScene().Reload();
     }
 }
 

@@ -1,12 +1,19 @@
 // Continue on the title, as a finger meets it: offered only while a game is saved, it brings
 // the game back at the step it was saved; a save that cannot be continued is set aside with an
-// error and no Continue is offered; a new game over a saved one asks first.
+// error and no Continue is offered; a new game over a saved one asks first. Leaving a game for
+// the title keeps it saved, and a continued game knows its deal.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "game/flow/board_manager.h"
+#include "game/flow/game_deal.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/turn_manager.h"
+#include "game/scene/setup_walk.h"
+#include "game/tableau/card.h"
+#include "game/tableau/selection_manager.h"
 #include "game/save/save_file.h"
 #include "game/save/saved_game_offer.h"
 #include "game/scene/game_scene_fixture.h"
@@ -26,12 +33,22 @@ using TestSupport::WrittenSave;
 constexpr const char* ContinueButton = "UI/TitleScreen/ContinueButton";
 constexpr const char* Question = "UI/NewGameQuestion";
 
-// Saves of a two-player game, one of each kind, made once for the whole suite.
+// Every save of a two-player game, made once for the whole suite.
+const std::vector<WrittenSave>& AllSaves() {
+    static const std::vector<WrittenSave> all = [] {
+        TestSupport::SaveGameFixture fixture;
+        std::vector<WrittenSave> saves;
+        fixture.Play({"two_players", 2, false, nullptr, 31}, &saves);
+        return saves;
+    }();
+    return all;
+}
+
+// One save of each kind.
 const std::vector<WrittenSave>& Saves() {
     static const std::vector<WrittenSave> saves = [] {
-        TestSupport::SaveGameFixture fixture;
-        std::vector<WrittenSave> all, kinds;
-        fixture.Play({"two_players", 2, false, nullptr, 31}, &all);
+        const std::vector<WrittenSave>& all = AllSaves();
+        std::vector<WrittenSave> kinds;
         for (const WrittenSave& save : all) {
             const bool seen = std::any_of(kinds.begin(), kinds.end(), [&](const WrittenSave& k) { return k.kind == save.kind; });
             // A kind's second save, so its tableaus already hold cards.
@@ -154,6 +171,83 @@ TEST_F(ContinueTest, ANewGameOverASavedOneAsksFirst) {
     EXPECT_FALSE(QuestionShown());
     EXPECT_FALSE(File().Exists()) << "the new game replaces the saved one";
     EXPECT_FALSE(robot.IsVisible(ContinueButton));
+}
+
+TEST_F(ContinueTest, BackToTitleDuringAGameKeepsItAndContinueBringsItBack) {
+    Restart();
+    robot.Tap("UI/TitleScreen/SettingsButton");
+    EXPECT_FALSE(robot.IsVisible("UI/SettingsPanel/BackToTitleButton")) << "no game to leave on the title";
+    robot.Tap("UI/SettingsPanel/DoneButton");
+
+    SceneTest::WalkToSummary(robot, {1, SceneTest::Decks::Base, false});
+    SceneTest::StartFromSummary(robot, 1);
+    const Data::Squire* squire = SceneTest::RecruitShownSquire(robot);
+    ASSERT_TRUE(robot.WaitForState(GameState::CardPlacement).Ok());
+    robot.Step(30);
+    const auto cards = [] {
+        const Data::Player* p = TurnManager::Instance()->ActivePlayer();
+        return p ? p->CardsInBag().size() : 0u;
+    };
+    const auto* held = dynamic_cast<const Card*>(SelectionManager::Instance()->Current());
+    ASSERT_NE(held, nullptr) << "the first starting card in hand";
+    const std::string button = held->GetGameObject().GetName() + "/PlacementPanel/ConfirmButton";
+    ASSERT_TRUE(robot.WaitUntilInteractable(button).Ok());
+    robot.Tap(button);
+    ASSERT_TRUE(robot.WaitUntil("the first starting card laid", [&] { return cards() == 1; }).Ok());
+    robot.Step(30);
+    const std::vector<std::string> deck = [] {
+        std::vector<std::string> names;
+        for (const auto& card : BoardManager::Instance()->Board()->Deck->Cards()) names.push_back(card->GetName());
+        return names;
+    }();
+    const uint64_t seed = GameDeal::Instance()->Current()->seed;
+
+    robot.Tap("UI/TableauScreen/TopBar/SettingsButton");
+    ASSERT_TRUE(robot.IsVisible("UI/SettingsPanel/BackToTitleButton"));
+    robot.Tap("UI/SettingsPanel/BackToTitleButton");
+    robot.Step(2);
+    EXPECT_NE(robot.ShownScreen().find("TitleScreen"), std::string::npos) << robot.ShownScreen();
+    EXPECT_TRUE(File().Exists());
+    ASSERT_TRUE(robot.IsVisible(ContinueButton));
+
+    robot.Tap(ContinueButton);
+    ASSERT_TRUE(robot.WaitForState(GameState::CardPlacement).Ok());
+    const Data::Player* player = TurnManager::Instance()->ActivePlayer();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(cards(), 1u) << "the card laid before leaving";
+    ASSERT_EQ(player->Squires.size(), 1u);
+    EXPECT_EQ(player->Squires.front().Get(), squire);
+    EXPECT_TRUE(player->IsPlacingStartingCards);
+    std::vector<std::string> now;
+    for (const auto& card : BoardManager::Instance()->Board()->Deck->Cards()) now.push_back(card->GetName());
+    EXPECT_EQ(now, deck);
+    ASSERT_TRUE(GameDeal::Instance()->Current());
+    EXPECT_EQ(GameDeal::Instance()->Current()->seed, seed);
+}
+
+// The deal is part of the save: a finished game continued in a new run shows its number and
+// deals the same game again.
+TEST_F(ContinueTest, TheSameDealAgainAfterContinueDealsTheSavedDeal) {
+    const auto over = std::find_if(AllSaves().begin(), AllSaves().end(),
+                                   [](const WrittenSave& s) { return s.view.record.state == GameState::GameOver; });
+    ASSERT_NE(over, AllSaves().end());
+    const Save::SavedSetup& setup = over->view.record.setup;
+    ASSERT_NE(setup.deal, 0u);
+    Write(over->text);
+    Restart();
+    ASSERT_FALSE(GameDeal::Instance()->Current()) << "a new run has dealt nothing yet";
+    robot.Tap(ContinueButton);
+    ASSERT_TRUE(robot.WaitUntil("the game-over screen", [&] { return robot.IsVisible("UI/GameOverScreen/SameDealButton"); }).Ok());
+    EXPECT_EQ(robot.LabelText("UI/GameOverScreen/DealNumber"), "Deal " + std::to_string(setup.deal));
+
+    robot.Tap("UI/GameOverScreen/SameDealButton");
+    ASSERT_TRUE(robot.WaitUntilInteractable("UI/StartTurnScreen/StartTurnButton").Ok()) << robot.ShownScreen();
+    robot.Tap("UI/StartTurnScreen/StartTurnButton");
+    ASSERT_TRUE(robot.WaitForState(GameState::SquireSelect).Ok());
+    ASSERT_TRUE(GameDeal::Instance()->Current());
+    EXPECT_EQ(GameDeal::Instance()->Current()->seed, setup.deal);
+    EXPECT_EQ(BoardManager::Instance()->PlayerCount(), setup.players);
+    EXPECT_EQ(BoardWizard::Instance().SelectedDecks, setup.decks);
 }
 
 }  // namespace

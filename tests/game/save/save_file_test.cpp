@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const std::string& good) {
                     return Edit(good, [](Json& d) { d["version"] = Save::SavedGameVersion + 1; });
                 },
-                "written by a newer version of the game (save version 3"},
+                "written by a newer version of the game (save version 4"},
         BadFile{"missing_field",
                 [](const std::string& good) { return Edit(good, [](Json& d) { d.erase("deck"); }); },
                 "missing field \"deck\""},

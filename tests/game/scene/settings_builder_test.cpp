@@ -72,6 +72,17 @@ TEST_F(SettingsTest, MutingAllSoundGreysTheMusicSwitchAndKeepsItsSetting) {
     EXPECT_FALSE(Toggle(MusicToggle).Interactable());
     robot.Tap(MusicToggle);
     EXPECT_EQ(Stored("music_volume_muted"), 1) << "a greyed switch does not move";
+    robot.Tap(SoundToggle);
+    robot.Tap(MusicToggle);
+    ASSERT_EQ(Stored("music_volume_muted"), 0);
+    robot.Tap(SoundToggle);
+    EXPECT_FALSE(Toggle(MusicToggle).IsOn()) << "music that is on shows off while all sound is off";
+    EXPECT_FALSE(Toggle(MusicToggle).Interactable());
+    EXPECT_EQ(Stored("music_volume_muted"), 0) << "and keeps its own setting";
+    robot.Tap(SoundToggle);
+    EXPECT_TRUE(Toggle(MusicToggle).IsOn());
+    robot.Tap(MusicToggle);
+    robot.Tap(SoundToggle);
 
     robot.Tap(SoundToggle);
     EXPECT_EQ(Level("master_volume"), 0);
@@ -106,7 +117,7 @@ TEST_P(SettingsOpenTest, OpeningTheSettingsChangesNoStoredSwitch) {
     robot.Tap(SettingsButton);
     ASSERT_TRUE(PanelShown());
     EXPECT_EQ(Toggle(SoundToggle).IsOn(), !c.soundMuted);
-    EXPECT_EQ(Toggle(MusicToggle).IsOn(), !c.musicMuted);
+    EXPECT_EQ(Toggle(MusicToggle).IsOn(), !c.soundMuted && !c.musicMuted) << "no music plays while all sound is off";
     EXPECT_EQ(Toggle(MusicToggle).Interactable(), !c.soundMuted);
     EXPECT_EQ(Stored("master_volume_muted"), c.soundMuted);
     EXPECT_EQ(Stored("music_volume_muted"), c.musicMuted);

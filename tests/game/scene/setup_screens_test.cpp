@@ -2,6 +2,7 @@
 // summary, into the squire carousel and on to the first starting card.
 #include <gtest/gtest.h>
 
+#include "game/audio/audio_manager.h"
 #include "game/data/board.h"
 #include "game/data/deck.h"
 #include "game/data/player.h"
@@ -14,6 +15,7 @@
 #include "game/flow/turn_manager.h"
 #include "game/scene/game_scene_fixture.h"
 #include "game/scene/setup_walk.h"
+#include "game/screens/ui_player_inventory.h"
 #include "game/screens/ui_screens_manager.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/animation_controller.h"
@@ -33,6 +35,10 @@ protected:
     bool CanvasShown(const std::string& name) {
         Platform::GameObject* screen = robot.Find("UI/" + name);
         return screen && screen->GetComponent<Platform::Canvas>()->Enabled();
+    }
+    bool RuneCounterShown() {
+        const auto* inventory = Scene().FindObjectOfType<Bagwright::UIPlayerInventory>(true);
+        return inventory && inventory->runeCounter && inventory->runeCounter->ActiveInHierarchy();
     }
     Bagwright::Data::Player* Player(int index) {
         Bagwright::BoardManager* boards = Bagwright::BoardManager::Instance();
@@ -108,6 +114,63 @@ TEST_F(SetupScreens, ACampaignQuestStartsFromItsDetails) {
     const Bagwright::Data::Board* board = Bagwright::BoardManager::Instance()->Board();
     ASSERT_TRUE(board->Quest);
     EXPECT_EQ(board->Quest->DisplayName(), "The Millbrook Errand");
+}
+
+// A single game's choices, backed out of on the summary, are not the campaign's: the quest
+// offers the base squires and one recruit, with the base music.
+TEST_F(SetupScreens, ASingleGameBackedOutOfLeavesNothingInTheCampaign) {
+    UnlockExpansion();
+    WalkToSummary(robot, {2, Decks::Both, true});
+    for (const char* screen : {"ConfirmScreen", "StackingScreen", "DeckSelectScreen", "PlayerCountScreen"})
+        robot.Tap(std::string("UI/") + screen + "/BackButton");
+    ASSERT_TRUE(CanvasShown("TitleScreen"));
+    robot.Tap("UI/TitleScreen/ModeButtons/CampaignButton");
+    robot.Tap("UI/QuestListScreen/QuestList/Viewport/Content/quest_millbrook_errand");
+    robot.Tap("UI/QuestInfoScreen/StartQuestButton");
+    ASSERT_TRUE(robot.WaitForState(GameState::SquireSelect).Ok());
+    EXPECT_EQ(Text("UI/SquireSelectScreen/StackingIndicator"), "");
+    for (const Bagwright::Data::Squire* s : CarouselSquires(robot))
+        EXPECT_EQ(s->Set(), Bagwright::Constants::Set::BagwrightBase) << s->GetName();
+    EXPECT_EQ(Bagwright::AudioManager::Instance()->audioSource->Clip()->GetName(), "music_gameplay");
+    RecruitShownSquire(robot);
+    ExpectOnFirstStartingCard(0, 1);
+    EXPECT_FALSE(RuneCounterShown());
+
+    // And the other way: a quest's choices are not the next single game's.
+    Bagwright::GameManager::Instance()->GetScene().Reload();
+    robot.Step(2);
+    robot.Tap("UI/TitleScreen/ModeButtons/CampaignButton");
+    robot.DragBy("UI/QuestListScreen/QuestList", {0, 700}, 20);  // the last quest
+    robot.Step(60);
+    robot.Tap("UI/QuestListScreen/QuestList/Viewport/Content/quest_grand_tally");
+    robot.Tap("UI/QuestInfoScreen/BackButton");
+    robot.Tap("UI/QuestListScreen/BackButton");
+    WalkToSummary(robot, {1, Decks::Base, false});
+    EXPECT_TRUE(robot.IsVisible("UI/ConfirmScreen/Summary/BagwrightPicture"));
+    EXPECT_EQ(Text("UI/ConfirmScreen/Summary/HowToWin"), "Earn 25 pts to get hired!");
+    StartFromSummary(robot, 1);
+    EXPECT_FALSE(Bagwright::BoardManager::Instance()->Board()->Quest);
+}
+
+// The Grand Tally deals both sets, and plays as a game of both sets does: squires of both,
+// the rune counter and the expansion's music.
+TEST_F(SetupScreens, TheGrandTallyPlaysAsAGameOfBothSets) {
+    UnlockExpansion();
+    robot.Tap("UI/TitleScreen/ModeButtons/CampaignButton");
+    robot.DragBy("UI/QuestListScreen/QuestList", {0, 700}, 20);  // the last quest
+    robot.Step(60);
+    robot.Tap("UI/QuestListScreen/QuestList/Viewport/Content/quest_grand_tally");
+    robot.Tap("UI/QuestInfoScreen/StartQuestButton");
+    ASSERT_TRUE(robot.WaitForState(GameState::SquireSelect).Ok());
+    bool base = false, expansion = false;
+    for (const Bagwright::Data::Squire* s : CarouselSquires(robot))
+        (s->Set() == Bagwright::Constants::Set::Glimmerfall ? expansion : base) = true;
+    EXPECT_TRUE(base && expansion) << "the squires of both sets are offered";
+    EXPECT_EQ(Bagwright::AudioManager::Instance()->audioSource->Clip()->GetName(), "music_gameplay_glimmerfall");
+    RecruitShownSquire(robot);
+    ExpectOnFirstStartingCard(0, 1);
+    EXPECT_TRUE(RuneCounterShown());
+    EXPECT_EQ(Bagwright::BoardWizard::Instance().SelectedDecks, Bagwright::BoardWizard::DeckSelection::Both);
 }
 
 TEST_F(SetupScreens, TheExpansionAloneWithFourPlayersSharesItsThreeSquires) {
