@@ -2,36 +2,21 @@
 
 #include "game/data/item.h"
 #include "game/data/item_requirement.h"
+#include "game/data/requirement_words.h"
 #include "game/data/turn_count_quest.h"
 #include "game/flow/board_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/tableau/card.h"
 #include "game/tableau/card_placement.h"
 #include "game/tableau/selection_manager.h"
-#include "platform/scene/enum_names.h"
 
 namespace Bagwright {
 
 std::string UITableauScreen::RequirementText(const Data::ItemRequirement* requirement) {
-    if (!requirement || requirement->Type() == Constants::RequirementType::Have) return {};
-    std::string text = "Cover " + std::to_string(requirement->Amount()) + " ";
-    if (requirement->Including().empty()) {
-        text += "item";
-    } else {
-        for (Constants::ItemType type : requirement->Including()) text += Platform::EnumName(type);
-    }
-    std::vector<std::string> excluded;
-    for (const auto& item : requirement->ExcludingItems()) {
-        if (const Data::Item* i = item.Get()) excluded.push_back(i->DisplayName());
-    }
-    for (Constants::ItemType type : requirement->Excluding()) excluded.push_back(Platform::EnumName(type));
-    if (excluded.empty()) return text;
-    text += " (No";
-    for (size_t i = 0; i < excluded.size(); ++i) {
-        text += " " + excluded[i];
-        if (i + 1 < excluded.size()) text += " or";
-    }
-    return text + ")";
+    // A Have asks nothing of the placement, nor a Use of none.
+    if (!requirement || requirement->Type() == Constants::RequirementType::Have || requirement->Amount() <= 0)
+        return {};
+    return Data::RequirementWords(*requirement);
 }
 
 void UITableauScreen::UpdateUI() {

@@ -28,7 +28,8 @@ public:
 
     void UpdateUI() override;
 
-    /// The instruction for `requirement`: empty for none or a Have requirement.
+    /// The instruction for `requirement` in a player's words: empty for none, a Have requirement
+    /// or a Use of none.
     static std::string RequirementText(const Data::ItemRequirement* requirement);
 
 protected:
