@@ -2,6 +2,8 @@
 
 #include "framework/core/format.h"
 #include "game/data/squire.h"
+#include "game/tableau/card.h"
+#include "game/tableau/card_discard.h"
 #include "game/tableau/card_factory.h"
 
 namespace Bagwright {
@@ -72,8 +74,27 @@ Card* BoardManager::TakeLoot(int index) {
     }
     // Popped only once the card is made, so a failed build loses no loot.
     Card* made = factory->CreateCard(*pile->top(), true);
-    if (made) pile->pop();
+    if (made) {
+        pile->pop();
+        taken = made;
+        takenFrom = index == 0 ? 0 : 1;
+    }
     return made;
+}
+
+bool BoardManager::CanPutBackLoot() const {
+    const Card* card = taken.Get();
+    return card && !card->IsPlaced() && !card->IsDestroyPending() && card->Data.Get() && Pile(takenFrom);
+}
+
+bool BoardManager::PutBackLoot() {
+    if (!CanPutBackLoot()) return false;
+    Card& card = *taken.Get();
+    Pile(takenFrom)->push(card.Data);
+    Discard(card);
+    taken.Reset();
+    takenFrom = -1;
+    return true;
 }
 
 void BoardManager::ClearCurrentStory(int targetPile) {

@@ -12,6 +12,7 @@
 #include "game/data/card.h"
 #include "game/data/player.h"
 #include "game/data/story.h"
+#include "platform/scene/ref.h"
 
 namespace Bagwright {
 
@@ -42,6 +43,12 @@ public:
     /// card on the active player's tableau, selected for placement. Null (with an error) when
     /// the pile is empty or the card cannot be made; the pile then keeps its card.
     Card* TakeLoot(int index);
+    /// Whether the loot card last taken is still out on the tableau, unplaced: it may go back.
+    bool CanPutBackLoot() const;
+    /// Puts the loot card being placed back on top of the pile it came from and takes it off
+    /// the tableau, as if it had never been taken; false, and nothing moves, when no such card
+    /// is out.
+    bool PutBackLoot();
     /// Moves the current story card onto pile `targetPile` (0 left, anything else right); the
     /// next card of the deck becomes the story. With an empty deck nothing moves.
     void ClearCurrentStory(int targetPile);
@@ -69,6 +76,8 @@ private:
     LootPile* Pile(int index) const;
 
     std::unique_ptr<Data::Board> board;
+    Platform::Ref<Card> taken;
+    int takenFrom = -1;
 };
 
 }  // namespace Bagwright

@@ -317,6 +317,12 @@ void BuildTableauScreen(SceneBuild& build, const TableauScreenContent& content) 
     Platform::Ui::Place(*end.background.Rect(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, Style::Margin}, Style::WideButton);
     screen.endTurnButton = &end.button;
     screen.endTurnButtonText = &end.label;
+    screen.endTurnWidth = Style::WideButton.x;
+    Platform::Ui::ButtonParts back = Style::MakeButton(bottom.GetGameObject(), "PutBackButton", "Put back", false);
+    Platform::Ui::Place(*back.background.Rect(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, Style::Margin},
+                        {screen.putBackWidth, Style::WideButton.y});
+    back.background.GetGameObject().SetActive(false);
+    screen.putBackButton = &back.button;
 
     PlacementHints& hints = build.scene.CreateObject("PlacementHints").AddComponent<PlacementHints>();
     hints.mark = Platform::Sprite::FromTexture(HintPicture);

@@ -6,12 +6,14 @@
 #include "framework/presentation/rect_extensions.h"
 #include "game/data/item_requirement.h"
 #include "game/data/player.h"
+#include "game/flow/board_manager.h"
 #include "game/tableau/active_player.h"
 #include "game/tableau/card.h"
 #include "game/tableau/card_orientation.h"
 #include "game/tableau/card_placement.h"
 #include "game/tableau/inventory_order.h"
 #include "game/tableau/placement_refusal.h"
+#include "game/tableau/placement_spots.h"
 #include "game/tableau/selection_manager.h"
 #include "platform/loop/time.h"
 #include "platform/scene/game_object.h"
@@ -109,10 +111,17 @@ void UICardPlacement::OnAfterFrame() {
     const Data::Player* player = ActivePlayer();
     CardPlacement* rules = CardPlacement::Instance();
     if (!player || !rules) return;
+    if (!roomKnown) {
+        // Asked once per card: only a loot card can go back, so only a loot card is told to.
+        const BoardManager* boards = BoardManager::Instance();
+        fitsNowhere = boards && boards->CanPutBackLoot() && !HasLegalPose(*rules, *c, *player);
+        roomKnown = true;
+    }
     const PlacementRule rule = rules->Check(*c, *player);
     checked = true;
     SetConfirmUsable(rule == PlacementRule::None);
-    SetRefusal(PlacementRefusal(rule, rules->ActiveRequirement(), rules->RequirementMatches()));
+    if (rule == PlacementRule::None) return;
+    SetRefusal(fitsNowhere ? NoRoomText : PlacementRefusal(rule, rules->ActiveRequirement(), rules->RequirementMatches()));
 }
 
 void UICardPlacement::SetConfirmUsable(bool usable) {

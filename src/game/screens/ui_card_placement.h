@@ -41,6 +41,8 @@ public:
     Platform::Ref<Platform::GameObject> refusalPanel;
 
     static constexpr float validateDelay = 0.1f;
+    /// Said instead of the pose's refusal when no turn, layer or spot would do.
+    static constexpr const char* NoRoomText = "Fits nowhere on your table: tap Put back";
 
     bool LayersEnabled() const { return layersEnabled; }
 
@@ -78,6 +80,8 @@ private:
     float restingSince = 0;
     /// The pose at rest has been judged.
     bool checked = false;
+    bool roomKnown = false;
+    bool fitsNowhere = false;
     bool layersEnabled = false;
 };
 

@@ -9,6 +9,7 @@
 #include "game/tableau/card.h"
 #include "game/tableau/card_placement.h"
 #include "game/tableau/selection_manager.h"
+#include "platform/ui/ui_rect.h"
 
 namespace Bagwright {
 
@@ -37,15 +38,48 @@ void UITableauScreen::OnFrame() {
     const SelectionManager* selection = SelectionManager::Instance();
     const Card* card = selection ? dynamic_cast<const Card*>(selection->Current()) : nullptr;
     Platform::Button* button = endTurnButton.Get();
-    if (card && button) button->SetInteractable(card->IsLocked());
+    if (card && button && button->Interactable() != card->IsLocked()) button->SetInteractable(card->IsLocked());
+    const BoardManager* boards = BoardManager::Instance();
+    OfferPutBack(boards && boards->CanPutBackLoot());
+}
+
+void UITableauScreen::OfferPutBack(bool on) {
+    if (putBackOffered == int(on)) return;
+    putBackOffered = int(on);
+    Platform::Button* putBack = putBackButton.Get();
+    Platform::Button* end = endTurnButton.Get();
+    if (!putBack || !end) return;
+    putBack->GetGameObject().SetActive(on);
+    Platform::UiRect* endRect = end->GetGameObject().GetComponent<Platform::UiRect>();
+    Platform::UiRect* backRect = putBack->GetGameObject().GetComponent<Platform::UiRect>();
+    if (!endRect || !backRect) return;
+    // Side by side, the pair centred where End Turn stands alone.
+    const float row = putBackWidth + buttonGap + endTurnWidthBeside;
+    const float endWidth = on ? endTurnWidthBeside : endTurnWidth;
+    glm::vec2 position = endRect->AnchoredPosition();
+    endRect->SetSizeDelta({endWidth, endRect->SizeDelta().y});
+    endRect->SetAnchoredPosition({on ? row / 2 - endWidth / 2 : 0, position.y});
+    position = backRect->AnchoredPosition();
+    backRect->SetSizeDelta({putBackWidth, backRect->SizeDelta().y});
+    backRect->SetAnchoredPosition({-row / 2 + putBackWidth / 2, position.y});
 }
 
 void UITableauScreen::AddEventListeners() {
     if (Platform::Button* b = endTurnButton.Get()) b->Clicked().Add(*this, &UITableauScreen::EndTurn);
+    if (Platform::Button* b = putBackButton.Get()) b->Clicked().Add(*this, &UITableauScreen::PutBack);
 }
 
 void UITableauScreen::RemoveEventListeners() {
     if (Platform::Button* b = endTurnButton.Get()) b->Clicked().Remove(*this, &UITableauScreen::EndTurn);
+    if (Platform::Button* b = putBackButton.Get()) b->Clicked().Remove(*this, &UITableauScreen::PutBack);
+}
+
+// The card goes back to its pile and the story is faced again, where Pass is offered.
+void UITableauScreen::PutBack() {
+    BoardManager* boards = BoardManager::Instance();
+    GameManager* game = GameManager::Instance();
+    if (!boards || !game || game->State() != GameState::CardPlacement || !boards->PutBackLoot()) return;
+    game->SetState(GameState::Story);
 }
 
 void UITableauScreen::EndTurn() {

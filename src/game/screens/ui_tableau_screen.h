@@ -21,6 +21,13 @@ class ItemRequirement;
 class UITableauScreen : public Pellmont::PMBehaviour, public IUpdatableScreen {
 public:
     Platform::Ref<Platform::Button> endTurnButton;
+    /// Authored, may be none: offered while a loot card taken this turn is out, beside End Turn.
+    Platform::Ref<Platform::Button> putBackButton;
+    /// End Turn's width alone and beside Put back; Put back's width.
+    float endTurnWidth = 400;
+    float endTurnWidthBeside = 300;
+    float putBackWidth = 180;
+    float buttonGap = 12;
     Platform::Ref<Platform::TextLabel> endTurnButtonText;
     Platform::Ref<Platform::TextLabel> itemRequirement;
     Platform::Ref<Platform::GameObject> QuestTurnCount;
@@ -39,6 +46,10 @@ protected:
 
 private:
     void EndTurn();
+    void PutBack();
+    void OfferPutBack(bool on);
+
+    int putBackOffered = -1;
 };
 
 }  // namespace Bagwright

@@ -126,6 +126,7 @@ TEST_F(TableauScreenTest, TurnLayerConfirmUnlockConfirmAndEndTheTurn) {
     Card* first = Held();
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(robot.IsVisible(Panel(*first, "LayerUpButton"))) << "the first starting card has no layers";
+    EXPECT_FALSE(robot.IsVisible("UI/TableauScreen/BottomBar/PutBackButton")) << "a starting card has no pile";
     ASSERT_TRUE(robot.WaitUntilInteractable(Panel(*first, "ConfirmButton")));
     robot.Tap(Panel(*first, "ConfirmButton"));
     robot.Step(5);
