@@ -1,5 +1,6 @@
 #include "game/scene/scene_style.h"
 
+#include "game/screens/children_target_graphic_button.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -16,7 +17,11 @@ Platform::Image& Backdrop(Platform::GameObject& parent, const char* picture) {
 
 Platform::Ui::ButtonParts MakeButton(Platform::GameObject& parent, std::string name, std::string text, bool main,
                                      glm::vec2 size) {
-    Platform::Ui::ButtonParts parts = Platform::Ui::CreateButton(parent, std::move(name), std::move(text), size);
+    // A disabled button greys its label and icon with its background, not the background alone.
+    Platform::Ui::ButtonParts parts =
+        Platform::Ui::CreateButtonWith(parent, std::move(name), std::move(text), size, [](Platform::GameObject& o) -> Platform::Button& {
+            return o.AddComponent<ChildrenTargetGraphicButton>();
+        });
     parts.background.SetSprite(Platform::Sprite::FromTexture(main ? MainButtonPicture : ButtonPicture));
     Platform::ControlTints tints;
     tints.highlighted = Platform::Color::FromBytes(0xf6, 0xf0, 0xe6);

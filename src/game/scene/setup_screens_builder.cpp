@@ -13,6 +13,7 @@
 #include "game/screens/ui_deck_selection_screen.h"
 #include "game/screens/ui_fit_text.h"
 #include "game/screens/ui_game_or_campaign_screen.h"
+#include "game/screens/ui_locked_choice.h"
 #include "game/screens/ui_player_count_screen.h"
 #include "game/screens/ui_quest_info_screen.h"
 #include "game/screens/ui_quest_option.h"
@@ -42,6 +43,8 @@ constexpr const char* BaseDeckArt = "art/menu/deck_bagwright.svg";
 constexpr const char* ExpansionDeckArt = "art/menu/deck_glimmerfall.svg";
 constexpr const char* BothDecksArt = "art/menu/deck_both.svg";
 constexpr const char* UnlockHint = "Beat a high score of 26 in single game mode to unlock.";
+// What a tap on a locked choice says.
+std::string LockedMessage() { return std::string("<b>Not yet unlocked</b>\n") + UnlockHint; }
 
 template <class F>
 void OnClick(Platform::Button& button, F f) {
@@ -198,6 +201,8 @@ Platform::Canvas& BuildDeckScreen(SceneBuild& build, Platform::Canvas& next) {
     screen.bagwrightDeckButton = &base;
     screen.glimmerfallDeckButton = &expansion;
     screen.combinedDeckButton = &combined;
+    UILockedChoice::AddTo(expansion, LockedMessage());
+    UILockedChoice::AddTo(combined, LockedMessage());
     Platform::TextLabel& tip = Hint(root, "GlimmerfallUnlockTip", UnlockHint, {444, 56});
     Style::PlaceFromTop(*tip.Rect(), 588, {444, 56});
     screen.glimmerfallUnlockTip = &tip;
@@ -225,6 +230,7 @@ Platform::Canvas& BuildStackingScreen(SceneBuild& build, Platform::Canvas& confi
     OnClick(single.button, [self] { if (auto* s = self.Get()) s->SetSingleSquire(); });
     OnClick(stacking.button, [self] { if (auto* s = self.Get()) s->SetStackingVariant(); });
     screen.stackingButton = &stacking.button;
+    UILockedChoice::AddTo(stacking.button, LockedMessage());
     Platform::TextLabel& locked = Hint(root, "StackingUnlockTip", UnlockHint, {444, 56});
     Style::PlaceFromTop(*locked.Rect(), 576, {444, 56});
     screen.stackingText = &locked;
@@ -323,6 +329,8 @@ Platform::ObjectTemplate QuestRowTemplate(Platform::Canvas& questInfo) {
                 option.title = &title;
                 option.description = &description;
                 option.badge = &badge;
+                // Last, so that it lies over the texts.
+                UILockedChoice::AddTo(button, LockedMessage());
             }};
 }
 

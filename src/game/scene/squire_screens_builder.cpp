@@ -157,7 +157,11 @@ Platform::ObjectTemplate PortraitTemplate() {
                 portrait.AddComponent<Platform::UiRect>().SetSizeDelta(PortraitSize);
                 Platform::Image& image = portrait.AddComponent<Platform::Image>();
                 image.SetPreserveAspect(true);
+                Platform::Button& tap = portrait.AddComponent<Platform::Button>();
+                tap.SetTargetGraphic(&image);
                 UISquireSelectionSquire& entry = portrait.AddComponent<UISquireSelectionSquire>();
+                entry.Tap = &tap;
+                entry.Listen();
                 Platform::Image& badge = Picture(portrait, "Badge", {56, 56});
                 Platform::Ui::Place(*badge.Rect(), {1, 1}, {1, 1}, {1, 1}, {8, 8}, {56, 56});
                 entry.Badge = &badge;

@@ -256,6 +256,7 @@ Platform::Canvas& MakeHandOverScreen(SceneBuild& build) {
     Platform::Image& frame = Picture(root, "PortraitFrame", Style::PanelPicture, {336, 336});
     frame.SetPreserveAspect(false);
     Style::PlaceFromTop(*frame.Rect(), 232, {336, 336});
+    handOver.portraitFrame = &frame.GetGameObject();
     Platform::Image& portrait = Picture(root, "SquireImage", "", {288, 288});
     Style::PlaceFromTop(*portrait.Rect(), 256, {288, 288});
     handOver.squireImage = &portrait;

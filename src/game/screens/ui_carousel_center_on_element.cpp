@@ -28,6 +28,11 @@ void UICarouselCenterOnElement::OnDestroy() {
     }
 }
 
+void UICarouselCenterOnElement::BeginDrag() {
+    dragging = true;
+    if (UISquireSelectionScreen* screen = selectionScreen.Get()) screen->CancelCentring();
+}
+
 void UICarouselCenterOnElement::Spin() {
     Platform::ScrollView* view = scrollView.Get();
     if (!view) return;

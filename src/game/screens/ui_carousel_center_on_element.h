@@ -37,7 +37,7 @@ protected:
     void OnFrame() override;
 
 private:
-    void BeginDrag() { dragging = true; }
+    void BeginDrag();
     void EndDrag() { dragging = false; }
 
     Platform::ListenerId beganListener, endedListener;

@@ -30,6 +30,8 @@ public:
     void ShowModal(Platform::Canvas& modal);
     void HideModal();
     void ShowInfo(const Data::Info& info);
+    /// The information panel with a text of the game's own (rich text).
+    void ShowInfoText(const std::string& text);
     void HideInfo() { HideModal(); }
     /// Loads the scene again by its name: every manager and screen starts afresh.
     void ReloadScene();

@@ -134,6 +134,7 @@ void UISquireSelectionScreen::UpdateUI() {
     StopRoutines();
     selectedSquire.Reset();
     selectedSquireObj.Reset();
+    centreTarget.Reset();
     shrinking.Reset();
     centerSquireScaled = false;
     if (UISquireSelectionFlair* f = flair.Get()) f->SetActive(false);
@@ -227,6 +228,7 @@ float UISquireSelectionScreen::CentreX() const {
 }
 
 std::optional<float> UISquireSelectionScreen::CentreOffset() const {
+    if (const Platform::GameObject* target = centreTarget.Get()) return CentreX() - PortraitX(*target);
     std::optional<float> best;
     size_t bestIndex = 0;
     const float centre = CentreX();
@@ -265,7 +267,19 @@ bool UISquireSelectionScreen::CanRecruit() const {
     return SelectedSquire() && c && c->AtRest() && !(scrollView && scrollView->IsDragging());
 }
 
+void UISquireSelectionScreen::BringToCentre(Platform::GameObject& portrait) {
+    UICarouselCenterOnElement* snapper = centerElement.Get();
+    if (!snapper || !snapper->active || selectedSquireObj.Get() == &portrait) return;
+    const bool ours = std::any_of(UISquires.begin(), UISquires.end(), [&](const auto& p) { return p.Get() == &portrait; });
+    if (!ours) return;
+    if (Platform::ScrollView* view = scrollView.Get()) view->StopMovement();
+    centreTarget = &portrait;
+    snapper->squireSelected = false;
+    if (Platform::Button* button = continueButton.Get()) button->SetInteractable(false);
+}
+
 void UISquireSelectionScreen::SelectCenterSquire() {
+    centreTarget.Reset();
     const float centre = CentreX();
     Platform::GameObject* nearest = nullptr;
     float nearestDistance = 0;

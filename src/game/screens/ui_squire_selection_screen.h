@@ -86,9 +86,14 @@ public:
     bool CanRecruit() const;
     int ClicksPlayed() const { return clicksPlayed; }
 
-    /// From the nearest portrait to the centre line, in the carousel's units (a tie goes to the
-    /// even index); none without portraits.
+    /// From the portrait tapped to be centred, else the nearest portrait, to the centre line, in
+    /// the carousel's units (a tie goes to the even index); none without portraits.
     std::optional<float> CentreOffset() const;
+    /// A side portrait tapped: the carousel glides it onto the centre line and chooses it. Not
+    /// while the carousel spins or once a squire is recruited.
+    void BringToCentre(Platform::GameObject& portrait);
+    /// A drag takes over from a glide to a tapped portrait.
+    void CancelCentring() { centreTarget.Reset(); }
     /// Moves the carousel's content by `dx`, telling its listeners at once.
     void MoveCarousel(float dx);
 
@@ -113,6 +118,7 @@ private:
     float timeSinceLastClick = 0, oldHorizontalPosition = 0, positionDelta = 0;
     Platform::Ref<const Data::Squire> selectedSquire;
     Platform::Ref<Platform::GameObject> selectedSquireObj;
+    Platform::Ref<Platform::GameObject> centreTarget;
     bool centerSquireScaling = false;
     bool centerSquireScaled = false;
     Platform::RoutineHandle spinRoutine, growRoutine, shrinkRoutine;

@@ -19,7 +19,9 @@ void UIStartTurn::UpdateUI() {
         squire = player->PrimarySquire();
     }
     if (Platform::TextLabel* label = playerText.Get()) label->SetText("Player " + std::to_string(number));
-    if (Platform::TextLabel* label = squireName.Get()) label->SetText(squire ? squire->Name() : "");
+    // Before the squires are chosen the hand-over says what the turn is for.
+    if (Platform::TextLabel* label = squireName.Get()) label->SetText(squire ? squire->Name() : "Recruit your squire");
+    if (Platform::GameObject* frame = portraitFrame.Get()) frame->SetActive(squire != nullptr);
     if (!image) return;
     image->SetEnabled(squire != nullptr);
     if (squire) image->SetSprite(Platform::Sprite::FromTexture(squire->Image()));

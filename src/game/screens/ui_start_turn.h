@@ -5,6 +5,7 @@
 
 #include "game/screens/screen_interfaces.h"
 #include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -15,6 +16,8 @@ namespace Bagwright {
 class UIStartTurn : public Platform::Component, public IUpdatableScreen {
 public:
     Platform::Ref<Platform::Image> squireImage;
+    /// Shown only around a squire's portrait: a player who has none yet is shown by name alone.
+    Platform::Ref<Platform::GameObject> portraitFrame;
     Platform::Ref<Platform::TextLabel> playerText;
     Platform::Ref<Platform::Button> startTurn;
     /// The primary squire's name under the portrait; empty without one.

@@ -56,9 +56,15 @@ TextLabel& CreateLabel(GameObject& parent, std::string name, std::string text, f
 }
 
 ButtonParts CreateButton(GameObject& parent, std::string name, std::string text, glm::vec2 size) {
+    return CreateButtonWith(parent, std::move(name), std::move(text), size,
+                            [](GameObject& o) -> Button& { return o.AddComponent<Button>(); });
+}
+
+ButtonParts CreateButtonWith(GameObject& parent, std::string name, std::string text, glm::vec2 size,
+                             const std::function<Button&(GameObject&)>& add) {
     Image& background = CreateImage(parent, std::move(name), Color::White(), size);
     GameObject& o = background.GetGameObject();
-    Button& button = o.AddComponent<Button>();
+    Button& button = add(o);
     button.SetTargetGraphic(&background);
     TextLabel& label = CreateLabel(o, "Label", std::move(text), 24, TextAlign::MiddleCenter, size);
     Fill(*label.Rect());

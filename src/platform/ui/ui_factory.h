@@ -2,6 +2,7 @@
 // bars), so scene builders and tests wire them the same way. Each returns its parts.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -47,6 +48,9 @@ struct ButtonParts {
 };
 ButtonParts CreateButton(GameObject& parent, std::string name, std::string text,
                          glm::vec2 size = {200, 60});
+/// The same with a button of the caller's kind, which `add` puts on the given object.
+ButtonParts CreateButtonWith(GameObject& parent, std::string name, std::string text, glm::vec2 size,
+                             const std::function<Button&(GameObject&)>& add);
 
 struct ToggleParts {
     Toggle& toggle;

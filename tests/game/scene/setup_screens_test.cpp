@@ -21,6 +21,7 @@
 #include "platform/ui/animation_controller.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/text_label.h"
 #include "support/case_name.h"
 
@@ -81,7 +82,13 @@ TEST_F(SetupScreens, ThreePlayersStackingEachRecruitTwoSquiresTheSecondWithoutTh
     EXPECT_EQ(Text("UI/ConfirmScreen/Summary/PlayerCount"), "3 Players");
     EXPECT_EQ(Text("UI/ConfirmScreen/Summary/HowToWin"), "Beat your opponents to get hired!");
     EXPECT_EQ(Text("UI/ConfirmScreen/Summary/SquireVariant"), "Squire Stacking Variant");
-    StartFromSummary(robot, 3);
+    robot.Tap("UI/ConfirmScreen/StartButton");
+    ASSERT_TRUE(robot.WaitUntilInteractable("UI/StartTurnScreen/StartTurnButton").Ok());
+    EXPECT_EQ(Text("UI/StartTurnScreen/PlayerText"), "Player 1");
+    EXPECT_FALSE(robot.IsVisible("UI/StartTurnScreen/PortraitFrame")) << "no squire yet, no empty frame";
+    EXPECT_EQ(Text("UI/StartTurnScreen/SquireName"), "Recruit your squire");
+    robot.Tap("UI/StartTurnScreen/StartTurnButton");
+    ASSERT_TRUE(robot.WaitForState(GameState::SquireSelect).Ok());
     EXPECT_EQ(Text("UI/SquireSelectScreen/StackingIndicator"), "Selecting squire #1");
     const Bagwright::Data::Squire* first = RecruitShownSquire(robot);
     ASSERT_NE(first, nullptr);
@@ -206,7 +213,21 @@ struct LockCase {
 };
 void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
 
-class ExpansionLock : public SetupScreens, public ::testing::WithParamInterface<LockCase> {};
+class ExpansionLock : public SetupScreens, public ::testing::WithParamInterface<LockCase> {
+protected:
+    /// A tap on the locked choice at `path` says what unlocks it, and closing that stays on `screen`.
+    void ExpectTapSaysWhatUnlocks(const std::string& path, const std::string& screen) {
+        SCOPED_TRACE(path);
+        robot.Tap(path);
+        ASSERT_TRUE(CanvasShown("InfoModal"));
+        EXPECT_NE(robot.Find("UI/InfoModal/InfoText")->GetComponent<Platform::RichTextLabel>()->Text().find(
+                      "Beat a high score of 26"),
+                  std::string::npos);
+        robot.Tap("UI/InfoModal/CloseButton");
+        EXPECT_FALSE(CanvasShown("InfoModal"));
+        EXPECT_TRUE(CanvasShown(screen));
+    }
+};
 
 TEST_P(ExpansionLock, LocksTheExpansionChoicesUntilEarned) {
     const bool unlocked = GetParam().unlocked;
@@ -217,9 +238,20 @@ TEST_P(ExpansionLock, LocksTheExpansionChoicesUntilEarned) {
     EXPECT_EQ(robot.IsInteractable("UI/DeckSelectScreen/DeckButtons/GlimmerfallDeckButton"), unlocked);
     EXPECT_EQ(robot.IsInteractable("UI/DeckSelectScreen/DeckButtons/CombinedDeckButton"), unlocked);
     EXPECT_EQ(robot.IsVisible("UI/DeckSelectScreen/GlimmerfallUnlockTip"), !unlocked);
+    robot.Step(10);  // the tints fade in
+    const std::string expansion = "UI/DeckSelectScreen/DeckButtons/GlimmerfallDeckButton/";
+    for (const char* part : {"Picture", "Label"}) {
+        const float alpha = robot.Find(expansion + part)->GetComponent<Platform::Graphic>()->Tint().a;
+        EXPECT_EQ(alpha < 1, !unlocked) << part << " dims with its locked button";
+    }
+    if (!unlocked) {
+        ExpectTapSaysWhatUnlocks("UI/DeckSelectScreen/DeckButtons/CombinedDeckButton", "DeckSelectScreen");
+        ExpectTapSaysWhatUnlocks("UI/DeckSelectScreen/DeckButtons/GlimmerfallDeckButton", "DeckSelectScreen");
+    }
     robot.Tap("UI/DeckSelectScreen/DeckButtons/BagwrightDeckButton");
     EXPECT_EQ(robot.IsInteractable("UI/StackingScreen/VariantButtons/StackingButton"), unlocked);
     EXPECT_EQ(robot.IsVisible("UI/StackingScreen/StackingUnlockTip"), !unlocked);
+    if (!unlocked) ExpectTapSaysWhatUnlocks("UI/StackingScreen/VariantButtons/StackingButton", "StackingScreen");
     robot.Tap("UI/StackingScreen/BackButton");
     robot.Tap("UI/DeckSelectScreen/BackButton");
     robot.Tap("UI/PlayerCountScreen/BackButton");
@@ -231,6 +263,15 @@ TEST_P(ExpansionLock, LocksTheExpansionChoicesUntilEarned) {
     EXPECT_EQ(last->Find("Description")->GetComponent<Platform::TextLabel>()->Text(),
               unlocked ? "57 points, both sets" : "Beat a high score of 26 in single game mode to unlock.");
     EXPECT_FALSE(last->Find("Badge")->ActiveSelf());
+    robot.DragBy("UI/QuestListScreen/QuestList", {0, 700}, 20);
+    robot.Step(60);
+    if (!unlocked) {
+        ExpectTapSaysWhatUnlocks("UI/QuestListScreen/QuestList/Viewport/Content/quest_grand_tally", "QuestListScreen");
+    } else {
+        robot.Tap("UI/QuestListScreen/QuestList/Viewport/Content/quest_grand_tally");
+        EXPECT_TRUE(CanvasShown("QuestInfoScreen"));
+        EXPECT_FALSE(CanvasShown("InfoModal"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Setup, ExpansionLock,

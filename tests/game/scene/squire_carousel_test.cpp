@@ -2,6 +2,8 @@
 // Continue recruits.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/data/player.h"
 #include "game/data/squire.h"
 #include "game/flow/board_manager.h"
@@ -12,6 +14,7 @@
 #include "game/screens/ui_squire_selection_squire.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
+#include "platform/ui/ui_rect.h"
 
 namespace SceneTest {
 namespace {
@@ -76,6 +79,37 @@ TEST_F(SquireCarousel, ADragNeverRecruitsASquireOtherThanTheOneShown) {
     robot.WaitForState(Bagwright::GameState::CardPlacement);
     EXPECT_EQ(Recruited(0), shown);
     EXPECT_EQ(Recruited(1), nullptr);
+}
+
+// A tap on the portrait beside the chosen one glides it onto the centre line and chooses it.
+TEST_F(SquireCarousel, TappingASidePortraitBringsItToTheCentreAndChoosesIt) {
+    WalkToSummary(robot, {1, Decks::Base, false});
+    StartFromSummary(robot, 1);
+    robot.WaitUntilInteractable(ContinuePath, SpinFrames);
+    robot.WaitUntil("the chosen portrait enlarged", [&] { return EnlargedSquire(robot) != nullptr; });
+    const auto centreOf = [](const Platform::GameObject& o) {
+        const auto corners = o.GetComponent<Platform::UiRect>()->WorldCorners();
+        return glm::vec2(corners[0] + corners[2]) * 0.5f;
+    };
+    const Platform::GameObject* chosen = Screen().SelectedPortrait();
+    ASSERT_NE(chosen, nullptr);
+    const float x = centreOf(*chosen).x;
+    Platform::GameObject* side = nullptr;
+    for (Platform::GameObject* portrait : robot.Find(RowPath)->GetChildren()) {
+        const float px = centreOf(*portrait).x;
+        if (px > x + 1 && (!side || px < centreOf(*side).x)) side = portrait;
+    }
+    ASSERT_NE(side, nullptr);
+    const Squire* wanted = side->GetComponent<Bagwright::UISquireSelectionSquire>()->Squire.Get();
+    ASSERT_NE(wanted, EnlargedSquire(robot)) << "the fixture needs a different squire beside the chosen one";
+
+    robot.Tap(centreOf(*side));
+    EXPECT_FALSE(robot.IsInteractable(ContinuePath)) << "nothing to recruit while it glides";
+    ASSERT_TRUE(robot.WaitUntil("the tapped squire chosen", [&] { return EnlargedSquire(robot) == wanted; }).Ok());
+    EXPECT_LT(std::abs(centreOf(*side).x - x), 1.0f) << "on the centre line";
+    EXPECT_EQ(RecruitShownSquire(robot), wanted);
+    robot.WaitForState(Bagwright::GameState::CardPlacement);
+    EXPECT_EQ(Recruited(0), wanted);
 }
 
 // Continue pressed while the chosen portrait still grows: the second carousel starts afresh,
