@@ -16,13 +16,18 @@ void MinItemTypeQuest::SetBestAttemptItems(int value) const {
     PlayerPrefHelper::SetValue(BestAttemptItemsPref(), value);
 }
 
-Constants::Medal MinItemTypeQuest::GetMedal(const Player& player, int totalScore) const {
+int MinItemTypeQuest::Matching(const Player& player) const {
     int matching = 0;
     for (const auto& entry : player.Items()) {
         const IInventoryItem* item = entry.Get();
         if (item && item->Data().Type() == fields.Type) ++matching;
     }
-    if (totalScore >= BestAttemptScore()) {
+    return matching;
+}
+
+Constants::Medal MinItemTypeQuest::GetMedal(const Player& player, int totalScore) const {
+    const int matching = Matching(player);
+    if (!HasBestAttempt() || totalScore >= BestAttemptScore()) {
         SetBestAttemptScore(totalScore);
         SetBestAttemptItems(matching);
     }

@@ -28,6 +28,8 @@ public:
     int BestAttemptItems() const;
     void SetBestAttemptItems(int value) const;
 
+    /// The player's items of Type in view, as the quest counts them.
+    int Matching(const Player& player) const;
     Constants::Medal GetMedal(const Player& player, int totalScore) const override;
 
 private:

@@ -5,6 +5,7 @@
 #include "game/data/asset_pref_key.h"
 #include "platform/log/log.h"
 #include "platform/services/game_services.h"
+#include "platform/storage/preferences.h"
 
 namespace Bagwright::Data {
 
@@ -37,6 +38,8 @@ void Quest::SetBestMedal(Constants::Medal medal) const {
 }
 
 int Quest::BestAttemptScore() const { return PlayerPrefHelper::GetValue(BestAttemptPref()); }
+
+bool Quest::HasBestAttempt() const { return Platform::Preferences::HasKey(BestAttemptPref().Key); }
 
 void Quest::SetBestAttemptScore(int score) const { PlayerPrefHelper::SetValue(BestAttemptPref(), score); }
 

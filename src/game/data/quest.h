@@ -66,6 +66,8 @@ public:
     /// so the next medal earned replaces it.
     Constants::Medal BestMedal() const;
     int BestAttemptScore() const;
+    /// Whether a best attempt has been recorded.
+    bool HasBestAttempt() const;
 
     /// A new, unshuffled deck combining the quest's decks in order.
     virtual std::unique_ptr<Deck> GetDeck() const;

@@ -5,8 +5,10 @@
 #include "framework/core/format.h"
 #include "game/data/board.h"
 #include "game/data/item_type_penalty_quest.h"
+#include "game/data/min_item_type_quest.h"
 #include "game/data/player.h"
 #include "game/data/quest.h"
+#include "game/data/requirement_words.h"
 #include "game/data/squire.h"
 #include "game/data/turn_count_quest.h"
 #include "game/flow/board_manager.h"
@@ -170,6 +172,10 @@ void UIGameOverScreen::UpdateLeaderboard(const std::vector<Data::Player*>& ranke
         } else if (const auto* penalty = dynamic_cast<const Data::ItemTypePenaltyQuest*>(quest)) {
             line.SetText("Earned " + std::to_string(total) + "/" + std::to_string(penalty->PointsToWin()) +
                          " required points.");
+        } else if (const auto* items = dynamic_cast<const Data::MinItemTypeQuest*>(quest)) {
+            line.SetText("Earned " + std::to_string(total) + "/" + std::to_string(items->PointsToWin()) +
+                         " required points with " + std::to_string(items->Matching(*ranked.front())) + "/" +
+                         std::to_string(items->MinCount()) + " " + Data::ItemTypeWords(items->Type(), true) + ".");
         }
     }
     const size_t shown = quest ? std::min<size_t>(1, lines) : lines;

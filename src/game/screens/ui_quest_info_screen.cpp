@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "game/data/min_item_type_quest.h"
+#include "game/data/requirement_words.h"
 #include "game/data/turn_count_quest.h"
 #include "game/flow/board_wizard.h"
 #include "game/flow/game_manager.h"
@@ -84,9 +85,14 @@ void UIQuestInfoScreen::UpdateUI() {
         const bool none = turns->BestAttemptTurns() == INT_MAX;
         SetText(currentBestNumber, none ? "N/A" : std::to_string(turns->BestAttemptTurns()));
         SetText(currentBestDesc, none ? "" : "turns");
+    } else if (!quest->HasBestAttempt()) {
+        SetText(currentBestNumber, "N/A");
+        SetText(currentBestDesc, "");
     } else if (const auto* items = dynamic_cast<const Data::MinItemTypeQuest*>(quest)) {
+        // Both of the quest's conditions: the items it counts and the points.
         SetText(currentBestNumber, std::to_string(items->BestAttemptItems()));
-        SetText(currentBestDesc, "items");
+        SetText(currentBestDesc, Data::ItemTypeWords(items->Type(), items->BestAttemptItems() != 1) + ", " +
+                                     std::to_string(items->BestAttemptScore()) + " points");
     } else {
         SetText(currentBestNumber, std::to_string(quest->BestAttemptScore()));
         SetText(currentBestDesc, "points");

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/data/min_item_type_quest.h"
+#include "game/data/quest.h"
+
 #include "game/data/board.h"
 #include "game/data/card.h"
 #include "game/data/deck.h"
@@ -65,10 +68,19 @@ protected:
 
     /// An ordinary game whose deck runs out once every player has laid the starting cards:
     /// the setup the setup screens would make, then the flow up to the first scoring screen.
-    void PlayToScoring(int players, const Bagwright::Data::Squire* everyone = nullptr) {
+    /// With `quest`, the campaign's quest of that name, alone.
+    void PlayToScoring(int players, const Bagwright::Data::Squire* everyone = nullptr, const char* quest = nullptr) {
         Bagwright::BoardWizard& wizard = Bagwright::BoardWizard::Instance();
-        wizard.SelectOrdinaryGame(players);
-        wizard.SelectDecks(Bagwright::BoardWizard::DeckSelection::Bagwright, {sceneContent.baseDeck});
+        if (quest) {
+            const auto* chosen = content->Find<Bagwright::Data::Quest>(quest);
+            ASSERT_NE(chosen, nullptr) << quest;
+            wizard.SelectCampaign();
+            wizard.SelectQuest(*chosen);
+            ASSERT_TRUE(wizard.StartQuest());
+        } else {
+            wizard.SelectOrdinaryGame(players);
+            wizard.SelectDecks(Bagwright::BoardWizard::DeckSelection::Bagwright, {sceneContent.baseDeck});
+        }
         Game().SetState(GameState::SquireSelect);
         const auto squires = content->All<Bagwright::Data::Squire>();
         for (int p = 0; p < players; ++p) {
@@ -301,6 +313,65 @@ TEST_F(EndScreensTest, TheLeaderboardShowsWhatFitsWhenPlayersOutnumberItsLines) 
     screen.UpdateUI();
     EXPECT_TRUE(robot.IsVisible("GameOverScreen/Leaderboard/Lines/Line1"));
     EXPECT_TRUE(robot.IsVisible("GameOverScreen/Leaderboard/Lines/Line2"));
+}
+
+struct QuestEnd {
+    const char* quest;
+    /// How the game-over line goes on after the points.
+    const char* says;
+};
+void PrintTo(const QuestEnd& c, std::ostream* os) { *os << c.quest; }
+
+class QuestEnds : public EndScreensTest, public ::testing::WithParamInterface<QuestEnd> {};
+
+// Every kind of quest ends on a line that says how it went, and its details then show the
+// attempt: for a quest that counts items, the items and the points.
+TEST_P(QuestEnds, TheGameOverSaysWhatTheQuestCountedAndTheDetailsKeepIt) {
+    const QuestEnd& c = GetParam();
+    PlayToScoring(1, nullptr, c.quest);
+    ASSERT_TRUE(robot.WaitUntilInteractable("ScoringScreen/ContinueButton"));
+    const int total = TotalOf(Active());
+    robot.Tap("ScoringScreen/ContinueButton");
+    ASSERT_TRUE(robot.WaitForState(GameState::GameOver));
+    robot.Step(2);
+    const std::string line = robot.LabelText("GameOverScreen/Leaderboard/Lines/Line1").value_or("");
+    EXPECT_TRUE(robot.IsVisible("GameOverScreen/Leaderboard/Lines/Line1"));
+    EXPECT_EQ(line.rfind("Earned " + std::to_string(total) + "/", 0), 0u) << line;
+    EXPECT_NE(line.find(c.says), std::string::npos) << line;
+
+    const auto* items = dynamic_cast<const Bagwright::Data::MinItemTypeQuest*>(
+        content->Find<Bagwright::Data::Quest>(c.quest));
+    const int counted = items ? items->Matching(Active()) : 0;
+    robot.Tap("GameOverScreen/RestartButton");
+    robot.Step(2);
+    robot.Tap("UI/TitleScreen/ModeButtons/CampaignButton");
+    robot.Tap(std::string("UI/QuestListScreen/QuestList/Viewport/Content/") + c.quest);
+    const std::string best = robot.LabelText("UI/QuestInfoScreen/Details/BestNumber").value_or("");
+    const std::string what = robot.LabelText("UI/QuestInfoScreen/Details/BestDescription").value_or("");
+    if (items) {
+        EXPECT_EQ(best, std::to_string(counted));
+        EXPECT_EQ(what, "armour, " + std::to_string(total) + " points");
+    } else {
+        EXPECT_NE(best, "N/A") << "played once";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, QuestEnds,
+                         ::testing::Values(QuestEnd{"quest_millbrook_errand", " required points in "},
+                                           QuestEnd{"quest_cursed_hoard", " required points."},
+                                           QuestEnd{"quest_armoury_muster", " required points with "}),
+                         [](const auto& info) { return std::string(info.param.quest); });
+
+// Before a quest is played its details have no attempt to show, whatever its kind.
+TEST_F(EndScreensTest, AQuestNeverPlayedShowsNoAttempt) {
+    robot.Tap("UI/TitleScreen/ModeButtons/CampaignButton");
+    for (const char* quest : {"quest_millbrook_errand", "quest_cursed_hoard", "quest_armoury_muster"}) {
+        SCOPED_TRACE(quest);
+        robot.Tap(std::string("UI/QuestListScreen/QuestList/Viewport/Content/") + quest);
+        EXPECT_EQ(robot.LabelText("UI/QuestInfoScreen/Details/BestNumber"), "N/A");
+        EXPECT_EQ(robot.LabelText("UI/QuestInfoScreen/Details/BestDescription"), "");
+        robot.Tap("UI/QuestInfoScreen/BackButton");
+    }
 }
 
 struct EndShape {
