@@ -52,12 +52,12 @@ constexpr const char* TypeIcons[] = {"art/icons/type_weapon.svg", "art/icons/typ
                                      "art/icons/type_potion.svg", "art/icons/type_magic.svg",
                                      "art/icons/type_armour.svg", "art/icons/type_rune.svg"};
 
-// World canvas units per world unit: a card cell is 100 units of its panel.
+// World canvas units per world unit until the panel first measures the screen: a card cell is
+// 100 units of its panel.
 constexpr float PanelUnits = 100;
-// The panel's buttons: a little over one cell, so at the table's usual zoom they are larger than
-// a fingertip.
-constexpr float PanelButton = 120;
-constexpr float PanelGap = 14;
+// The panel's buttons, in screen canvas units whatever the zoom: larger than a fingertip.
+constexpr float PanelButton = 88;
+constexpr float PanelGap = 10;
 // Drawn over every card layer.
 constexpr int PanelSortOrder = 32000;
 // The top bar: a row of controls (help, the requirement, settings), then a slim row of the
@@ -98,9 +98,16 @@ Platform::Button& MakeIconButton(Platform::GameObject& parent, const char* name,
     return button;
 }
 
+// Where the panel may put its buttons: between the tableau screen's bars.
+struct PanelView {
+    Platform::Ref<Platform::UiRect> topBar;
+    Platform::Ref<Platform::UiRect> bottomBar;
+    Platform::Ref<Platform::Canvas> screen;
+};
+
 // The panel that travels with the card being placed: the buttons around the card's edges, the
-// refusal of the pose under the confirm button.
-void AddPlacementPanel(Platform::GameObject& root, const Data::Item* hideRune) {
+// refusal of the pose under the confirm button; UICardPlacement moves them where there is room.
+void AddPlacementPanel(Platform::GameObject& root, const Data::Item* hideRune, const PanelView& view) {
     Platform::Scene& scene = root.GetScene();
     Platform::GameObject& o = scene.CreateObject("PlacementPanel", &root);
     Platform::UiRect& rect = o.AddComponent<Platform::UiRect>();
@@ -116,6 +123,12 @@ void AddPlacementPanel(Platform::GameObject& root, const Data::Item* hideRune) {
     frame.SetRaycastTarget(false);
 
     UICardPlacement& panel = o.AddComponent<UICardPlacement>();
+    panel.topBar = view.topBar;
+    panel.bottomBar = view.bottomBar;
+    panel.screen = view.screen;
+    panel.buttonSize = PanelButton;
+    panel.buttonGap = PanelGap;
+    panel.viewMargin = Style::Step;
     Platform::Image* confirmImage = nullptr;
     panel.ConfirmButton = &MakeIconButton(o, "ConfirmButton", ConfirmIcon, {0.5f, 0}, {0.5f, 1}, {0, -PanelGap}, &confirmImage);
     panel.confirmButtonImage = confirmImage;
@@ -126,15 +139,21 @@ void AddPlacementPanel(Platform::GameObject& root, const Data::Item* hideRune) {
     panel.LayerDownButton = &MakeIconButton(o, "LayerDownButton", LayerDownIcon, {0, 1}, {1, 1}, {-PanelGap, 0}, nullptr);
     panel.hideRune = hideRune;
 
-    // Under the confirm button, ink on parchment so it reads over any card.
-    constexpr glm::vec2 noteSize{640, 56};
+    // Under the confirm button, ink on parchment so it reads over any card; a long refusal wraps
+    // onto a second line, then shrinks.
+    constexpr glm::vec2 noteSize{460, 64};
+    panel.noteSize = noteSize;
     Platform::UiRect& note = Platform::Ui::CreateElement(o, "Refusal", noteSize);
     Platform::Ui::Place(note, {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -2 * PanelGap - PanelButton}, noteSize);
     Platform::Image& noteBack = note.GetGameObject().AddComponent<Platform::Image>();
     noteBack.SetColor(Style::Parchment);
     noteBack.SetRaycastTarget(false);
-    Platform::TextLabel& text = Style::MakeLabel(note.GetGameObject(), "Text", "", 28, noteSize, Style::BadText, true);
-    Platform::Ui::Fill(*text.Rect());
+    Platform::TextLabel& text = Style::MakeLabel(note.GetGameObject(), "Text", "", Style::BodySize, noteSize, Style::BadText, true);
+    Platform::Ui::Fill(*text.Rect(), 6);
+    text.SetWrap(true);
+    UIFitText& fit = text.GetGameObject().AddComponent<UIFitText>();
+    fit.largest = Style::BodySize;
+    fit.smallest = Style::CaptionSize - 2;
     panel.refusalText = &text;
     panel.refusalPanel = &note.GetGameObject();
     note.GetGameObject().SetActive(false);
@@ -179,16 +198,16 @@ void ShowPanelWhileSelected(Card& card) {
 }
 
 // The world card as the player handles it: the factory's card with the drag and the panel.
-void ExtendCardTemplate(SceneBuild& build, const TableauScreenContent& content) {
+void ExtendCardTemplate(SceneBuild& build, const TableauScreenContent& content, const PanelView& view) {
     CardFactory* factory = build.scene.FindObjectOfType<CardFactory>(true);
     if (!factory || !factory->cardTemplate.build) return;
     auto base = factory->cardTemplate.build;
     const Data::Item* hideRune = build.content.hideRune;
-    factory->cardTemplate.build = [base, content, hideRune](Platform::GameObject& root) {
+    factory->cardTemplate.build = [base, content, hideRune, view](Platform::GameObject& root) {
         base(root);
         Card* card = root.GetComponent<Card>();
         if (!card) return;
-        AddPlacementPanel(root, hideRune);
+        AddPlacementPanel(root, hideRune, view);
         AddDrag(*card, content);
         ShowPanelWhileSelected(*card);
     };
@@ -328,7 +347,7 @@ void BuildTableauScreen(SceneBuild& build, const TableauScreenContent& content) 
     hints.mark = Platform::Sprite::FromTexture(HintPicture);
 
     AddCameraControls(build);
-    ExtendCardTemplate(build, content);
+    ExtendCardTemplate(build, content, PanelView{top.Rect(), bottom.Rect(), &canvas});
 }
 
 std::vector<std::string> TableauScreenPictures() {

@@ -1,5 +1,8 @@
 #include "game/screens/ui_card_placement.h"
 
+#include <algorithm>
+
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "framework/input/default_input_camera.h"
@@ -7,15 +10,18 @@
 #include "game/data/item_requirement.h"
 #include "game/data/player.h"
 #include "game/flow/board_manager.h"
+#include "game/screens/ui_fit_text.h"
 #include "game/tableau/active_player.h"
 #include "game/tableau/card.h"
 #include "game/tableau/card_orientation.h"
+#include "game/tableau/camera_pan_input.h"
 #include "game/tableau/card_placement.h"
 #include "game/tableau/inventory_order.h"
 #include "game/tableau/placement_refusal.h"
 #include "game/tableau/placement_spots.h"
 #include "game/tableau/selection_manager.h"
 #include "platform/loop/time.h"
+#include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
@@ -44,8 +50,6 @@ void UICardPlacement::SafeInitialize() {
             c->SetCamera(fallback->Camera.Get());
         }
     }
-    if (const Platform::UiRect* rect = GetComponent<Platform::UiRect>())
-        startSize = Pellmont::RectExtensions::GetSize(*rect);
     card = GetComponentInParent<Card>();
     orientation = GetComponentInParent<CardOrientation>();
     LogErrorIfUnset(ConfirmButton.Get(), "Confirm Button");
@@ -91,6 +95,11 @@ void UICardPlacement::OnFirstFrame() {
 }
 
 void UICardPlacement::OnAfterFrame() {
+    Judge();
+    Arrange();
+}
+
+void UICardPlacement::Judge() {
     const SelectionManager* selection = SelectionManager::Instance();
     Card* c = card.Get();
     const bool current = c && selection && selection->Current() == c;
@@ -102,8 +111,10 @@ void UICardPlacement::OnAfterFrame() {
         restingSince = now;
         SetConfirmUsable(false);
         checked = false;
+        followed = false;
         return;
     }
+    if (!followed) followed = FollowCard();
     // A pose is judged once: a card resting where it is refused costs nothing more.
     if (checked) return;
     // A hair under the delay, so that frames summing to it in floats do not wait one more.
@@ -122,6 +133,148 @@ void UICardPlacement::OnAfterFrame() {
     SetConfirmUsable(rule == PlacementRule::None);
     if (rule == PlacementRule::None) return;
     SetRefusal(fitsNowhere ? NoRoomText : PlacementRefusal(rule, rules->ActiveRequirement(), rules->RequirementMatches()));
+}
+
+bool UICardPlacement::Measure(PanelBox& cardBox, PanelBox& view, float& pixelsPerUnit, float& pixelsPerWorld) const {
+    const Platform::Canvas* world = canvas.Get();
+    const Platform::Camera* camera = world ? world->GetCamera() : Platform::Camera::Main();
+    const Card* c = card.Get();
+    const Platform::BoxCollider2D* box = c ? c->Collider() : nullptr;
+    if (!camera || !box || camera->OrthographicSize() <= 0) return false;
+    const glm::vec4 pixels = camera->PixelRect();
+    if (!(pixels.z > 0) || !(pixels.w > 0)) return false;
+    const Platform::Canvas* onScreen = screen.Get();
+    pixelsPerUnit = onScreen ? onScreen->ScaleFactor() : 1.0f;
+    pixelsPerWorld = pixels.w / (2 * camera->OrthographicSize());
+    const Platform::Bounds bounds = box->GetBounds();
+    const glm::vec2 low(camera->WorldToScreenPoint(bounds.Min));
+    const glm::vec2 high(camera->WorldToScreenPoint(bounds.Max));
+    cardBox = {glm::min(low, high) / pixelsPerUnit, glm::max(low, high) / pixelsPerUnit};
+    // Between the bars where they are shown, else the whole view.
+    float top = pixels.y + pixels.w, bottom = pixels.y;
+    auto edge = [](const Platform::UiRect* bar, bool lower) -> std::optional<float> {
+        if (!bar || !bar->GetGameObject().ActiveInHierarchy()) return std::nullopt;
+        const auto corners = bar->WorldCorners();
+        float low = corners[0].y, high = corners[0].y;
+        for (const glm::vec3& corner : corners) {
+            low = std::min(low, corner.y);
+            high = std::max(high, corner.y);
+        }
+        return lower ? low : high;
+    };
+    const bool barsShown = onScreen && onScreen->Enabled();
+    if (const auto y = barsShown ? edge(topBar.Get(), true) : std::nullopt) top = std::min(top, *y);
+    if (const auto y = barsShown ? edge(bottomBar.Get(), false) : std::nullopt) bottom = std::max(bottom, *y);
+    const glm::vec2 margin(viewMargin);
+    view = {glm::vec2(pixels.x, bottom) / pixelsPerUnit + margin,
+            glm::vec2(pixels.x + pixels.z, top) / pixelsPerUnit - margin};
+    return true;
+}
+
+void UICardPlacement::OtherControls(float pixelsPerUnit, std::vector<PanelBox>& boxes) {
+    boxes.clear();
+    const Platform::Canvas* onScreen = screen.Get();
+    if (!onScreen || !onScreen->Enabled()) return;
+    if (!screenButtonsFound) {
+        // The screen's controls are made with it: looked up once.
+        std::vector<Platform::Button*> found;
+        onScreen->GetGameObject().GetComponentsInChildren<Platform::Button>(found, true);
+        for (Platform::Button* b : found) {
+            const Platform::GameObject& o = b->GetGameObject();
+            const bool inBar = (topBar.Get() && o.IsChildOf(topBar->GetGameObject())) ||
+                               (bottomBar.Get() && o.IsChildOf(bottomBar->GetGameObject()));
+            if (!inBar) screenButtons.emplace_back(b);
+        }
+        screenButtonsFound = true;
+    }
+    for (const auto& ref : screenButtons) {
+        const Platform::Button* b = ref.Get();
+        const Platform::UiRect* rect = b ? b->GetGameObject().GetComponent<Platform::UiRect>() : nullptr;
+        if (!rect || !b->GetGameObject().ActiveInHierarchy()) continue;
+        const auto corners = rect->WorldCorners();
+        boxes.push_back({glm::vec2(corners[0]) / pixelsPerUnit, glm::vec2(corners[2]) / pixelsPerUnit});
+    }
+}
+
+void UICardPlacement::Arrange() {
+    PanelBox cardBox, view;
+    float pixelsPerUnit = 1, pixelsPerWorld = 1;
+    if (!Measure(cardBox, view, pixelsPerUnit, pixelsPerWorld)) return;
+    Platform::Button* buttons[PanelControlCount] = {ConfirmButton.Get(), RotateCWButton.Get(), RotateCCWButton.Get(),
+                                                    LayerUpButton.Get(), LayerDownButton.Get()};
+    Arranged& now = measuring;
+    now.card = cardBox;
+    now.view = view;
+    OtherControls(pixelsPerUnit, now.others);
+    for (int i = 0; i < PanelControlCount; ++i)
+        now.shown[static_cast<size_t>(i)] = buttons[i] && buttons[i]->GetGameObject().ActiveSelf();
+    const Platform::GameObject* notePanel = refusalPanel.Get();
+    now.note = notePanel && notePanel->ActiveSelf();
+    // Nothing moved on screen: nothing is written, so the frame stays the one shown.
+    if (arranged && *arranged == now) return;
+    arranged = now;
+
+    // One panel unit is one unit of the screen's canvas, wherever the camera stands.
+    Platform::Transform& t = GetTransform();
+    const glm::vec3 parentScale = t.Parent() ? t.Parent()->LossyScale() : glm::vec3(1);
+    const float worldPerUnit = pixelsPerUnit / pixelsPerWorld;
+    t.SetLocalScale(glm::vec3(worldPerUnit / parentScale.x, worldPerUnit / parentScale.y, 1));
+    if (Platform::UiRect* rect = GetComponent<Platform::UiRect>())
+        Pellmont::RectExtensions::SetSize(*rect, cardBox.Size().x, cardBox.Size().y);
+
+    PanelLayoutAsk ask;
+    ask.card = cardBox;
+    ask.view = view;
+    ask.button = buttonSize;
+    ask.gap = buttonGap;
+    ask.shown = now.shown;
+    // No wider than the view: a narrow phone gets a taller note instead.
+    const glm::vec2 note{std::min(noteSize.x, view.Size().x), noteSize.y};
+    if (now.note) ask.note = note;
+    ask.keepClear = now.others;
+    const PanelLayout layout = LayOutPanel(ask);
+    const Platform::Canvas* world = canvas.Get();
+    const Platform::Camera* camera = world ? world->GetCamera() : Platform::Camera::Main();
+    const glm::vec2 origin = glm::vec2(camera->WorldToScreenPoint(t.Position())) / pixelsPerUnit;
+    auto place = [&](Platform::GameObject* o, glm::vec2 centre, glm::vec2 size) {
+        Platform::UiRect* rect = o ? o->GetComponent<Platform::UiRect>() : nullptr;
+        if (!rect) return;
+        rect->SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
+        rect->SetPivot(glm::vec2(0.5f));
+        rect->SetSizeDelta(size);
+        rect->SetAnchoredPosition(centre - origin);
+    };
+    for (int i = 0; i < PanelControlCount; ++i) {
+        if (now.shown[static_cast<size_t>(i)])
+            place(&buttons[i]->GetGameObject(), layout.centres[static_cast<size_t>(i)], glm::vec2(buttonSize));
+    }
+    if (now.note) {
+        place(refusalPanel.Get(), layout.noteCentre, layout.noteSize);
+        Platform::TextLabel* label = refusalText.Get();
+        if (UIFitText* fit = label ? label->GetGameObject().GetComponent<UIFitText>() : nullptr) fit->Fit();
+    }
+}
+
+bool UICardPlacement::FollowCard() {
+    const Platform::Canvas* world = canvas.Get();
+    Platform::Camera* camera = world ? world->GetCamera() : Platform::Camera::Main();
+    CameraPanInput* pan = camera ? camera->GetComponent<CameraPanInput>() : nullptr;
+    if (!pan) return true;
+    // Only over the table's own screen (another may frame the table its way), and not while
+    // the finger has the table: once it lets go.
+    const Platform::Canvas* onScreen = screen.Get();
+    if (!onScreen || !onScreen->Enabled() || pan->Panning()) return false;
+    PanelBox cardBox, view;
+    float pixelsPerUnit = 1, pixelsPerWorld = 1;
+    if (!Measure(cardBox, view, pixelsPerUnit, pixelsPerWorld)) return true;
+    // Where the card will stand once the camera reaches the target it glides to now.
+    const glm::vec2 glide = (glm::vec2(camera->GetTransform().Position()) - glm::vec2(pan->TargetPosition())) *
+                            pixelsPerWorld / pixelsPerUnit;
+    cardBox = {cardBox.min + glide, cardBox.max + glide};
+    const glm::vec2 shift = ShiftIntoView(cardBox, view);
+    if (shift != glm::vec2(0))
+        pan->SetPosition(glm::vec2(pan->TargetPosition()) - shift * pixelsPerUnit / pixelsPerWorld);
+    return true;
 }
 
 void UICardPlacement::SetConfirmUsable(bool usable) {
@@ -185,13 +338,8 @@ void UICardPlacement::UpdateLayerButtons() {
 }
 
 void UICardPlacement::OrientationChanged() {
-    Platform::Transform& t = GetTransform();
-    t.SetRotation(glm::quat(1, 0, 0, 0));
-    if (const CardOrientation* o = orientation.Get()) {
-        const glm::vec3 turned = glm::abs(o->GetTransform().Rotation() * glm::vec3(startSize.x, startSize.y, 0));
-        if (Platform::UiRect* rect = GetComponent<Platform::UiRect>())
-            Pellmont::RectExtensions::SetSize(*rect, turned.x, turned.y);
-    }
+    // The panel stays upright on a turned card; Arrange sizes it to the card as it lies now.
+    GetTransform().SetRotation(glm::quat(1, 0, 0, 0));
     SetConfirmUsable(false);
     checked = false;
     restingSince = Platform::Time::SinceStart();

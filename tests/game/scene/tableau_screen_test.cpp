@@ -29,12 +29,14 @@
 #include "game/tableau/selection_manager.h"
 #include "platform/backend/render/offscreen_renderer.h"
 #include "platform/input/input_collector.h"
+#include "platform/physics2d/physics_2d.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
+#include "platform/ui/ui_hit_test.h"
 #include "platform/ui/ui_rect.h"
 
 namespace {
@@ -394,6 +396,148 @@ TEST_F(TableauScreenTest, EveryInventoryCountFitsItsSlotWithTheLootBonus) {
     }
     EXPECT_TRUE(sawBonus) << bonus->GetName() << "'s bonus is shown";
 }
+
+// The held card's controls on any screen shape, wherever the card is taken: dragged to each
+// edge of the screen at the usual zoom and at the closest, then with the table pushed so the
+// card lies half out of sight. Every button and the refusal lie between the bars, clear of one
+// another and of the screen's other controls, and a finger on each reaches it; a card dropped
+// at an edge is brought wholly into view.
+class PanelInViewTest : public TableauScreenTest, public ::testing::WithParamInterface<Shape> {
+protected:
+    struct ScreenBox {
+        glm::vec2 low, high;
+        bool Inside(const ScreenBox& o) const {
+            return low.x >= o.low.x - 0.5f && low.y >= o.low.y - 0.5f && high.x <= o.high.x + 0.5f && high.y <= o.high.y + 0.5f;
+        }
+        bool Apart(const ScreenBox& o) const {
+            return high.x <= o.low.x + 0.5f || o.high.x <= low.x + 0.5f || high.y <= o.low.y + 0.5f || o.high.y <= low.y + 0.5f;
+        }
+    };
+    ScreenBox BoxOf(const std::string& path) {
+        const Platform::GameObject* o = robot.Find(path);
+        const auto corners = o->GetComponent<Platform::UiRect>()->WorldCorners();
+        if (path.find("PlacementPanel") == std::string::npos) return {glm::vec2(corners[0]), glm::vec2(corners[2])};
+        const glm::vec2 a = Screen(corners[0]), b = Screen(corners[2]);
+        return {glm::min(a, b), glm::max(a, b)};
+    }
+    ScreenBox View() {
+        const ScreenBox top = BoxOf("UI/TableauScreen/TopBar"), bottom = BoxOf("UI/TableauScreen/BottomBar");
+        return {{0, bottom.high.y}, {float(Platform::Screen::Width()), top.low.y}};
+    }
+    ScreenBox CardBox(const Card& card) {
+        const Platform::Bounds b = card.Collider()->GetBounds();
+        const glm::vec2 low = Screen(b.Min), high = Screen(b.Max);
+        return {glm::min(low, high), glm::max(low, high)};
+    }
+    void ExpectControlsInView(const Card& card, const std::string& where) {
+        const ScreenBox view = View();
+        std::vector<std::pair<std::string, ScreenBox>> shown;
+        for (const char* part : {"ConfirmButton", "RotateCWButton", "RotateCCWButton", "LayerUpButton", "LayerDownButton", "Refusal"}) {
+            const std::string path = Panel(card, part);
+            if (!robot.IsVisible(path)) continue;
+            const ScreenBox box = BoxOf(path);
+            EXPECT_TRUE(box.Inside(view)) << where << ": " << part << " at " << box.low.x << "," << box.low.y << " - "
+                                          << box.high.x << "," << box.high.y << " leaves the view " << view.low.y << " - " << view.high.y;
+            if (std::string(part) != "Refusal") {
+                const Platform::UiHit hit = Platform::UiHitTest::At(Scene(), (box.low + box.high) * 0.5f);
+                EXPECT_TRUE(hit && hit.IsOnOrBelow(*robot.Find(path))) << where << ": something lies over " << part;
+                EXPECT_GE(box.high.x - box.low.x, 72.0f) << where << ": " << part << " is smaller than a fingertip";
+            } else {
+                const Platform::TextLabel& label = *robot.Find(path + "/Text")->GetComponent<Platform::TextLabel>();
+                const glm::vec2 need = label.PreferredSize(), room = label.Rect()->Size();
+                EXPECT_LE(need.y, room.y + 1) << where << ": \"" << label.Text() << "\" is cut";
+            }
+            shown.emplace_back(part, box);
+        }
+        EXPECT_GE(shown.size(), 3u) << where;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_TRUE(shown[i].second.Apart(shown[j].second)) << where << ": " << shown[i].first << " overlaps " << shown[j].first;
+        }
+    }
+    // A point of the view with no control and no card under it, the rightmost first.
+    std::optional<glm::vec2> BareTable() {
+        const ScreenBox view = View();
+        const Platform::Camera& camera = Camera();
+        for (float x = view.high.x - 16; x > view.low.x; x -= 16) {
+            for (float y = view.low.y + 16; y < view.high.y; y += 16) {
+                if (Platform::UiHitTest::At(Scene(), {x, y})) continue;
+                const glm::vec3 world = camera.ScreenToWorldPoint({x, y, 0});
+                if (!Platform::Physics2D::OverlapCircle({world.x, world.y}, 0.3f)) return glm::vec2(x, y);
+            }
+        }
+        return std::nullopt;
+    }
+    // Drags the card by its middle until the finger is `inset` pixels from the screen's edge in
+    // `direction`, lets go and waits for the card and the camera to rest.
+    void DragToEdge(const Card& card, glm::vec2 direction) {
+        const ScreenBox view = View();
+        const glm::vec2 from = Screen(At(card));
+        const glm::vec2 size{float(Platform::Screen::Width()), float(Platform::Screen::Height())};
+        glm::vec2 to = from;
+        if (direction.x < 0) to.x = 4;
+        if (direction.x > 0) to.x = size.x - 4;
+        if (direction.y < 0) to.y = view.low.y - 4;  // the finger over the bottom bar
+        if (direction.y > 0) to.y = view.high.y + 4;
+        robot.Drag(from, to, 12);
+        robot.Step(90);
+    }
+};
+
+TEST_P(PanelInViewTest, TheHeldCardsControlsStayInTheViewAtEveryEdge) {
+    Platform::Screen::Set(GetParam().size.x, GetParam().size.y, 160);
+    StartGame();
+    Card* first = Held();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(robot.WaitUntilInteractable(Panel(*first, "ConfirmButton")));
+    robot.Tap(Panel(*first, "ConfirmButton"));  // the second starting card has layers and refusals
+    robot.Step(30);
+    Card* card = Held();
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card, first);
+    ExpectControlsInView(*card, "as dealt");
+    struct Edge {
+        const char* name;
+        glm::vec2 direction;
+    };
+    const Edge edges[] = {{"left", {-1, 0}}, {"right", {1, 0}}, {"top", {0, 1}}, {"bottom", {0, -1}},
+                          {"top-left", {-1, 1}}, {"bottom-right", {1, -1}}};
+    for (const bool close : {false, true}) {
+        if (close) {
+            robot.Collector().MouseMove(Screen(At(*card) + glm::vec3(0, 3.5f, 0)));
+            for (int i = 0; i < 12; ++i) {
+                robot.Collector().MouseWheel({0, 1});
+                robot.Step();
+            }
+        }
+        for (const Edge& edge : edges) {
+            const std::string where = std::string(GetParam().name) + " " + edge.name + (close ? " close" : "");
+            DragToEdge(*card, edge.direction);
+            ASSERT_EQ(Held(), card) << where;
+            ExpectControlsInView(*card, where);
+            const ScreenBox seen = CardBox(*card), view = View();
+            const bool fits = seen.high.x - seen.low.x <= view.high.x - view.low.x &&
+                              seen.high.y - seen.low.y <= view.high.y - view.low.y;
+            if (fits) EXPECT_TRUE(seen.Inside(view)) << where << ": the card was left partly out of sight";
+            SavePicture("panel-" + std::string(GetParam().name) + "-" + edge.name + (close ? "-close" : ""));
+        }
+        if (close) break;
+        // The player pushes the table until the card lies half past the left edge: the camera
+        // leaves the player's own pan alone, and the controls stay in reach.
+        const std::optional<glm::vec2> bare = BareTable();
+        ASSERT_TRUE(bare.has_value());
+        robot.Drag(*bare, *bare - glm::vec2(Screen(At(*card)).x, 0), 12);
+        robot.Step(90);
+        EXPECT_LT(CardBox(*card).low.x, 0) << "the table went where the finger pushed it";
+        ExpectControlsInView(*card, std::string(GetParam().name) + " pushed half off the left");
+        SavePicture("panel-" + std::string(GetParam().name) + "-pushed-off");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PanelInViewTest,
+                         ::testing::Values(Shape{"Phone916", {540, 960}}, Shape{"Phone921", {540, 1260}},
+                                           Shape{"Tablet34", {768, 1024}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TableauScreenLook,
                          ::testing::Values(Shape{"Phone", {540, 960}}, Shape{"Tablet", {768, 1024}}),
