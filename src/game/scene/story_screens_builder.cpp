@@ -7,6 +7,7 @@
 #include "game/screens/story_pictures.h"
 #include "game/screens/ui_active_player_number.h"
 #include "game/screens/ui_draw_next_story_screen.h"
+#include "game/screens/ui_fit_column.h"
 #include "game/screens/ui_fit_text.h"
 #include "game/screens/ui_lerping_flipping_card.h"
 #include "game/screens/ui_score_breakdown.h"
@@ -97,71 +98,124 @@ Platform::Canvas& MakeStoryScreen(SceneBuild& build) {
     UIStoryScreen& screen = root.AddComponent<UIStoryScreen>();
     screen.metColor = Style::Good;
     screen.unmetColor = Style::BadText;
+    // The card, the options, the hint and the piles form one column from the top; on a shorter
+    // or narrower canvas it shrinks as a whole to stay clear of Pass and the bag button.
+    UIFitColumn& column = root.AddComponent<UIFitColumn>();
+    column.top = Style::Margin;
+    column.keepBelow = Style::Margin + 84 + Style::Step;
+    column.sideMargin = Style::Step;
+    auto inColumn = [&column](Platform::UiRect& rect, float top, float x = 0) {
+        column.parts.push_back({&rect, top, x});
+    };
+    screen.layout = &column;
 
     // The story card.
     constexpr float cardScale = 0.9f;
     Platform::UiRect& card = Platform::Ui::CreateElement(root, "StoryCard", StoryArtSize * cardScale);
     Style::PlaceFromTop(card, Style::Margin, StoryArtSize * cardScale);
+    inColumn(card, Style::Margin);
     StoryFace face = MakeStoryFace(card.GetGameObject(), cardScale);
     screen.storyBackground = &face.background;
     screen.StoryType = &face.type;
     screen.StoryFlavorText = &face.flavor;
 
-    // Whose turn it is, beside the card.
-    Platform::TextLabel& player = Style::MakeLabel(root, "ActivePlayer", "", Style::BodySize, {108, 40},
+    // Whose turn it is, beside the card; it shrinks with the card on a narrow canvas.
+    const glm::vec2 playerSize{108, 40};
+    Platform::TextLabel& player = Style::MakeLabel(root, "ActivePlayer", "", Style::BodySize, playerSize,
                                                    Style::Parchment, true);
     player.SetRaycastTarget(false);
-    Platform::Ui::Place(*player.Rect(), {1, 1}, {1, 1}, {1, 1}, {-Style::Step, -Style::Margin}, {108, 40});
+    const float playerX = StoryArtSize.x * cardScale / 2 + Style::Step / 2 + playerSize.x / 2;
+    Style::PlaceFromTop(*player.Rect(), Style::Margin, playerSize, playerX);
+    inColumn(*player.Rect(), Style::Margin, playerX);
     player.GetGameObject().AddComponent<UIActivePlayerNumber>();
 
-    // The options, side by side under the card.
-    const float optionsTop = Style::Margin + StoryArtSize.y * cardScale + Style::Step * 2;
-    const glm::vec2 optionSize{228, 84};
+    // The options, side by side under the card: the icons of the types each counts and its
+    // label in a row, what it counts in words, and whether the player meets it.
+    const float optionsTop = Style::Margin + StoryArtSize.y * cardScale + Style::Step + 4;
+    const glm::vec2 optionSize{228, 128};
+    const float inner = optionSize.x - 2 * Style::Step;
+    screen.option1X = -(optionSize.x / 2 + Style::Step);
     for (int i = 0; i < 2; ++i) {
         const float x = (i == 0 ? -1.0f : 1.0f) * (optionSize.x / 2 + Style::Step);
         Platform::UiRect& holder = Platform::Ui::CreateElement(root, i == 0 ? "Option1" : "Option2", optionSize);
         Style::PlaceFromTop(holder, optionsTop, optionSize, x);
+        inColumn(holder, optionsTop, x);
         Platform::Image& selected =
             Picture(holder.GetGameObject(), "Selected", HighlightPicture, optionSize + glm::vec2(2 * Style::Step));
         selected.SetPreserveAspect(false);
         Platform::Ui::ButtonParts parts = Style::MakeButton(holder.GetGameObject(), "Button", "", false, optionSize);
         Platform::Ui::Fill(*parts.background.Rect());
-        Platform::Image& icon = Picture(parts.background.GetGameObject(), "Icon", ItemTypeIcons{}.anyType, {60, 60});
-        Platform::Ui::Place(*icon.Rect(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Style::Step * 1.5f, 0}, {60, 60});
+        Platform::GameObject& face = parts.background.GetGameObject();
+        Platform::Image& icon = Picture(face, "Icon", ItemTypeIcons{}.anyType, {48, 48});
+        (i == 0 ? screen.optionButton1Sprite : screen.optionButton2Sprite) = &icon;
+        for (const char* name : {"Icon2", "Icon3"}) {
+            Platform::Image& more = Picture(face, name, ItemTypeIcons{}.anyType, {32, 32});
+            more.GetGameObject().SetActive(false);
+            (i == 0 ? screen.optionButton1MoreIcons : screen.optionButton2MoreIcons).emplace_back(&more);
+        }
+        // The screen lays out the row: its icons and the label beside them.
         Platform::TextLabel& text = parts.label;
         text.SetFontSize(Style::HeadingSize);
-        Platform::Ui::Place(*text.Rect(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {36, 10}, {-84, -24});
-        Platform::TextLabel& status = Style::MakeLabel(parts.background.GetGameObject(), "Status", "",
-                                                       Style::CaptionSize, {144, 22}, Style::Good, true);
-        status.SetRaycastTarget(false);
-        Platform::Ui::Place(*status.Rect(), {0, 0}, {1, 0}, {0.5f, 0}, {36, 10}, {-84, 22});
+        text.SetAlignment(Platform::TextAlign::MiddleLeft);
+        UIFitText& fitLabel = text.GetGameObject().AddComponent<UIFitText>();
+        fitLabel.largest = Style::HeadingSize;
+        fitLabel.smallest = Style::BodySize;
+        fitLabel.singleLine = true;
+        Platform::TextLabel& words =
+            FittedLabel(face, "Words", {inner, 40}, Style::CaptionSize + 2, Style::CaptionSize, Style::Ink);
+        Platform::Ui::Place(*words.Rect(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -54}, {inner, 40});
+        Platform::TextLabel& status =
+            FittedLabel(face, "Status", {inner, 22}, Style::CaptionSize, Style::CaptionSize, Style::Good, true, true);
+        Platform::Ui::Place(*status.Rect(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 10}, {inner, 22});
         (i == 0 ? screen.optionButton1Status : screen.optionButton2Status) = &status;
+        (i == 0 ? screen.optionButton1Words : screen.optionButton2Words) = &words;
         auto& buttons = i == 0 ? screen.optionButton1 : screen.optionButton2;
         buttons.emplace_back(&parts.button);
-        (i == 0 ? screen.optionButton1Sprite : screen.optionButton2Sprite) = &icon;
         (i == 0 ? screen.optionButton1Selected : screen.optionButton2Selected) = &selected;
         (i == 0 ? screen.optionButton1Text : screen.optionButton2Text) = &text;
         (i == 0 ? screen.button1Parent : screen.button2Parent) = &holder.GetGameObject();
     }
 
-    // What to do next, then the two piles.
-    const float hintTop = optionsTop + optionSize.y + Style::Step * 2;
-    Platform::TextLabel& hint =
-        FittedLabel(root, "Hint", {492, 32}, Style::BodySize, Style::CaptionSize, Style::Parchment, false, true);
-    Style::PlaceFromTop(*hint.Rect(), hintTop, {492, 32});
+    // What to do next (or why there is nothing to do but pass), then the two piles.
+    const float hintTop = optionsTop + optionSize.y + Style::Step;
+    const glm::vec2 hintSize{492, 52};
+    Platform::TextLabel& hint = FittedLabel(root, "Hint", hintSize, Style::BodySize, Style::CaptionSize, Style::Parchment);
+    Style::PlaceFromTop(*hint.Rect(), hintTop, hintSize);
+    inColumn(*hint.Rect(), hintTop);
     screen.hint = &hint;
-    const float pileTop = hintTop + 32 + Style::Step;
+    const float pileTop = hintTop + hintSize.y + Style::Step / 2;
     const glm::vec2 pileSize = glm::vec2(3, 4) * screen.lootScale;
     for (int i = 0; i < 2; ++i) {
         const float x = (i == 0 ? -1.0f : 1.0f) * (pileSize.x / 2 + Style::Step * 2);
         Platform::Image& slot = Picture(root, i == 0 ? "LeftPile" : "RightPile", SlotPicture, pileSize, true);
         slot.SetPreserveAspect(false);
         Style::PlaceFromTop(*slot.Rect(), pileTop, pileSize, x);
+        inColumn(*slot.Rect(), pileTop, x);
         Platform::Button& button = slot.GetGameObject().AddComponent<Platform::Button>();
         button.SetTargetGraphic(&slot);
         screen.lootButtons.emplace_back(&button);
         screen.lootSlots.emplace_back(&slot);
     }
+    // Drawn over the piles' cards: a band across a card that has no room.
+    const glm::vec2 bandSize{pileSize.x, 56};
+    for (int i = 0; i < 2; ++i) {
+        const float x = (i == 0 ? -1.0f : 1.0f) * (pileSize.x / 2 + Style::Step * 2);
+        const float top = pileTop + (pileSize.y - bandSize.y) / 2;
+        Platform::Image& band = Platform::Ui::CreateImage(root, i == 0 ? "LeftNoRoom" : "RightNoRoom",
+                                                          Platform::Color{Style::Ink.r, Style::Ink.g, Style::Ink.b, 0.88f},
+                                                          bandSize);
+        band.SetRaycastTarget(false);
+        Style::PlaceFromTop(*band.Rect(), top, bandSize, x);
+        inColumn(*band.Rect(), top, x);
+        Platform::TextLabel& words = Style::MakeLabel(band.GetGameObject(), "Text", UIStoryScreen::NoRoomText,
+                                                      Style::BodySize, bandSize, Style::Parchment, true);
+        words.SetRaycastTarget(false);
+        Platform::Ui::Fill(*words.Rect());
+        band.GetGameObject().SetActive(false);
+        screen.lootNoRoom.emplace_back(&band.GetGameObject());
+    }
+    column.bottom = pileTop + pileSize.y;
+    column.width = 2 * optionSize.x + 4 * Style::Step;
 
     Platform::Ui::ButtonParts pass = Style::MakeButton(root, "PassButton", "Pass", false, {240, 84});
     Style::PlaceFromBottom(*pass.background.Rect(), Style::Margin, {240, 84}, -66);
@@ -169,6 +223,9 @@ Platform::Canvas& MakeStoryScreen(SceneBuild& build) {
     Platform::Ui::Place(*passIcon.Rect(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Style::Step * 1.5f, 0}, {56, 56});
     Platform::Ui::Place(*pass.label.Rect(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {30, 0}, {-72, 0});
     screen.passButton = &pass.button;
+    screen.passBackground = &pass.background;
+    screen.passPicture = Style::ButtonPicture;
+    screen.passForcedPicture = Style::MainButtonPicture;
     return canvas;
 }
 

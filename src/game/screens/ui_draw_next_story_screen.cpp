@@ -38,12 +38,14 @@ void UIDrawNextStoryScreen::UpdateUI() {
     UILerpingFlippingCard* card = lerpingCard.Get();
     if (card) card->CanInteract = false;
     if (Platform::TextLabel* title = screenTitle.Get()) title->SetText(noChoiceText);
+    awaitingArrival = false;
 
     BoardManager* boards = BoardManager::Instance();
     if (card) card->Init(boards ? boards->GetCurrentStoryCard() : nullptr);
 
     const bool left = boards && HoldsCards(boards->GetCurrentLeftLoot());
     const bool right = boards && HoldsCards(boards->GetCurrentRightLoot());
+    choosing = left && right;
     if (left && right) {
         targetPile = -1;
         if (Platform::TextLabel* title = screenTitle.Get()) title->SetText(choiceText);
@@ -56,6 +58,7 @@ void UIDrawNextStoryScreen::UpdateUI() {
         return;
     }
     targetPile = left ? 1 : 0;
+    awaitingArrival = true;
     if (card) {
         if (Platform::Button* b = PileButton(targetPile)) card->SetTarget(b->GetGameObject());
     }
@@ -65,7 +68,17 @@ void UIDrawNextStoryScreen::UpdateUI() {
 }
 
 void UIDrawNextStoryScreen::DisableScreen() {
+    awaitingArrival = false;
     if (UILerpingFlippingCard* card = lerpingCard.Get()) card->Stop();
+}
+
+void UIDrawNextStoryScreen::OnFrame() {
+    if (!awaitingArrival) return;
+    const UILerpingFlippingCard* card = lerpingCard.Get();
+    const Platform::GameObject* pile = PileButton(targetPile) ? &PileButton(targetPile)->GetGameObject() : nullptr;
+    if (!card || !pile || card->Target() != pile || !card->Arrived()) return;
+    awaitingArrival = false;
+    if (Platform::TextLabel* title = screenTitle.Get()) title->SetText(choosing ? chosenText : placedText);
 }
 
 void UIDrawNextStoryScreen::RefreshPiles() {
@@ -86,6 +99,7 @@ void UIDrawNextStoryScreen::RefreshPiles() {
 
 void UIDrawNextStoryScreen::PileClicked(int pile) {
     targetPile = pile;
+    awaitingArrival = true;
     if (UILerpingFlippingCard* card = lerpingCard.Get()) {
         if (Platform::Button* b = PileButton(pile)) card->SetTarget(b->GetGameObject());
         card->LerpActive = true;

@@ -1,5 +1,6 @@
 // The draw screen: the resolved story card turns over to its loot side and the player chooses
 // the pile it covers (an empty pile takes it at once); End Turn lays it there and hands over.
+// The title says what is happening while the card moves, and what to do once it lies still.
 #pragma once
 
 #include <vector>
@@ -26,6 +27,9 @@ public:
     Platform::Ref<Platform::TextLabel> screenTitle;
     std::string choiceText = "Choose a card to cover";
     std::string noChoiceText = "Placing card in empty pile";
+    /// Once the card lies on the only pile it can go to, and on a chosen pile.
+    std::string placedText = "Tap End Turn to go on";
+    std::string chosenText = "Tap End Turn, or the other pile";
     /// Pixels per cell of the pile copies.
     float pileScale = 60;
     /// 0 left, 1 right; -1 before a pile is known.
@@ -41,6 +45,7 @@ public:
 protected:
     void SafeInitialize() override;
     void OnDestroy() override;
+    void OnFrame() override;
 
 private:
     void PileClicked(int pile);
@@ -48,6 +53,9 @@ private:
     Platform::Button* PileButton(int pile) const { return (pile == 0 ? leftLootButton : rightLootButton).Get(); }
 
     std::vector<Platform::Ref<Platform::UiRect>> uiCards;
+    /// Set while the card moves to a pile; the title changes when it arrives.
+    bool awaitingArrival = false;
+    bool choosing = false;
 };
 
 }  // namespace Bagwright

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
 #include "game/screens/display_copy.h"
 #include "platform/loop/time.h"
 #include "platform/scene/game_object.h"
@@ -123,6 +125,11 @@ Platform::Routine UILerpingFlippingCard::FlipCard(float waitTime, bool lerpAtEnd
 void UILerpingFlippingCard::ApplySides() {
     SetXScale(backCardParent.Get(), side < 0.5f ? 1 - 2 * side : 0);
     SetXScale(frontCardParent.Get(), side > 0.5f ? 2 * side - 1 : 0);
+}
+
+bool UILerpingFlippingCard::Arrived(float within) const {
+    const Platform::GameObject* to = target.Get();
+    return to && !Flipping() && glm::distance(GetTransform().Position(), to->GetTransform().Position()) < within;
 }
 
 void UILerpingFlippingCard::OnFrame() {

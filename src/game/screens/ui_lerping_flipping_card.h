@@ -51,6 +51,8 @@ public:
     void SetTarget(Platform::GameObject& newTarget);
     void SetTarget();
     Platform::GameObject* Target() const { return target.Get(); }
+    /// Whether the card stands at its target (within `within` world units), its turn-over done.
+    bool Arrived(float within = 2) const;
     /// Jumps to the target's place and turn.
     void SkipToTarget();
     void CardButton_Clicked();

@@ -2,6 +2,8 @@
 // longest story texts fit their boxes, and (with PM_SHOTS_DIR set) a picture of each screen.
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/input/input.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_rect.h"
 
@@ -25,8 +28,39 @@ namespace {
 using Bagwright::GameState;
 using namespace StoryTest;
 
-class StoryScreensLook : public StoryFixture {
+struct Shape {
+    const char* name;
+    glm::ivec2 size;
+};
+void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
+
+class StoryScreensLook : public StoryFixture, public ::testing::WithParamInterface<Shape> {
 protected:
+    /// The element's rectangle on the screen: bottom left, top right.
+    std::pair<glm::vec2, glm::vec2> ScreenRect(const std::string& path) {
+        const auto corners = robot.Find(path)->GetComponent<Platform::UiRect>()->WorldCorners();
+        return {glm::vec2(corners[0]), glm::vec2(corners[2])};
+    }
+    // The story screen's parts lie inside the screen and clear of one another.
+    void CheckStoryLayout(const std::string& shot) {
+        const std::vector<std::string> parts = {"StoryCard", "Option1", "Option2", "Hint", "LeftPile",
+                                                "RightPile", "PassButton", "ViewBagButton", "ActivePlayer"};
+        const glm::vec2 screen(Platform::Screen::Width(), Platform::Screen::Height());
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const std::string path = std::string(StoryScreen) + "/" + parts[i];
+            if (!robot.IsVisible(path)) continue;
+            const auto [low, high] = ScreenRect(path);
+            EXPECT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= screen.x && high.y <= screen.y)
+                << shot << ": " << parts[i] << " leaves the screen";
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                const std::string other = std::string(StoryScreen) + "/" + parts[j];
+                if (!robot.IsVisible(other)) continue;
+                const auto [low2, high2] = ScreenRect(other);
+                const bool apart = high.x <= low2.x || high2.x <= low.x || high.y <= low2.y || high2.y <= low.y;
+                EXPECT_TRUE(apart) << shot << ": " << parts[i] << " overlaps " << parts[j];
+            }
+        }
+    }
     // Every control a finger can reach on the shown screen, and every fitted label.
     void CheckShownScreen(const std::string& shot) {
         robot.Step(2);
@@ -44,7 +78,9 @@ protected:
     }
 };
 
-TEST_F(StoryScreensLook, EveryStoryScreenIsLargeEnoughToPressAndItsTextsFit) {
+TEST_P(StoryScreensLook, EveryStoryScreenIsLargeEnoughToPressItsTextsFitAndNothingOverlaps) {
+    Platform::Screen::Set(GetParam().size.x, GetParam().size.y, 160);
+    const std::string shape = std::string(GetParam().name) + "-";
     Game game;
     game.players = 2;
     game.squires = {"wren_quickfinger", "odile_harrow"};
@@ -54,22 +90,23 @@ TEST_F(StoryScreensLook, EveryStoryScreenIsLargeEnoughToPressAndItsTextsFit) {
     game.deck = {"hedge_school", "troll_riddle", "lost_sheep", "wedding_gift", "map_seller", "wolf_pack",
                  "crystal_maze", "rune_reader"};
     Start(game);
-    CheckShownScreen("1-story");
+    CheckShownScreen(shape + "1-story");
+    CheckStoryLayout(shape + "1-story");
     robot.Tap(Option2);
-    CheckShownScreen("2-story-option-chosen");
+    CheckShownScreen(shape + "2-story-option-chosen");
     robot.Tap(Pass);
-    CheckShownScreen("3-draw-choice");
+    CheckShownScreen(shape + "3-draw-choice");
     WaitForCardToSettle();
-    CheckShownScreen("4-draw-loot-side");
+    CheckShownScreen(shape + "4-draw-loot-side");
     robot.Tap(DrawLeft);
     WaitForCardToSettle();
-    CheckShownScreen("5-draw-card-on-pile");
+    CheckShownScreen(shape + "5-draw-card-on-pile");
     robot.Tap(EndTurn);
-    CheckShownScreen("6-hand-over");
+    CheckShownScreen(shape + "6-hand-over");
     TapStartTurn();
-    CheckShownScreen("7-story-expansion");
+    CheckShownScreen(shape + "7-story-expansion");
     robot.Tap(Pass);
-    CheckShownScreen("8-draw-expansion");
+    CheckShownScreen(shape + "8-draw-expansion");
     WaitForCardToSettle();
     robot.Tap(FlippingCard);
     WaitForCardToSettle();
@@ -77,7 +114,7 @@ TEST_F(StoryScreensLook, EveryStoryScreenIsLargeEnoughToPressAndItsTextsFit) {
     robot.Tap(EndTurn);
     TapStartTurn();
     robot.Tap("UI/StoryScreen/ViewBagButton");
-    CheckShownScreen("9-bag-view");
+    CheckShownScreen(shape + "9-bag-view");
     // The bag view tells what the bag is worth, in total and by kind.
     const Bagwright::PlayerScore& score =
         Bagwright::ScoreManager::Instance()->GetPlayerScore(*Bagwright::TurnManager::Instance()->ActivePlayer());
@@ -88,7 +125,12 @@ TEST_F(StoryScreensLook, EveryStoryScreenIsLargeEnoughToPressAndItsTextsFit) {
     robot.Tap("UI/ViewBagScreen/BackButton");
     ASSERT_EQ(robot.LabelText("UI/StoryScreen/StoryCard/StoryType"), "Dungeon");  // the expansion's maze
     Bagwright::UIScreensManager::Instance()->ChangeScreen(*Flow().startingCardScreen);
-    CheckShownScreen("10-starting-card");
+    CheckShownScreen(shape + "10-starting-card");
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, StoryScreensLook,
+                         ::testing::Values(Shape{"Phone", {540, 960}}, Shape{"Tablet", {768, 1024}},
+                                           Shape{"TallPhone", {1080, 2520}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -92,6 +92,8 @@ TEST_P(EitherPile, AMetOptionOpensTheLootAndTheStoryCoversTheEmptiedPile) {
     EXPECT_EQ(Flipper().Target(), &Object(PileButton(false, pile)));
     EXPECT_EQ(FrontScale(), 1);
     EXPECT_EQ(BackScale(), 0);
+    // Once the card lies on the pile, the title says what to do.
+    EXPECT_EQ(robot.LabelText("UI/DrawNextStoryScreen/Title"), "Tap End Turn to go on");
 
     robot.Tap(EndTurn);
     EXPECT_EQ(State(), GameState::Story);
@@ -122,6 +124,7 @@ TEST_P(EitherPile, APassTakesNothingAndTheStoryCoversTheChosenPile) {
     WaitForCardToSettle();
     EXPECT_EQ(Flipper().Target(), &Object(PileButton(false, pile)));
     EXPECT_EQ(FrontScale(), 1);
+    EXPECT_EQ(robot.LabelText("UI/DrawNextStoryScreen/Title"), "Tap End Turn, or the other pile");
 
     robot.Tap(EndTurn);
     EXPECT_EQ(State(), GameState::Story);

@@ -35,7 +35,8 @@ protected:
         if (players > 1) TapStartTurn();
     }
 
-    // One story by taps: the first option met and the left pile, else a pass and the right pile.
+    // One story by taps: the first option that opens a pile and the first pile open (the left
+    // where it can), else a pass and the right pile.
     void PlayStory(int player) {
         ASSERT_EQ(State(), GameState::Story);
         ASSERT_EQ(ActivePlayer(), player);
@@ -47,11 +48,12 @@ protected:
         int covered = 1;
         if (met) {
             robot.Tap(met);
-            robot.Tap(StoryLeft);
+            const int taken = robot.IsInteractable(StoryLeft) ? 0 : 1;
+            robot.Tap(taken == 0 ? StoryLeft : StoryRight);
             ASSERT_EQ(State(), GameState::CardPlacement);
-            EXPECT_EQ(PileSize(0), left - 1);
+            EXPECT_EQ(PileSize(taken), (taken == 0 ? left : right) - 1);
             ConfirmPlacement();
-            covered = PileSize(0) == 0 ? 0 : 1;
+            covered = PileSize(taken) == 0 ? taken : 1 - taken;
         } else {
             robot.Tap(Pass);
         }
