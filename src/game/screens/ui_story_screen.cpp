@@ -94,7 +94,7 @@ void UIStoryScreen::UpdateUI() {
     CloseLoot();
     std::string say = MeetHint;
     if (free) {
-        OpenLoot(-1);
+        OpenLoot();
         say = Takeable(2) ? FreeHint : NothingFitsHint;
     } else if (story && !met[0] && !met[1]) {
         say = NoOptionMetHint;
@@ -192,7 +192,9 @@ void UIStoryScreen::ShowOption(int index, const std::vector<const Data::ItemRequ
         if (!button) continue;
         button->Clicked().Remove(*this, handler);
         button->GetGameObject().SetActive(true);
-        button->SetInteractable(takeable);
+        // A met option stays open even when neither card has room: the piles say so, and a card
+        // taken anyway can be put back from the table.
+        button->SetInteractable(isMet);
         button->Clicked().Add(*this, handler);
     }
     if (Platform::TextLabel* text = (first ? optionButton1Text : optionButton2Text).Get())
@@ -276,12 +278,11 @@ void UIStoryScreen::CloseLoot() {
     }
 }
 
-void UIStoryScreen::OpenLoot(int option) {
+void UIStoryScreen::OpenLoot() {
     for (size_t i = 0; i < lootButtons.size(); ++i) {
-        // An empty pile has nothing to take, and a card with no room would leave the player
-        // stranded on the table.
+        // An empty pile has nothing to take; a card with no room is marked, not withheld.
         if (Platform::Button* button = lootButtons[i].Get())
-            button->SetInteractable(PileHasRoom(option, static_cast<int>(i)));
+            button->SetInteractable(PileTop(static_cast<int>(i)) != nullptr);
     }
 }
 
@@ -301,7 +302,7 @@ void UIStoryScreen::SelectRequirement(int req) {
         return;
     }
     if (CardPlacement* placement = CardPlacement::Instance()) placement->SetActiveRequirement(requirement);
-    OpenLoot(req);
+    OpenLoot();
     ShowNoRoom(req);
     const bool left = PileHasRoom(req, 0), right = PileHasRoom(req, 1);
     const bool both = (left || !PileTop(0)) && (right || !PileTop(1));

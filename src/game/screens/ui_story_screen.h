@@ -1,8 +1,7 @@
 // The story screen: the story on top of the deck with its type, text and picture, its one or
-// two options (each usable only when the active player meets it and one of the piles' cards
-// has room on their table under it), the two loot piles, which open once such an option is
-// chosen and tell whether their card has room at all, and Pass. When the player can do nothing
-// but pass, the screen says why.
+// two options (each usable only when the active player meets it), the two loot piles, which
+// open once a met option is chosen and tell whether their card has room on the player's table
+// at all, and Pass. When the player can do nothing but pass, the screen says why.
 #pragma once
 
 #include <array>
@@ -104,13 +103,13 @@ private:
     void LayOutIcons(int index, size_t count);
     void RefreshLoot();
     void ClearLoot();
-    /// Opens the piles whose card has room under `option` (-1: no requirement).
-    void OpenLoot(int option);
+    /// Opens the piles that hold a card.
+    void OpenLoot();
     void CloseLoot();
     /// Works out, for the story shown, which options are met and where each pile's card fits.
     void FindRoom(const std::vector<const Data::ItemRequirement*>& options);
     void ShowNoRoom(int option);
-    /// Whether the option is met and one of the piles has room under it.
+    /// Whether the option is met and one of the piles' cards has room under it.
     bool Takeable(int option) const;
     void SetPassForced(bool forced);
 

@@ -71,18 +71,19 @@ TEST_F(StoryRoom, AMetOptionWhoseCardsHaveNoRoomSaysSoAndPassEndsTheTurn) {
     Start(CrampedTable("lost_sheep", "smithy_scrap", "rat_cellar"));
     EXPECT_EQ(Status(1), UIStoryScreen::MetNoRoomText);
     EXPECT_EQ(Status(2), UIStoryScreen::UnmetText);
-    EXPECT_FALSE(robot.IsInteractable(Option1));
     EXPECT_TRUE(robot.IsVisible(LeftNoRoom));
     EXPECT_TRUE(robot.IsVisible(RightNoRoom));
     EXPECT_EQ(robot.LabelText(std::string(LeftNoRoom) + "/Text"), "No room");
     EXPECT_EQ(robot.LabelText(Hint), UIStoryScreen::NothingFitsHint);
     SavePicture("story-no-room");
 
-    // Nothing the finger tries takes a card.
-    for (const char* path : {Option1, StoryLeft, StoryRight}) robot.Tap(path);
-    EXPECT_EQ(State(), GameState::Story);
-    EXPECT_EQ(PileSize(0), 1);
-    EXPECT_EQ(PileSize(1), 1);
+    // Choosing the option opens the piles, and they still say so (a card taken anyway goes
+    // back from the table).
+    robot.Tap(Option1);
+    EXPECT_TRUE(robot.IsInteractable(StoryLeft));
+    EXPECT_TRUE(robot.IsVisible(LeftNoRoom));
+    EXPECT_TRUE(robot.IsVisible(RightNoRoom));
+    EXPECT_EQ(robot.LabelText(Hint), UIStoryScreen::NothingFitsHint);
 
     ASSERT_TRUE(robot.IsInteractable(Pass));
     robot.Tap(Pass);
@@ -95,7 +96,7 @@ TEST_F(StoryRoom, AMetOptionWhoseCardsHaveNoRoomSaysSoAndPassEndsTheTurn) {
     EXPECT_EQ(StoryName(), "wolf_pack");
 }
 
-TEST_F(StoryRoom, AnOptionOpensOnlyThePileWhoseCardHasRoomUnderIt) {
+TEST_F(StoryRoom, EachOptionMarksThePilesWhoseCardHasNoRoomUnderIt) {
     // The armoury fits only where nothing need be covered; the scrap heap fits nowhere.
     Start(CrampedTable("fortune_teller", "reeve_armoury", "smithy_scrap"));
     // Before a choice, only a card that no met option makes room for is marked.
@@ -104,17 +105,17 @@ TEST_F(StoryRoom, AnOptionOpensOnlyThePileWhoseCardHasRoomUnderIt) {
     EXPECT_EQ(robot.LabelText(Hint), UIStoryScreen::MeetHint);
     // "Cover 1 valuable": neither card can cover one.
     EXPECT_EQ(Status(1), UIStoryScreen::MetNoRoomText);
-    EXPECT_FALSE(robot.IsInteractable(Option1));
     EXPECT_EQ(Status(2), UIStoryScreen::MetText);
+    robot.Tap(Option1);
+    EXPECT_TRUE(robot.IsVisible(LeftNoRoom));
+    EXPECT_TRUE(robot.IsVisible(RightNoRoom));
+    EXPECT_EQ(robot.LabelText(Hint), UIStoryScreen::NothingFitsHint);
 
     robot.Tap(Option2);
-    EXPECT_TRUE(robot.IsInteractable(StoryLeft));
-    EXPECT_FALSE(robot.IsInteractable(StoryRight));
+    EXPECT_FALSE(robot.IsVisible(LeftNoRoom));
     EXPECT_TRUE(robot.IsVisible(RightNoRoom));
     EXPECT_EQ(robot.LabelText(Hint), UIStoryScreen::TakeLeftHint);
     SavePicture("story-one-pile-has-room");
-    robot.Tap(StoryRight);
-    EXPECT_EQ(State(), GameState::Story);
     robot.Tap(StoryLeft);
     ASSERT_EQ(State(), GameState::CardPlacement);
     ASSERT_NE(Selected(), nullptr);
@@ -183,9 +184,10 @@ TEST_F(StoryRoom, AStoryWithOneOptionShowsItInTheMiddle) {
 }
 
 TEST_F(StoryRoom, TheRoomShownAgreesWithThePlacementSearchOfTheBot) {
-    // The autoplay's player takes only cards its own search can lay, and the screen must never
-    // close a pile it would take, nor open one it could not lay: every card of the content under
-    // every met requirement of the content, on the cramped table.
+    // Two searches of the same rules: the one behind "No room" and the bot's own, which lays
+    // the cards the autoplay and the simulator take. A pile marked "No room" must be one the bot
+    // could not lay, and no other: every card of the content under every met requirement of
+    // the content, on the cramped table.
     Start(CrampedTable("lost_sheep", "reeve_armoury", "spider_tunnel"));
     Bagwright::Data::Player& player = *Bagwright::TurnManager::Instance()->ActivePlayer();
     Bagwright::CardPlacement& rules = *Bagwright::CardPlacement::Instance();
