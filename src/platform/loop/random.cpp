@@ -16,6 +16,25 @@ struct CountingEngine {
     }
 };
 
+// A uniform draw from [0, range), range > 0: multiply-and-shift with rejection of the biased
+// low words. Written out, not left to the standard library, whose choice of method differs
+// between implementations: a seed deals the same game in every build (desktop, browser).
+__extension__ typedef unsigned __int128 Wide;
+
+uint64_t Below(CountingEngine& counted, uint64_t range) {
+    static_assert(CountingEngine::min() == 0 && CountingEngine::max() == UINT64_MAX);
+    Wide product = Wide(counted()) * range;
+    uint64_t low = uint64_t(product);
+    if (low < range) {
+        const uint64_t threshold = -range % range;
+        while (low < threshold) {
+            product = Wide(counted()) * range;
+            low = uint64_t(product);
+        }
+    }
+    return uint64_t(product >> 64);
+}
+
 uint64_t DeviceSeed() {
     std::random_device device;
     return (uint64_t(device()) << 32) ^ uint64_t(device());
@@ -48,7 +67,7 @@ int RandomStream::Range(int min, int max) {
     // Draw from the width as 64-bit so wide ranges cannot overflow.
     uint64_t width = uint64_t(int64_t(max) - int64_t(min));
     CountingEngine counted{engine, draws};
-    uint64_t draw = std::uniform_int_distribution<uint64_t>(0, width - 1)(counted);
+    uint64_t draw = Below(counted, width);
     return int(int64_t(min) + int64_t(draw));
 }
 
@@ -56,7 +75,7 @@ float RandomStream::Range(float min, float max) {
     if (max <= min) return min;
     // 24 random bits over [0, 2^24] gives both ends exactly.
     CountingEngine counted{engine, draws};
-    uint64_t bits = std::uniform_int_distribution<uint64_t>(0, 1u << 24)(counted);
+    uint64_t bits = Below(counted, (1u << 24) + 1);
     float t = float(bits) / float(1u << 24);
     float v = min + (max - min) * t;
     return v > max ? max : v;
