@@ -4,7 +4,7 @@ WERROR  := $(if $(CI),ON,OFF)
 CMAKE    = cmake -G Ninja -DPM_WERROR=$(WERROR)
 ARGS    ?=
 
-.PHONY: all deps run sim pictures test test-dev test-asan check-content bench clean
+.PHONY: all deps run sim pictures test test-dev test-asan test-web check-content bench web serve clean
 
 all: deps build/dev/build.ninja
 	cmake --build build/dev -j $(JOBS)
@@ -53,6 +53,23 @@ check-content: test-dev
 	@if ls content/*.json content/*/*.json >/dev/null 2>&1; then \
 	    ./build/dev/bagwright --check-content content; \
 	else echo "check-content: no content files in content/ yet"; fi
+
+# The game in a web page (build/web): the libraries are built once for WebAssembly from Debian's
+# source packages into build/web-libs, then the page with Debian's emscripten.
+web: deps
+	scripts/build-web-libs
+	@[ -f build/web-obj/build.ninja ] || NODE_PATH=/usr/share/nodejs emcmake cmake -G Ninja -S . -B build/web-obj \
+	    -DCMAKE_BUILD_TYPE=release -DPM_WERROR=$(WERROR)
+	NODE_PATH=/usr/share/nodejs cmake --build build/web-obj -j $(JOBS)
+
+# Serves build/web on 127.0.0.1 and prints the address: make serve [PORT=8080].
+serve: web
+	scripts/serve-web build/web --port $(or $(PORT),8080)
+
+# The page in headless Chromium: whole games against the simulator, a kill, offline, pictures.
+test-web: web build/dev/build.ninja
+	cmake --build build/dev -j $(JOBS) --target bagwright bagwright-sim
+	node --test tests/web/
 
 bench: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS)

@@ -18,6 +18,9 @@
 #include "platform/backend/render/media_services.h"
 #include "platform/loop/frame_loop.h"
 #include "platform/scene/scene.h"
+#ifdef __EMSCRIPTEN__
+#include "app/bagwright/web/page.h"
+#endif
 
 namespace App {
 
@@ -71,7 +74,11 @@ int RunAutoplay(const AppOptions& options, const Bagwright::GameSceneContent& co
     }
     Bagwright::ScreenPlayerResult result;
     {
+#ifdef __EMSCRIPTEN__
+        Bagwright::Robot robot(App::Page::AutoplayFrameDriver(scene, loop));
+#else
         Bagwright::Robot robot(std::make_unique<Bagwright::LoopFrameDriver>(scene, loop));
+#endif
         Bagwright::ScreenPlayer player(robot, settings);
         result = player.Play();
     }

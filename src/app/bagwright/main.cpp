@@ -21,9 +21,17 @@
 #include "platform/scene/scene.h"
 #include "platform/services/local_game_services.h"
 #include "platform/storage/preferences.h"
+#ifdef __EMSCRIPTEN__
+#include "app/bagwright/web/page.h"
+#endif
 
 int main(int argc, char** argv) {
+#ifdef __EMSCRIPTEN__
+    // A page has no command line: its address stands for one.
+    std::vector<std::string> args = App::Page::Arguments();
+#else
     std::vector<std::string> args(argv + 1, argv + argc);
+#endif
     App::ParseResult parsed = App::ParseArguments(args);
     if (!parsed.errors.empty()) {
         for (const std::string& e : parsed.errors) std::cerr << "bagwright: " << e << "\n";

@@ -3,10 +3,24 @@
 #include "platform/storage/durable_file.h"
 
 namespace Bagwright::Save {
+namespace {
 
-SaveWriter::SaveWriter(SaveFile file) : file(std::move(file)), thread([this] { Run(); }) {}
+#ifdef __EMSCRIPTEN__
+// A web page has no threads: each save is written when it is asked for, on the frame's thread
+// (into the page's memory, which the page then hands to the browser's storage).
+constexpr bool kOwnThread = false;
+#else
+constexpr bool kOwnThread = true;
+#endif
+
+}  // namespace
+
+SaveWriter::SaveWriter(SaveFile file) : file(std::move(file)) {
+    if (kOwnThread) thread = std::thread([this] { Run(); });
+}
 
 SaveWriter::~SaveWriter() {
+    if (!thread.joinable()) return;
     {
         std::lock_guard lock(mutex);
         stopping = true;
@@ -16,6 +30,11 @@ SaveWriter::~SaveWriter() {
 }
 
 void SaveWriter::Put(Job job) {
+    if (!thread.joinable()) {
+        std::string error;
+        if (!Do(job, error)) errors += (errors.empty() ? "" : "; ") + error;
+        return;
+    }
     {
         std::lock_guard lock(mutex);
         waiting = std::move(job);
@@ -47,6 +66,15 @@ bool SaveWriter::OnDisk(const std::string& text) const {
     return Platform::DurableFile::SyncDirectory(Platform::DurableFile::DirectoryOf(file.Path()), ignored);
 }
 
+bool SaveWriter::Do(const Job& job, std::string& error) const {
+    if (job.remove) return file.Remove(error);
+    // A game continued writes its first save again, unchanged: the file already holds it.
+    if (OnDisk(job.text)) return true;
+    if (Platform::DurableFile::WriteAtomically(file.Path(), job.text, error)) return true;
+    error = "could not save the game to " + file.Path().string() + " (" + error + ")";
+    return false;
+}
+
 void SaveWriter::Run() {
     std::unique_lock lock(mutex);
     for (;;) {
@@ -58,16 +86,7 @@ void SaveWriter::Run() {
         busy = true;
         lock.unlock();
         std::string error;
-        bool done;
-        if (job.remove) {
-            done = file.Remove(error);
-        } else if (OnDisk(job.text)) {
-            // A game continued writes its first save again, unchanged: the file already holds it.
-            done = true;
-        } else {
-            done = Platform::DurableFile::WriteAtomically(file.Path(), job.text, error);
-            if (!done) error = "could not save the game to " + file.Path().string() + " (" + error + ")";
-        }
+        const bool done = Do(job, error);
         lock.lock();
         busy = false;
         if (!done) errors += (errors.empty() ? "" : "; ") + error;

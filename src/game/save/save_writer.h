@@ -1,4 +1,4 @@
-// SaveWriter: writes the save file on a thread of its own, so the fsyncs of a durable write
+// SaveWriter: writes the save file on a thread of its own (where there are threads), so the fsyncs of a durable write
 // (several milliseconds on a busy disk) never hold up a frame. Only the newest save matters:
 // one waiting to be written is replaced by a newer one, and removing the file replaces both; a
 // save the file already holds is not written again.
@@ -42,6 +42,8 @@ private:
 
     void Run();
     void Put(Job job);
+    /// Carries out one job; false with `error` when it failed.
+    bool Do(const Job& job, std::string& error) const;
     /// Whether the file already holds `text`, durably.
     bool OnDisk(const std::string& text) const;
 

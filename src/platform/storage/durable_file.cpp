@@ -47,6 +47,17 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// In the browser the folder lives in memory, and the page hands it to IndexedDB whole once a
+// frame has changed it: there is no disk for a flush to reach, and no waiting there.
+int Flush(int fd) {
+#ifdef __EMSCRIPTEN__
+    (void)fd;
+    return 0;
+#else
+    return ::fsync(fd);
+#endif
+}
+
 }  // namespace
 
 std::string ErrnoText(int err) { return std::error_code(err, std::generic_category()).message(); }
@@ -64,7 +75,7 @@ fs::path DirectoryOf(const fs::path& file) {
 // A rename is durable only once the directory entry itself reaches the disk.
 bool SyncDirectory(const fs::path& dir, std::string& error) {
     FileDescriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fd.Valid() || ::fsync(fd.Get()) != 0) {
+    if (!fd.Valid() || Flush(fd.Get()) != 0) {
         error = "cannot flush the directory " + dir.string() + ": " + ErrnoText(errno);
         return false;
     }
@@ -90,7 +101,7 @@ bool WriteAtomically(const fs::path& target, std::string_view bytes, std::string
         return false;
     };
     if (!WriteAll(fd.Get(), bytes)) return fail("cannot write " + temp.string());
-    if (::fsync(fd.Get()) != 0) return fail("cannot flush " + temp.string());
+    if (Flush(fd.Get()) != 0) return fail("cannot flush " + temp.string());
     if (!fd.Close()) return fail("cannot close " + temp.string());
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         return fail("cannot rename " + temp.string() + " to " + target.string());

@@ -16,6 +16,9 @@ namespace Platform {
 namespace {
 
 bool DisplayAvailable() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the page's canvas
+#endif
     // Without a display server SDL may fall back to grabbing the console; refuse up front.
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (driver && *driver) return true;
