@@ -65,6 +65,7 @@ constexpr int PanelSortOrder = 32000;
 constexpr float StandingTop = Style::Margin + Style::MinTouch + 4;
 constexpr float StandingRow = 48;
 constexpr float TopBarHeight = StandingTop + StandingRow + Style::Step;
+constexpr float QuestRow = 36;
 constexpr float BottomBarHeight = 230;
 
 // The camera sits in front of the table; the world follows a finger on empty table, a pinch or
@@ -318,15 +319,22 @@ void BuildTableauScreen(SceneBuild& build, const TableauScreenContent& content) 
     AddTitleButtons(build, top.GetGameObject());
     BuildStanding(top.GetGameObject());
 
-    // The quest counters hang under the top bar, left.
-    Platform::TextLabel& turns = Style::MakeLabel(root, "QuestTurnCount", "", Style::BodySize, {240, 40},
+    // In a turn-count quest the bar grows a row for the quest's counters, so they never lie
+    // over the cards.
+    constexpr glm::vec2 counter{240, QuestRow};
+    Platform::TextLabel& turns = Style::MakeLabel(top.GetGameObject(), "QuestTurnCount", "", Style::BodySize, counter,
                                                   Style::Parchment, true, Platform::TextAlign::MiddleLeft);
-    Platform::Ui::Place(*turns.Rect(), {0, 1}, {0, 1}, {0, 1}, {Style::Margin, -TopBarHeight - Style::Step}, {240, 40});
+    Style::PlaceAt(*turns.Rect(), {Style::Margin, StandingTop + StandingRow}, counter);
     turns.GetGameObject().AddComponent<UITurnCount>();
-    Platform::TextLabel& points = Style::MakeLabel(root, "QuestPointCount", "", Style::BodySize, {240, 40},
+    FitText(turns, true);
+    Platform::TextLabel& points = Style::MakeLabel(top.GetGameObject(), "QuestPointCount", "", Style::BodySize, counter,
                                                    Style::Parchment, true, Platform::TextAlign::MiddleRight);
-    Platform::Ui::Place(*points.Rect(), {1, 1}, {1, 1}, {1, 1}, {-Style::Margin, -TopBarHeight - Style::Step}, {240, 40});
+    Platform::Ui::Place(*points.Rect(), {1, 1}, {1, 1}, {1, 1}, {-Style::Margin, -StandingTop - StandingRow}, counter);
     points.GetGameObject().AddComponent<UIQuestPoints>();
+    FitText(points, true);
+    screen.topBar = top.Rect();
+    screen.topBarHeight = TopBarHeight;
+    screen.topBarHeightWithQuest = TopBarHeight + QuestRow;
     screen.QuestTurnCount = &turns.GetGameObject();
     screen.QuestPointCount = &points.GetGameObject();
 

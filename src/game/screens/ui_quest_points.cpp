@@ -18,7 +18,11 @@ void UIQuestPoints::UpdateUI() {
     ScoreManager* scores = ScoreManager::Instance();
     const PlayerScore* score = scores ? scores->GetPlayerScore(0) : nullptr;
     if (!label || !quest) return;
-    label->SetText(std::to_string(score ? score->Total() : 0) + " / " + std::to_string(quest->MinPoints()) + " points");
+    label->SetText(Text(score ? score->Total() : 0, *quest));
+}
+
+std::string UIQuestPoints::Text(int points, const Data::TurnCountQuest& quest) {
+    return "Points: " + std::to_string(points) + " of " + std::to_string(quest.MinPoints());
 }
 
 }  // namespace Bagwright

@@ -32,6 +32,10 @@ void UITableauScreen::UpdateUI() {
     const bool turnQuest = board && dynamic_cast<const Data::TurnCountQuest*>(board->Quest.get());
     if (Platform::GameObject* o = QuestTurnCount.Get()) o->SetActive(turnQuest);
     if (Platform::GameObject* o = QuestPointCount.Get()) o->SetActive(turnQuest);
+    if (Platform::UiRect* bar = topBar.Get(); bar && topBarHeight > 0) {
+        const float height = turnQuest ? topBarHeightWithQuest : topBarHeight;
+        if (bar->SizeDelta().y != height) bar->SetSizeDelta({bar->SizeDelta().x, height});
+    }
 }
 
 void UITableauScreen::OnFrame() {

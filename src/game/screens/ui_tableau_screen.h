@@ -11,6 +11,7 @@
 #include "platform/scene/ref.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text_label.h"
+#include "platform/ui/ui_rect.h"
 
 namespace Bagwright {
 
@@ -31,6 +32,11 @@ public:
     Platform::Ref<Platform::TextLabel> endTurnButtonText;
     Platform::Ref<Platform::TextLabel> itemRequirement;
     Platform::Ref<Platform::GameObject> QuestTurnCount;
+    /// Authored, may be none: the bar that holds the quest counters, and its heights without
+    /// and with them.
+    Platform::Ref<Platform::UiRect> topBar;
+    float topBarHeight = 0;
+    float topBarHeightWithQuest = 0;
     Platform::Ref<Platform::GameObject> QuestPointCount;
 
     void UpdateUI() override;

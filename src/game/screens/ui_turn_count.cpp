@@ -14,7 +14,9 @@ void UITurnCount::UpdateUI() {
     const Data::Board* board = boards ? boards->Board() : nullptr;
     const auto* quest =
         board ? dynamic_cast<const Data::TurnCountQuest*>(board->Quest.get()) : nullptr;
-    label->SetText(quest ? std::to_string(quest->GetTurns()) : "YOU SHOULDN'T SEE THIS");
+    label->SetText(quest ? Text(*quest) : "YOU SHOULDN'T SEE THIS");
 }
+
+std::string UITurnCount::Text(const Data::TurnCountQuest& quest) { return "Turns: " + std::to_string(quest.GetTurns()); }
 
 }  // namespace Bagwright

@@ -3,6 +3,8 @@
 #include "game/data/turn_count_quest.h"
 #include "game/flow/board_manager.h"
 #include "game/flow/score_manager.h"
+#include "game/screens/ui_quest_points.h"
+#include "game/screens/ui_turn_count.h"
 #include "platform/scene/game_object.h"
 
 namespace Bagwright {
@@ -14,13 +16,13 @@ void UIViewBagScreen::UpdateUI() {
     if (Platform::GameObject* o = QuestTurnCount.Get()) o->SetActive(quest != nullptr);
     if (Platform::GameObject* o = QuestPointCount.Get()) o->SetActive(quest != nullptr);
     if (!quest) return;
-    if (Platform::TextLabel* text = turnText.Get()) text->SetText("Turns: " + std::to_string(quest->GetTurns()));
+    if (Platform::TextLabel* text = turnText.Get()) text->SetText(UITurnCount::Text(*quest));
     // The quest counts the first player's score, solo being the only way to play one.
     ScoreManager* scores = ScoreManager::Instance();
     Data::Player* first = boards->PlayerCount() > 0 ? boards->GetPlayer(0) : nullptr;
     const int points = scores && first ? scores->GetPlayerScore(*first).Total() : 0;
     if (Platform::TextLabel* text = pointText.Get())
-        text->SetText("Points: " + std::to_string(points) + " of " + std::to_string(quest->MinPoints()));
+        text->SetText(UIQuestPoints::Text(points, *quest));
 }
 
 }  // namespace Bagwright

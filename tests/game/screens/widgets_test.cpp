@@ -159,7 +159,7 @@ TEST_F(GameWidgetsTest, LabelsNameTheActivePlayerAndTheQuestsTurns) {
     const auto* quest = dynamic_cast<const Bagwright::Data::TurnCountQuest*>(
         Bagwright::BoardManager::Instance()->Board()->Quest.get());
     ASSERT_NE(quest, nullptr);
-    EXPECT_EQ(TextOf(questTurns), std::to_string(quest->GetTurns()));
+    EXPECT_EQ(TextOf(questTurns), "Turns: " + std::to_string(quest->GetTurns())) << "says what it counts";
 }
 
 TEST_F(GameWidgetsTest, TheAddCardButtonDealsTheTopCardForPlacement) {
