@@ -274,10 +274,12 @@ void BuildInventory(Platform::GameObject& bar) {
         Platform::Ui::Place(slot, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {i * cell, 0}, {cell, 72});
         Platform::Image& icon = Platform::Ui::CreateImage(slot.GetGameObject(), "Icon", {1, 1, 1, 1}, {38, 38},
                                                           Platform::Sprite::FromTexture(TypeIcons[i]));
-        Platform::Ui::Place(*icon.Rect(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {1, 0}, {38, 38});
-        Platform::TextLabel& count = Style::MakeLabel(slot.GetGameObject(), "Count", "0", Style::BodySize, {44, 40},
+        Platform::Ui::Place(*icon.Rect(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {38, 38});
+        // A gap before the next slot's icon, so "5+1" never runs into it.
+        constexpr glm::vec2 countBox{cell - 40 - 8, 40};
+        Platform::TextLabel& count = Style::MakeLabel(slot.GetGameObject(), "Count", "0", Style::BodySize, countBox,
                                                       Style::Parchment, true, Platform::TextAlign::MiddleLeft);
-        Platform::Ui::Place(*count.Rect(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {40, 0}, {44, 40});
+        Platform::Ui::Place(*count.Rect(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {40, 0}, countBox);
         // A squire's loot bonus makes the count "10+2": it shrinks onto one line rather than wrap.
         UIFitText& fit = count.GetGameObject().AddComponent<UIFitText>();
         fit.largest = Style::BodySize;

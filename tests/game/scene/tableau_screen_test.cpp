@@ -373,7 +373,16 @@ TEST_P(TableauScreenLook, TheTopBarShowsWhoseTurnTheCardsLeftAndTheScoreAndNothi
     SavePicture(std::string("tableau-") + GetParam().name);
 }
 
-// A squire's loot bonus shows beside its type's count ("0+1"): on one line, within its slot.
+const char* NextType(const std::string& type) {
+    const char* order[] = {"Weapon", "Valuable", "Potion", "Magic", "Armour", "Rune"};
+    for (int i = 0; i < 5; ++i) {
+        if (type == order[i]) return order[i + 1];
+    }
+    return "";
+}
+
+// A squire's loot bonus shows beside its type's count ("0+1"): on one line, within its slot,
+// clear of the next slot's icon.
 TEST_F(TableauScreenTest, EveryInventoryCountFitsItsSlotWithTheLootBonus) {
     const Bagwright::Data::Squire* bonus = nullptr;
     for (const Bagwright::Data::Squire* s : content->All<Bagwright::Data::Squire>()) {
@@ -393,6 +402,14 @@ TEST_F(TableauScreenTest, EveryInventoryCountFitsItsSlotWithTheLootBonus) {
         const glm::vec2 need = label.PreferredSize();
         EXPECT_TRUE(need.x <= room.x + 1 && need.y <= room.y + 1)
             << type << ": \"" << label.Text() << "\" needs " << need.x << " x " << need.y << " in " << room.x << " x " << room.y;
+        // Clear of the next slot's icon: the text's right end, as laid out, a few units short of it.
+        const std::string nextType = NextType(type);
+        if (const Platform::GameObject* next =
+                nextType.empty() ? nullptr : robot.Find("UI/TableauScreen/BottomBar/Inventory/" + nextType + "/Icon")) {
+            const float end = label.Rect()->WorldCorners()[0].x + need.x;
+            const float icon = next->GetComponent<Platform::UiRect>()->WorldCorners()[0].x;
+            EXPECT_LE(end, icon - 4) << type << ": \"" << label.Text() << "\" runs into the next icon";
+        }
     }
     EXPECT_TRUE(sawBonus) << bonus->GetName() << "'s bonus is shown";
 }
