@@ -77,7 +77,7 @@ bench: deps build/release/build.ninja
 
 # Each fuzz target for FUZZ_SECONDS seconds; a crash lands in fuzz/regressions/ and fails.
 fuzz: deps build/fuzz/build.ninja
-	cmake --build build/fuzz -j $(JOBS) --target fuzz_content_loader fuzz_scenario_reader fuzz_preferences fuzz_achievements fuzz_saved_game
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_content_loader fuzz_scenario_reader fuzz_preferences fuzz_achievements fuzz_saved_game fuzz_records
 	scripts/fuzz build/fuzz $(FUZZ_SECONDS)
 
 clean:

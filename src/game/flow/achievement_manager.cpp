@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "game/data/asset_pref_key.h"
 #include "game/data/player.h"
 #include "game/data/quest.h"
 #include "game/data/squire.h"
 #include "game/flow/board_manager.h"
 #include "game/flow/board_wizard.h"
 #include "game/flow/score_manager.h"
+#include "game/records/records_file.h"
+#include "platform/log/log.h"
 #include "platform/services/game_services.h"
 
 namespace Bagwright {
@@ -91,6 +94,31 @@ void AchievementManager::GameStateChanged(const GameStateChangedEvent& e) {
         CheckHired(first);
     }
     CheckQuest(first);
+    CountRecords();
+}
+
+void AchievementManager::CountRecords() {
+    BoardManager* boards = BoardManager::Instance();
+    ScoreManager* scores = ScoreManager::Instance();
+    if (!boards || !scores || !boards->Board()) return;
+    Records::FinishedGame game;
+    game.goal = scores->WinScore();
+    for (int i = 0; i < boards->PlayerCount(); ++i) {
+        Data::Player* player = boards->GetPlayer(i);
+        if (!player) continue;
+        Records::FinishedPlayer result;
+        result.total = scores->GetPlayerScore(*player).Total();
+        if (!player->Squires.empty() && player->Squires.front())
+            result.firstSquire = Data::AssetPrefKey("", player->Squires.front()->GetName());
+        game.players.push_back(std::move(result));
+    }
+    if (const Data::Quest* quest = boards->Board()->Quest.get(); quest && !game.players.empty()) {
+        game.quest = Data::AssetPrefKey("", quest->GetName());
+        game.medal = quest->GetMedal(*boards->GetPlayer(0), game.players.front().total);
+    }
+    std::string message;
+    if (!Records::RecordsFile::ForPreferences().Add(game, message) || !message.empty())
+        Platform::Log::Error(message);
 }
 
 void AchievementManager::ReportCounter(const std::vector<AchievementValue>& list, int counter,

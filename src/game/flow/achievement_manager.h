@@ -68,6 +68,8 @@ private:
     void CheckHighScores(Data::Player& player);
     void CheckHired(Data::Player& player);
     void CheckQuest(Data::Player& player);
+    /// The player's records (records.json), counted in the same step as the statistics.
+    void CountRecords();
     void ReportCounter(const std::vector<AchievementValue>& list, int counter, bool unlockFirstAtOnce);
 
     const PlayerPref<int>& CountPref(std::optional<PlayerPref<int>>& cache, const std::string& key);

@@ -5,6 +5,7 @@
 #include "game/flow/game_manager.h"
 #include "game/scene/game_scene.h"
 #include "game/save/saved_game_offer.h"
+#include "game/scene/records_screen_builder.h"
 #include "game/scene/saved_game_builder.h"
 #include "game/scene/scene_style.h"
 #include "game/scene/settings_builder.h"
@@ -94,7 +95,7 @@ Platform::TextLabel& Hint(Platform::GameObject& parent, const char* name, const 
 // ---- The title -------------------------------------------------------------------------------
 
 Platform::Canvas& BuildTitleScreen(SceneBuild& build, Platform::Canvas& playerCount, Platform::Canvas& questList,
-                                   UIConfirmScreen& confirm) {
+                                   Platform::Canvas& records, UIConfirmScreen& confirm) {
     Platform::Canvas& canvas = MakeScreen(build, "TitleScreen", 0);
     Platform::GameObject& root = canvas.GetGameObject();
     Style::Backdrop(root);
@@ -143,6 +144,17 @@ Platform::Canvas& BuildTitleScreen(SceneBuild& build, Platform::Canvas& playerCo
     });
     root.AddComponent<UIDealReplay>().confirm = &confirm;
     AddTitleButtons(build, root);
+    // Midway between the help and the settings at the top, on a screen of any width.
+    constexpr glm::vec2 recordsSize{160, Style::MinTouch};
+    Platform::Ui::ButtonParts recordsButton = Style::MakeButton(root, "RecordsButton", "Records", false, recordsSize);
+    Platform::Ui::Place(*recordsButton.background.Rect(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {-44, -Style::Margin},
+                        recordsSize);
+    Platform::Ref<UIScreensManager> screens(&build.screens);
+    Platform::Ref<Platform::Canvas> recordsRef(&records);
+    OnClick(recordsButton.button, [screens, recordsRef] {
+        UIScreensManager* s = screens.Get();
+        if (s && recordsRef) s->ChangeScreen(*recordsRef.Get());
+    });
     return canvas;
 }
 
@@ -475,8 +487,9 @@ void BuildSetupScreens(SceneBuild& build, const SetupScreensContent& content) {
     Platform::Canvas& playerCount = BuildPlayerCountScreen(build, decks);
     Platform::Canvas& questInfo = BuildQuestInfoScreen(build);
     Platform::Canvas& questList = BuildQuestListScreen(build, content, questInfo);
-    Platform::Canvas& title =
-        BuildTitleScreen(build, playerCount, questList, *confirm.GetGameObject().GetComponent<UIConfirmScreen>());
+    Platform::Canvas& records = BuildRecordsScreens(build, content);
+    Platform::Canvas& title = BuildTitleScreen(build, playerCount, questList, records,
+                                               *confirm.GetGameObject().GetComponent<UIConfirmScreen>());
     title.SetEnabled(true);
     build.screens.StartCanvas = &title;
 }
