@@ -37,7 +37,7 @@ pictures: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target bagwright
 	scripts/game-pictures ./build/release/bagwright $(or $(DIR),pictures)
 
-test: test-dev test-asan check-content
+test: test-dev test-asan check-content test-web
 
 test-dev: deps build/dev/build.ninja
 	cmake --build build/dev -j $(JOBS)

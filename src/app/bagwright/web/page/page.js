@@ -42,7 +42,9 @@
   let shownFingerprint = '';
   let syncing = false;
   let again = false;
+  // For the page's tests: how many times the folder was kept, and its files as last kept.
   window.bagwrightPersisted = 0;
+  window.bagwrightKept = '';
 
   function refuse(why) {
     if (!keeping) return;
@@ -71,10 +73,15 @@
     if (!keeping) return;
     if (syncing) { again = true; return; }
     syncing = true;
+    const files = shownFingerprint;
     Module.FS.syncfs(false, (err) => {
       syncing = false;
-      if (err) refuse('its storage refused to save: ' + (err.message || err.name || err));
-      else window.bagwrightPersisted += 1;
+      if (err) {
+        refuse('its storage refused to save: ' + (err.message || err.name || err));
+      } else {
+        window.bagwrightPersisted += 1;
+        window.bagwrightKept = files;
+      }
       if (again) { again = false; persist(); }
     });
   }
