@@ -16,19 +16,32 @@ bool HoldsContent(const std::filesystem::path& dir) {
 
 }  // namespace
 
-std::vector<std::filesystem::path> ContentCandidates(const std::filesystem::path& program) {
+BuiltInContent BuiltInContentPlaces() {
+    BuiltInContent places;
+#ifdef BAGWRIGHT_DATA_DIR
+    places.installed = std::filesystem::path(BAGWRIGHT_DATA_DIR) / "content";
+#endif
+#ifdef BAGWRIGHT_SOURCE_CONTENT
+    places.sourceTree = BAGWRIGHT_SOURCE_CONTENT;
+#endif
+    return places;
+}
+
+std::vector<std::filesystem::path> ContentCandidates(const std::filesystem::path& program,
+                                                     const BuiltInContent& builtIn) {
     const std::filesystem::path bin = program.parent_path();
     std::vector<std::filesystem::path> dirs{"content", bin / "content", bin / ".." / "share" / "bagwright" / "content",
                                             // build/<type>/bagwright in a checkout
                                             bin / ".." / ".." / "content"};
-#ifdef BAGWRIGHT_DATA_DIR
-    dirs.push_back(std::filesystem::path(BAGWRIGHT_DATA_DIR) / "content");
-#endif
+    if (!builtIn.installed.empty()) dirs.push_back(builtIn.installed);
+    // A build folder anywhere (`cmake -B ../elsewhere`) still finds the tree it came from.
+    if (!builtIn.sourceTree.empty()) dirs.push_back(builtIn.sourceTree);
     return dirs;
 }
 
-std::optional<std::filesystem::path> FindContent(const std::filesystem::path& program, std::string& error) {
-    const std::vector<std::filesystem::path> dirs = ContentCandidates(program);
+std::optional<std::filesystem::path> FindContent(const std::filesystem::path& program, std::string& error,
+                                                 const BuiltInContent& builtIn) {
+    const std::vector<std::filesystem::path> dirs = ContentCandidates(program, builtIn);
     for (const std::filesystem::path& dir : dirs) {
         if (HoldsContent(dir)) return dir.lexically_normal();
     }

@@ -66,9 +66,31 @@ TEST(FindContent, AFolderWithoutFontsIsNotContentAndTheErrorNamesTheFlag) {
     std::ofstream(bin / "content" / "squires.json") << "{}";
     InFolder here(temp.Path());
     std::string error;
-    EXPECT_FALSE(App::FindContent(bin / "bagwright", error));
+    EXPECT_FALSE(App::FindContent(bin / "bagwright", error, {}));
     EXPECT_NE(error.find("--content"), std::string::npos) << error;
     EXPECT_NE(error.find((bin / "content").string()), std::string::npos) << error;
+}
+
+// A build folder outside the tree (`cmake -S . -B ../elsewhere`) has no content near it: the
+// tree it was built from is the last place looked, after every place an installed game uses.
+TEST(FindContent, AnUninstalledBuildAnywhereFindsItsSourceTree) {
+    TestSupport::TempDir temp;
+    const std::filesystem::path bin = temp.Path() / "elsewhere";
+    std::filesystem::create_directories(bin);
+    InFolder here(temp.Path());
+    const App::BuiltInContent built = App::BuiltInContentPlaces();
+    EXPECT_EQ(built.sourceTree, std::filesystem::path(PM_SOURCE_DIR) / "content");
+    const std::vector<std::filesystem::path> tried = App::ContentCandidates(bin / "bagwright", built);
+    ASSERT_FALSE(tried.empty());
+    EXPECT_EQ(tried.back(), built.sourceTree);
+    std::string error;
+    const auto found = App::FindContent(bin / "bagwright", error, built);
+    ASSERT_TRUE(found) << error;
+    EXPECT_EQ(*found, built.sourceTree.lexically_normal());
+
+    // An installed game's own content still comes first.
+    MakeContent(bin / "content");
+    EXPECT_EQ(App::FindContent(bin / "bagwright", error, built), (bin / "content").lexically_normal());
 }
 
 }  // namespace
