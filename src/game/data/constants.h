@@ -23,6 +23,10 @@ inline constexpr int MaxActiveLoot = 2;
 inline constexpr int DefaultWinScore = 25;
 /// Cards each player places before the first story.
 inline constexpr int StartingCards = 2;
+/// Players at one table, as the setup offers them.
+inline constexpr int MaxPlayers = 4;
+/// Squires each player recruits: one, or two in the stacking variant.
+inline constexpr int SquiresPerPlayer(bool stacking) { return stacking ? 2 : 1; }
 }  // namespace Rules
 
 namespace Audio {

@@ -22,6 +22,8 @@
 #include "game/screens/ui_set_morph_rune_button.h"
 #include "game/tableau/card.h"
 #include "game/tableau/card_factory.h"
+#include "game/tableau/card_grid.h"
+#include "game/tableau/clamp_position.h"
 #include "game/tableau/card_orientation.h"
 #include "game/tableau/card_placement.h"
 #include "game/tableau/inventory_order.h"
@@ -93,7 +95,8 @@ void ResolveRunes(const SavedPlayer& player, const std::string& where, const Con
 // Gives every saved rune its choice again, once the player's cards are laid: turned into its
 // item, or kept and marked as asked, as the rune screen left it.
 bool ChooseRunesAgain(const SavedPlayer& saved, const ResolvedGame& resolved, const Data::Item* morphRune,
-                      Data::Player& player, const std::string& where, std::string& error) {
+                      const std::vector<const Data::Item*>& offered, Data::Player& player, const std::string& where,
+                      std::string& error) {
     for (size_t r = 0; r < saved.runes.size(); ++r) {
         const SavedRune& rune = saved.runes[r];
         const std::string at = where + ".runes[" + std::to_string(r) + "]";
@@ -113,6 +116,10 @@ bool ChooseRunesAgain(const SavedPlayer& saved, const ResolvedGame& resolved, co
             return false;
         }
         const Data::Item& chosen = *resolved.items.find(rune.chosen)->second;
+        if (&chosen != morphRune && std::find(offered.begin(), offered.end(), &chosen) == offered.end()) {
+            error = at + ".chosen: the rune screen never offers \"" + rune.chosen + "\" in this game";
+            return false;
+        }
         if (&chosen == morphRune) {
             Platform::GameObject& object = item->GetGameObject();
             if (!object.GetComponent<UIMorphRuneSelected>()) object.AddComponent<UIMorphRuneSelected>();
@@ -123,6 +130,104 @@ bool ChooseRunesAgain(const SavedPlayer& saved, const ResolvedGame& resolved, co
     // The score as the scoring screen took it once the runes were chosen.
     if (!saved.runes.empty()) ScoreManager::Instance()->UpdatePlayerScore(player);
     return true;
+}
+
+// The deal these sets make, as a new game's setup makes it: no card of the save may be there
+// more often than the deal holds it.
+void CheckAgainstTheDeal(const SavedGame& game, const ResolvedGame& resolved) {
+    BoardWizard wizard;
+    if (resolved.quest) {
+        wizard.SelectCampaign();
+        wizard.SelectQuest(*resolved.quest);
+        wizard.StartQuest();
+    } else {
+        wizard.SelectOrdinaryGame(game.setup.players);
+        std::vector<Ref<const Data::Deck>> decks;
+        for (const Data::Deck* deck : resolved.sourceDecks) decks.emplace_back(deck);
+        wizard.SelectDecks(game.setup.decks, std::move(decks));
+    }
+    const std::unique_ptr<Data::Board> deal = wizard.GetBoard();
+    std::map<std::string, int, std::less<>> left;
+    const int dealt = deal->Deck ? deal->Deck->Count() : 0;
+    if (deal->Deck) {
+        for (const auto& card : deal->Deck->Cards()) {
+            if (card) ++left[card->GetName()];
+        }
+    }
+    auto take = [&](const std::string& name, const std::string& where) {
+        auto it = left.find(name);
+        if (it == left.end() || it->second == 0)
+            throw std::runtime_error(where + ": the card \"" + name + "\" is more often in the game than the deal of " +
+                                     std::to_string(dealt) + " cards holds it");
+        --it->second;
+    };
+    auto takeAll = [&](const std::vector<std::string>& names, const std::string& where) {
+        for (size_t i = 0; i < names.size(); ++i) take(names[i], where + "[" + std::to_string(i) + "]");
+    };
+    takeAll(game.deck, "deck");
+    takeAll(game.leftLoot, "leftLoot");
+    takeAll(game.rightLoot, "rightLoot");
+    for (size_t p = 0; p < game.players.size(); ++p) {
+        const SavedPlayer& player = game.players[p];
+        const std::string where = "players[" + std::to_string(p) + "]";
+        takeAll(player.startingCards, where + ".startingCards");
+        if (!player.held.empty()) take(player.held, where + ".held");
+        for (size_t c = 0; c < player.cards.size(); ++c)
+            take(player.cards[c].card, where + ".cards[" + std::to_string(c) + "]");
+    }
+    // A turn-count quest counts the turns played, each of which draws from the deal.
+    const bool countsTurns = dynamic_cast<const Data::TurnCountQuest*>(resolved.quest) != nullptr;
+    const int mostTurns = countsTurns ? dealt : 0;
+    if (game.questTurns < 0 || game.questTurns > mostTurns)
+        throw std::runtime_error("field \"questTurns\": expected from 0 to " + std::to_string(mostTurns) +
+                                 (countsTurns ? " turns, as many as the deal has cards" : ", as the game counts no turns"));
+}
+
+// Squires as the setup recruits them: players before the active one have theirs, the active one
+// may be choosing, and players after it have none while the setup goes round.
+void CheckSquires(const SavedGame& game) {
+    const auto each = static_cast<size_t>(Constants::Rules::SquiresPerPlayer(game.setup.stacking));
+    const std::string variant = game.setup.stacking ? "the stacking variant" : "a single-squire game";
+    const bool choosing = game.state == GameState::SquireSelect || game.state == GameState::NextPlayer;
+    for (size_t p = 0; p < game.players.size(); ++p) {
+        const size_t count = game.players[p].squires.size();
+        const std::string where = "players[" + std::to_string(p) + "].squires";
+        const auto active = static_cast<size_t>(game.activePlayer);
+        const bool recruiting = game.playerSetup && (p > active || (p == active && choosing));
+        if (count > each || (!recruiting && count != each) || (game.playerSetup && p > active && count != 0))
+            throw std::runtime_error(where + ": " + std::to_string(count) + " squires, where " + variant +
+                                     " gives each player " + std::to_string(each));
+    }
+}
+
+// What the flow needs of the state it stands in: a card in hand while placing, and a deck to
+// go on from where the next step draws.
+void CheckState(const SavedGame& game) {
+    if (game.players.size() != static_cast<size_t>(game.setup.players) || game.activePlayer < 0 ||
+        game.activePlayer >= game.setup.players)
+        throw std::runtime_error("players: one for each of the setup's players, one of them active");
+    const SavedPlayer& active = game.players[static_cast<size_t>(game.activePlayer)];
+    const int deck = static_cast<int>(game.deck.size());
+    auto needDeck = [&](int cards, const std::string& why) {
+        if (deck < cards)
+            throw std::runtime_error("deck: " + std::to_string(deck) + " cards in " + Platform::EnumName(game.state) +
+                                     ", which needs " + std::to_string(cards) + " " + why);
+    };
+    const int deal = Constants::Rules::StartingCards;
+    switch (game.state) {
+        case GameState::CardPlacement:
+            if (active.held.empty() || !active.placingStartingCards)
+                throw std::runtime_error("players[" + std::to_string(game.activePlayer) +
+                                         "].held: a game is saved while placing only with a starting card held");
+            break;
+        case GameState::SquireSelect: needDeck(deal, "to deal the starting cards"); break;
+        case GameState::DrawNextStory: needDeck(2, "to draw the next story"); break;
+        case GameState::NextPlayer:
+            if (game.nextTurnState == GameState::Story) needDeck(1, "for the next story");
+            if (game.nextTurnState == GameState::SquireSelect) needDeck(deal, "to deal the next starting cards");
+            break;
+        default: break;
+    }
 }
 
 Ref<const Data::Card> CardRef(const ResolvedGame& resolved, const std::string& name) {
@@ -151,7 +256,6 @@ bool LayAgain(const SavedPlayer& saved, size_t index, const ResolvedGame& resolv
     if (above > 0) order->MoveCard(*orientation, -above);
     Platform::Transform& t = card->GetTransform();
     t.SetPosition({laid.x, laid.y, t.Position().z});
-
     CardPlacement& placement = *CardPlacement::Instance();
     placement.ClearActiveRequirement();
     player.IsPlacingStartingCards = index < static_cast<size_t>(Constants::Rules::StartingCards);
@@ -161,6 +265,26 @@ bool LayAgain(const SavedPlayer& saved, size_t index, const ResolvedGame& resolv
                 Platform::EnumName(refused) + ")";
         return false;
     }
+    // Off the lattice a card may pass the rules alone, yet leave no lattice point for the next.
+    if (const CardGrid* grid = card->GetComponent<CardGrid>(); grid && grid->Pitch() > 0) {
+        const glm::vec2 at{laid.x, laid.y};
+        const glm::vec2 onLattice = grid->SnapToGrid(at) + grid->Offset * grid->Pitch();
+        if (glm::any(glm::greaterThan(glm::abs(onLattice - at), glm::vec2(grid->Pitch() * 1e-3f)))) {
+            error = where + ": the card \"" + laid.card + "\" lies off the tableau's lattice";
+            return false;
+        }
+    }
+    if (const ClampPosition* clamp = card->GetComponent<ClampPosition>()) {
+        glm::vec2 low, high;
+        clamp->AllowedRange(low, high);
+        const glm::vec2 slack(1e-3f);
+        if (glm::any(glm::lessThan(glm::vec2(laid.x, laid.y), low - slack)) ||
+            glm::any(glm::greaterThan(glm::vec2(laid.x, laid.y), high + slack))) {
+            error = where + ": the card \"" + laid.card + "\" lies beyond the table";
+            return false;
+        }
+    }
+
     card->FinalizePlacement();
     return true;
 }
@@ -250,6 +374,9 @@ bool ResolveSavedGame(const SavedGame& game, const ContentSet& content, Resolved
                 resolved.excludingItems.push_back(item);
             }
         }
+        CheckState(game);
+        CheckAgainstTheDeal(game, resolved);
+        CheckSquires(game);
     } catch (const std::runtime_error& bad) {
         error = bad.what();
         return false;
@@ -314,6 +441,9 @@ bool ApplySavedGame(const SavedGame& game, const ResolvedGame& resolved, std::st
     for (const std::string& name : game.rightLoot) board.RightLoot.push(CardRef(resolved, name));
     if (auto* quest = dynamic_cast<Data::TurnCountQuest*>(board.Quest.get())) quest->SetTurns(game.questTurns);
 
+    // What the rune screen offers, asked once the setup's decks are the game's.
+    const std::vector<const Data::Item*> offered =
+        runeScreen ? runeScreen->GetItemsFromDeck() : std::vector<const Data::Item*>{};
     for (size_t p = 0; p < game.players.size(); ++p) {
         const SavedPlayer& saved = game.players[p];
         Data::Player* player = boards->GetPlayer(static_cast<int>(p));
@@ -326,7 +456,7 @@ bool ApplySavedGame(const SavedGame& game, const ResolvedGame& resolved, std::st
         turns->SetActivePlayer(static_cast<int>(p));
         const std::string where = "players[" + std::to_string(p) + "]";
         if (!LayTableau(saved, resolved, *player, where, error)) return false;
-        if (!ChooseRunesAgain(saved, resolved, morphRune, *player, where, error)) return false;
+        if (!ChooseRunesAgain(saved, resolved, morphRune, offered, *player, where, error)) return false;
         player->IsPlacingStartingCards = saved.placingStartingCards;
         // The held card goes first, so it is taken again just as it was.
         if (!saved.held.empty()) player->StartingCards.push(CardRef(resolved, saved.held));

@@ -20,6 +20,11 @@ namespace Bagwright::Save {
 /// number was not written; it is the game stream's seed.
 inline constexpr int SavedGameVersion = 3;
 
+/// The most raw draws a saved stream may have given. A whole four-player game draws some ten
+/// thousand from the bot's stream and under a hundred from the game's; a stream is continued by
+/// drawing its count again, so a count far past any game is damage, not a game.
+inline constexpr uint64_t MaxStreamDraws = uint64_t{1} << 22;
+
 struct SavedSetup {
     int players = 1;
     BoardWizard::DeckSelection decks = BoardWizard::DeckSelection::Bagwright;

@@ -1,5 +1,7 @@
 #include "game/save/saved_game_json.h"
 
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/scene/enum_names.h"
@@ -100,7 +102,13 @@ public:
         for (size_t i = 0; i < Size(); ++i) out.push_back(At(i).Enum<E>());
         return out;
     }
-    Platform::RandomState Stream() const { return {At("seed").Unsigned(), At("draws").Unsigned()}; }
+    Platform::RandomState Stream() const {
+        const Reader draws = At("draws");
+        const uint64_t count = draws.Unsigned();
+        if (count > MaxStreamDraws)
+            Fail(draws.Path(), "at most " + std::to_string(MaxStreamDraws) + " draws, as many as a game makes");
+        return {At("seed").Unsigned(), count};
+    }
 
     [[noreturn]] static void Fail(const std::string& where, const std::string& expected) {
         throw BadField{"field \"" + where + "\": expected " + expected};
@@ -115,7 +123,8 @@ SavedGame ReadGame(const Reader& doc, int version) {
     SavedGame g;
     const Reader setup = doc.At("setup");
     g.setup.players = setup.At("players").Int();
-    if (g.setup.players < 1) Reader::Fail("setup.players", "at least 1 player");
+    if (g.setup.players < 1 || g.setup.players > Constants::Rules::MaxPlayers)
+        Reader::Fail("setup.players", "from 1 to " + std::to_string(Constants::Rules::MaxPlayers) + " players");
     const std::string decks = setup.At("decks").Text();
     if (decks == "Bagwright") {
         g.setup.decks = BoardWizard::DeckSelection::Bagwright;
@@ -243,12 +252,48 @@ std::string WriteSavedGameJson(const SavedGame& g) {
     return doc.dump(1) + "\n";
 }
 
-bool ReadSavedGameJson(std::string_view text, SavedGame& game, std::string& error) {
-    const Json doc = Json::parse(text, nullptr, false);
+namespace {
+
+// The parser keeps the last of two equal keys and stops at a NUL byte; the game writes neither,
+// so either is damage that would otherwise be read as a game.
+bool ParseStrictly(std::string_view text, Json& doc, std::string& error) {
+    if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        error = "a NUL byte at byte " + std::to_string(nul) + " (damaged)";
+        return false;
+    }
+    std::vector<std::set<std::string>> open;
+    std::string repeated;
+    const Json::parser_callback_t keys = [&](int, Json::parse_event_t event, Json& parsed) {
+        switch (event) {
+            case Json::parse_event_t::object_start: open.emplace_back(); break;
+            case Json::parse_event_t::object_end:
+                if (!open.empty()) open.pop_back();
+                break;
+            case Json::parse_event_t::key:
+                if (!open.empty() && !open.back().insert(parsed.get<std::string>()).second && repeated.empty())
+                    repeated = parsed.get<std::string>();
+                break;
+            default: break;
+        }
+        return true;
+    };
+    doc = Json::parse(text, keys, false);
     if (doc.is_discarded()) {
         error = "not JSON (damaged or cut short)";
         return false;
     }
+    if (!repeated.empty()) {
+        error = "field \"" + repeated + "\" is given twice (damaged)";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ReadSavedGameJson(std::string_view text, SavedGame& game, std::string& error) {
+    Json doc;
+    if (!ParseStrictly(text, doc, error)) return false;
     try {
         const Reader root(doc, "");
         const int version = root.At("version").Int();

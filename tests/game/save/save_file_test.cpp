@@ -29,6 +29,8 @@ struct BadFile {
     std::function<std::string(const std::string& good)> make;
     /// What the error must say.
     const char* says;
+    /// Made from a save taken while the first starting card is laid and the second is held.
+    bool placing = false;
 };
 void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 
@@ -75,16 +77,32 @@ protected:
         }();
         return text;
     }
+    // The same game on its first turn, the first starting card laid and the second held.
+    static const std::string& PlacingSave() {
+        static const std::string text = [] {
+            SaveGameFixture fixture;
+            std::vector<WrittenSave> saves;
+            fixture.Play({"solo", 1, false, nullptr, 11}, &saves);
+            for (const WrittenSave& s : saves) {
+                const Save::SavedGame& g = s.view.record;
+                if (g.state == GameState::CardPlacement && g.players[0].cards.size() == 1 && !g.players[0].held.empty())
+                    return s.text;
+            }
+            return std::string();
+        }();
+        return text;
+    }
 
     SaveGameFixture fixture;
 };
 
 TEST_P(SaveFileTest, IsSetAsideWithAnErrorNamingIt) {
     const BadFile& c = GetParam();
-    ASSERT_FALSE(GoodSave().empty());
+    const std::string& good = c.placing ? PlacingSave() : GoodSave();
+    ASSERT_FALSE(good.empty());
     const std::filesystem::path dir = fixture.Dir().Path();
     const SaveFile file(dir);
-    const std::string bytes = c.make(GoodSave());
+    const std::string bytes = c.make(good);
     std::string error;
     ASSERT_TRUE(Platform::DurableFile::WriteAtomically(file.Path(), bytes, error)) << error;
     ASSERT_TRUE(Platform::DurableFile::WriteAtomically(dir / "preferences.json", "{\"kept\": 1}", error));
@@ -180,7 +198,100 @@ INSTANTIATE_TEST_SUITE_P(
                         runes.push_back(runes[0]);
                     });
                 },
-                "players[0].runes[1]: the rune has its choice already in runes[0]"}),
+                "players[0].runes[1]: the rune has its choice already in runes[0]"},
+        // Saves no game could have written: each would be continued into a game that plays
+        // nonsense, gets stuck or takes for ever to come back.
+        BadFile{"game_stream_drawn_past_any_game",
+                [](const std::string& good) {
+                    return Edit(good, [](Json& d) { d["gameStream"]["draws"] = UINT64_MAX; });
+                },
+                "field \"gameStream.draws\": expected at most"},
+        BadFile{"bot_stream_drawn_past_any_game",
+                [](const std::string& good) {
+                    return Edit(good, [](Json& d) { d["botStream"]["draws"] = 1000000000000ull; });
+                },
+                "field \"botStream.draws\": expected at most"},
+        BadFile{"more_players_than_a_table_seats",
+                [](const std::string& good) {
+                    return Edit(good, [](Json& d) {
+                        d["setup"]["players"] = 8;
+                        for (int i = 1; i < 8; ++i) d["players"].push_back(d["players"][0]);
+                    });
+                },
+                "field \"setup.players\": expected from 1 to 4 players"},
+        BadFile{"no_squire_in_a_single_squire_game",
+                [](const std::string& good) {
+                    return Edit(good, [](Json& d) { d["players"][0]["squires"] = Json::array(); });
+                },
+                "players[0].squires: 0 squires, where a single-squire game gives each player 1"},
+        BadFile{"four_squires_in_a_single_squire_game",
+                [](const std::string& good) {
+                    return Edit(good, [](Json& d) {
+                        Json& squires = d["players"][0]["squires"];
+                        for (int i = 0; i < 3; ++i) squires.push_back(squires[0]);
+                    });
+                },
+                "players[0].squires: 4 squires, where a single-squire game gives each player 1"},
+        BadFile{"a_deck_no_deal_holds",
+                [](const std::string& good) {
+                    return Edit(good, [](Json& d) {
+                        const Json once = d["deck"];
+                        for (int i = 0; i < 1000; ++i)
+                            for (const Json& card : once) d["deck"].push_back(card);
+                    });
+                },
+                "is more often in the game than the deal of"},
+        BadFile{"a_field_given_twice",
+                [](const std::string& good) { return "{\"deck\": [], " + good.substr(good.find('{') + 1); },
+                "field \"deck\" is given twice"},
+        BadFile{"bytes_after_a_nul",
+                [](const std::string& good) { return good + std::string(1, '\0') + "{\"trailing\": 1}"; },
+                "a NUL byte at byte"},
+        BadFile{"quest_turns_below_zero",
+                [](const std::string& good) { return Edit(good, [](Json& d) { d["questTurns"] = -5; }); },
+                "field \"questTurns\": expected from 0 to 0"},
+        BadFile{"quest_turns_at_the_top_of_an_int",
+                [](const std::string& good) { return Edit(good, [](Json& d) { d["questTurns"] = INT32_MAX; }); },
+                "field \"questTurns\": expected from 0 to 0"},
+        BadFile{"an_empty_deck_to_draw_the_next_story_from",
+                [](const std::string& good) {
+                    return Edit(good, [](Json& d) {
+                        d["state"] = "DrawNextStory";
+                        d["deck"] = Json::array();
+                    });
+                },
+                "deck: 0 cards in DrawNextStory, which needs 2"},
+        BadFile{"an_empty_deck_for_the_next_turn",
+                [](const std::string& good) {
+                    return Edit(good, [](Json& d) {
+                        d["state"] = "NextPlayer";
+                        d["nextTurnState"] = "Story";
+                        d["deck"] = Json::array();
+                    });
+                },
+                "deck: 0 cards in NextPlayer, which needs 1"},
+        BadFile{"an_empty_deck_to_deal_starting_cards_from",
+                [](const std::string& good) {
+                    return Edit(good, [](Json& d) {
+                        d["state"] = "SquireSelect";
+                        d["playerSetup"] = true;
+                        d["deck"] = Json::array();
+                    });
+                },
+                "deck: 0 cards in SquireSelect, which needs 2"},
+        BadFile{"placing_with_no_card_held",
+                [](const std::string& good) {
+                    return Edit(good, [](Json& d) { d["players"][0]["held"] = ""; });
+                },
+                "players[0].held: a game is saved while placing only with a starting card held", true},
+        BadFile{"a_starting_card_moved_off_the_lattice",
+                [](const std::string& good) {
+                    return Edit(good, [](Json& d) {
+                        Json& x = d["players"][0]["cards"][0]["x"];
+                        x = x.get<double>() + 0.1;
+                    });
+                },
+                "lies off the tableau's lattice", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveFileWriteTest, AWrittenGameReadsBackAndAFinishedOneLeavesNoFile) {

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "game/save/game_capture.h"
+#include "game/save/game_restore.h"
+#include "game/save/saved_game_json.h"
 #include "save_game_fixture.h"
 
 namespace {
@@ -32,6 +34,16 @@ TEST_P(SaveRestoreTest, EveryKindOfStepRestoresToTheGameThatWasSaved) {
                                       "PlayerScoring", "GameOver"};
     if (mode.players > 1) expected.insert("NextPlayer");
     for (const std::string& kind : expected) EXPECT_TRUE(kinds.contains(kind)) << "no save made in " << kind;
+
+    // Every save the game writes passes every check a save is read with.
+    for (size_t i = 0; i < saves.size(); ++i) {
+        Save::SavedGame read;
+        Save::ResolvedGame resolved;
+        std::string error;
+        ASSERT_TRUE(Save::ReadSavedGameJson(saves[i].text, read, error) &&
+                    Save::ResolveSavedGame(read, *fixture.Content().content, resolved, error))
+            << "save " << i << " (" << saves[i].kind << "): " << error;
+    }
 
     // The first save of each kind, and every seventh, so late full tableaus are restored too.
     std::set<std::string> tried;
