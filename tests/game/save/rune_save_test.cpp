@@ -94,6 +94,28 @@ TEST_F(RuneSaveTest, AGameSavedAfterTheRuneScreenGoesOnWithItsChoices) {
     }
 }
 
+// The rune screen offers the rune itself and the other kinds of item in the game's decks; a
+// save that turns a rune into anything else (another rune here) is no game the screen allowed.
+TEST_F(RuneSaveTest, ARuneTurnedIntoWhatTheScreenNeverOffersIsRefused) {
+    const PlayedGame& played = Played();
+    const size_t turned = FirstSave([](const Save::SavedRune& r) { return !Kept(r); });
+    ASSERT_LT(turned, played.saves.size());
+    Json doc = Json::parse(played.saves[turned].text);
+    bool changed = false;
+    for (Json& player : doc["players"]) {
+        for (Json& rune : player["runes"]) {
+            if (rune["chosen"] != "morph_rune") {
+                rune["chosen"] = "void_rune";
+                changed = true;
+            }
+        }
+    }
+    ASSERT_TRUE(changed);
+    std::string error;
+    EXPECT_FALSE(fixture.Restore(doc.dump(1), error));
+    EXPECT_NE(error.find(".chosen: the rune screen never offers \"void_rune\""), std::string::npos) << error;
+}
+
 TEST_F(RuneSaveTest, AVersionOneSaveLoadsWithItsRunesUnasked) {
     const PlayedGame& played = Played();
     ASSERT_FALSE(played.saves.empty());
