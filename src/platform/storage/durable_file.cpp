@@ -138,10 +138,18 @@ ReadResult ReadFile(const fs::path& path, std::string& bytes, std::string& reaso
         reason = "it is not a regular file";
         return ReadResult::Failed;
     }
+    const auto tooLarge = [&reason] {
+        reason = "it is larger than any file the game writes (more than " + std::to_string(MaxFileSize >> 20) +
+                 " MB), so it was not read";
+        return ReadResult::Failed;
+    };
+    if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > MaxFileSize) return tooLarge();
     bytes.clear();
     bytes.reserve(static_cast<size_t>(info.st_size));
     char buffer[65536];
     for (;;) {
+        // It may grow while it is read.
+        if (bytes.size() > MaxFileSize) return tooLarge();
         const ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
         if (got == 0) break;
         if (got < 0) {

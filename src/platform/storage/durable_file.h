@@ -2,6 +2,7 @@
 // rename, fsync of the directory) and free names for keeping a damaged file aside.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,7 +23,11 @@ bool WriteAtomically(const std::filesystem::path& target, std::string_view bytes
 
 enum class ReadResult { Read, Missing, Failed };
 
-/// Reads a regular file whole; `reason` says why not on failure.
+/// Larger than any file the game writes (a saved game of four full tableaus is some 100 KB): a
+/// bigger one is damage, refused unread rather than loaded into memory.
+inline constexpr std::uintmax_t MaxFileSize = std::uintmax_t{16} << 20;
+
+/// Reads a regular file whole, of at most MaxFileSize bytes; `reason` says why not on failure.
 ReadResult ReadFile(const std::filesystem::path& path, std::string& bytes, std::string& reason);
 
 /// "<file>.damaged-<UTC time>", numbered if an earlier copy has that name.

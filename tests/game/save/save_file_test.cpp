@@ -294,6 +294,21 @@ INSTANTIATE_TEST_SUITE_P(
                 "lies off the tableau's lattice", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A sparse 100 GB file is refused unread: reading it whole would end the game at every start.
+TEST(SaveFileOversizedTest, IsSetAsideUnread) {
+    SaveGameFixture fixture;
+    const SaveFile file(fixture.Dir().Path());
+    { std::ofstream(file.Path()) << "{}"; }
+    std::filesystem::resize_file(file.Path(), std::uintmax_t{100} << 30);
+    Save::SavedGame game;
+    Save::ResolvedGame resolved;
+    std::string error;
+    ASSERT_EQ(file.Load(*fixture.Content().content, game, resolved, error), SaveFile::LoadResult::SetAside);
+    EXPECT_NE(error.find("larger than any file the game writes"), std::string::npos) << error;
+    EXPECT_EQ(SetAsideFiles(fixture.Dir().Path()).size(), 1u);
+    EXPECT_EQ(file.Load(*fixture.Content().content, game, resolved, error), SaveFile::LoadResult::Missing);
+}
+
 TEST(SaveFileWriteTest, AWrittenGameReadsBackAndAFinishedOneLeavesNoFile) {
     SaveGameFixture fixture;
     const SaveFile file(fixture.Dir().Path());
