@@ -132,20 +132,25 @@ bool ChooseRunesAgain(const SavedPlayer& saved, const ResolvedGame& resolved, co
     return true;
 }
 
-// The deal these sets make, as a new game's setup makes it: no card of the save may be there
-// more often than the deal holds it.
-void CheckAgainstTheDeal(const SavedGame& game, const ResolvedGame& resolved) {
-    BoardWizard wizard;
+// The setup of the saved game, made as the setup menus make it.
+void FillWizard(BoardWizard& wizard, const SavedGame& game, const ResolvedGame& resolved) {
     if (resolved.quest) {
         wizard.SelectCampaign();
         wizard.SelectQuest(*resolved.quest);
+        // The quest decides its sets and squire mode, whatever an older save recorded.
         wizard.StartQuest();
     } else {
         wizard.SelectOrdinaryGame(game.setup.players);
         std::vector<Ref<const Data::Deck>> decks;
         for (const Data::Deck* deck : resolved.sourceDecks) decks.emplace_back(deck);
         wizard.SelectDecks(game.setup.decks, std::move(decks));
+        wizard.StackingVariant = game.setup.stacking;
     }
+}
+
+// The deal these sets make, as a new game's setup makes it: no card of the save may be there
+// more often than the deal holds it.
+void CheckAgainstTheDeal(const SavedGame& game, const ResolvedGame& resolved, const BoardWizard& wizard) {
     const std::unique_ptr<Data::Board> deal = wizard.GetBoard();
     std::map<std::string, int, std::less<>> left;
     const int dealt = deal->Deck ? deal->Deck->Count() : 0;
@@ -185,9 +190,9 @@ void CheckAgainstTheDeal(const SavedGame& game, const ResolvedGame& resolved) {
 
 // Squires as the setup recruits them: players before the active one have theirs, the active one
 // may be choosing, and players after it have none while the setup goes round.
-void CheckSquires(const SavedGame& game) {
-    const auto each = static_cast<size_t>(Constants::Rules::SquiresPerPlayer(game.setup.stacking));
-    const std::string variant = game.setup.stacking ? "the stacking variant" : "a single-squire game";
+void CheckSquires(const SavedGame& game, bool stacking) {
+    const auto each = static_cast<size_t>(Constants::Rules::SquiresPerPlayer(stacking));
+    const std::string variant = stacking ? "the stacking variant" : "a single-squire game";
     const bool choosing = game.state == GameState::SquireSelect || game.state == GameState::NextPlayer;
     for (size_t p = 0; p < game.players.size(); ++p) {
         const size_t count = game.players[p].squires.size();
@@ -375,8 +380,10 @@ bool ResolveSavedGame(const SavedGame& game, const ContentSet& content, Resolved
             }
         }
         CheckState(game);
-        CheckAgainstTheDeal(game, resolved);
-        CheckSquires(game);
+        BoardWizard setup;
+        FillWizard(setup, game, resolved);
+        CheckAgainstTheDeal(game, resolved, setup);
+        CheckSquires(game, setup.StackingVariant);
     } catch (const std::runtime_error& bad) {
         error = bad.what();
         return false;
@@ -399,18 +406,7 @@ bool ApplySavedGame(const SavedGame& game, const ResolvedGame& resolved, std::st
 
     BoardWizard::Reset();
     BoardWizard& wizard = BoardWizard::Instance();
-    if (resolved.quest) {
-        wizard.SelectCampaign();
-        wizard.SelectQuest(*resolved.quest);
-        // The quest decides its sets and squire mode, whatever an older save recorded.
-        wizard.StartQuest();
-    } else {
-        wizard.SelectOrdinaryGame(game.setup.players);
-        std::vector<Ref<const Data::Deck>> decks;
-        for (const Data::Deck* deck : resolved.sourceDecks) decks.emplace_back(deck);
-        wizard.SelectDecks(game.setup.decks, std::move(decks));
-        wizard.StackingVariant = game.setup.stacking;
-    }
+    FillWizard(wizard, game, resolved);
 
     // The board comes from the setup as a new game's would, set with every card of the game so
     // that what it learns of the deck (the sets it mixes) is what the game learnt; the deck
