@@ -15,7 +15,8 @@ constexpr bool kOwnThread = true;
 
 }  // namespace
 
-SaveWriter::SaveWriter(SaveFile file) : file(std::move(file)) {
+SaveWriter::SaveWriter(SaveFile file)
+    : file(std::move(file)), folderLock(Platform::DurableFile::DirectoryOf(this->file.Path())) {
     if (kOwnThread) thread = std::thread([this] { Run(); });
 }
 
@@ -66,7 +67,12 @@ bool SaveWriter::OnDisk(const std::string& text) const {
     return Platform::DurableFile::SyncDirectory(Platform::DurableFile::DirectoryOf(file.Path()), ignored);
 }
 
-bool SaveWriter::Do(const Job& job, std::string& error) const {
+bool SaveWriter::Do(const Job& job, std::string& error) {
+    if (!folderLock.Confirm()) {
+        error = "could not save the game to " + file.Path().string() + ": " + folderLock.Holder() +
+                " holds the data folder";
+        return false;
+    }
     if (job.remove) return file.Remove(error);
     // A game continued writes its first save again, unchanged: the file already holds it.
     if (OnDisk(job.text)) return true;

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "game/save/save_file.h"
+#include "platform/storage/data_dir_lock.h"
 
 namespace Bagwright::Save {
 
@@ -43,11 +44,14 @@ private:
     void Run();
     void Put(Job job);
     /// Carries out one job; false with `error` when it failed.
-    bool Do(const Job& job, std::string& error) const;
+    bool Do(const Job& job, std::string& error);
     /// Whether the file already holds `text`, durably.
     bool OnDisk(const std::string& text) const;
 
     SaveFile file;
+    /// Confirmed before every change to the file: a run that lost its data folder to another
+    /// run never writes over that run's game.
+    Platform::DataDirLock folderLock;
     std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable idle;

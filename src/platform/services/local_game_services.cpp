@@ -150,7 +150,7 @@ LocalGameServices::LocalGameServices(fs::path dataDir) {
     fs::create_directories(dataDir, error);
     file = dataDir / "achievements.json";
     lock = DataDirLock(dataDir);
-    if (lock.GetState() == DataDirLock::State::TakenElsewhere) {
+    if (lock.TakenByOthers()) {
         writable = false;
         Log::Error("Game services: " + lock.Holder() + " is using the data directory " + dataDir.string() +
                    " (another run of the game?); this run reads the achievements there but keeps its progress "

@@ -350,7 +350,7 @@ void Preferences::Open(const std::filesystem::path& dataDir) {
     }
     store.file = dataDir / FileName;
     store.lock = DataDirLock(dataDir);
-    if (store.lock.GetState() == DataDirLock::State::TakenElsewhere) {
+    if (store.lock.TakenByOthers()) {
         Log::Error("Preferences: " + store.lock.Holder() + " is using the data directory " + dataDir.string() +
                    " (another run of the game?); this run reads the preferences there but keeps its changes "
                    "in memory and does not save them");
