@@ -380,6 +380,8 @@ Platform::Canvas& MakeViewBagScreen(SceneBuild& build) {
     Platform::Image& scorePanel = Picture(root, "Score", Style::PanelPicture, scoreSize);
     scorePanel.SetPreserveAspect(false);
     Style::PlaceFromBottom(*scorePanel.Rect(), Style::Margin + Style::WideButton.y + Style::Step, scoreSize);
+    screen.panelAbove = band.Rect();
+    screen.panelBelow = scorePanel.Rect();
     Platform::TextLabel& caption = Style::MakeLabel(scorePanel.GetGameObject(), "Caption", "Score", Style::CaptionSize,
                                                     {160, 24}, Style::MutedOnParchment);
     Platform::Ui::Place(*caption.Rect(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Style::Margin, 30}, {160, 24});

@@ -6,6 +6,7 @@
 #include "game/screens/screen_interfaces.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/text_label.h"
+#include "platform/ui/ui_rect.h"
 
 namespace Bagwright {
 
@@ -16,8 +17,13 @@ public:
     /// The labels inside the two counters.
     Platform::Ref<Platform::TextLabel> turnText;
     Platform::Ref<Platform::TextLabel> pointText;
+    /// Authored, may be none: the head and the score panel the bag is framed between.
+    Platform::Ref<Platform::UiRect> panelAbove;
+    Platform::Ref<Platform::UiRect> panelBelow;
+    float framingGap = 16;
 
-    /// The counters are shown only in a turn-count quest.
+    /// The counters are shown only in a turn-count quest; the camera glides to show every laid
+    /// card between the head (the counters when shown) and the score.
     void UpdateUI() override;
 };
 
