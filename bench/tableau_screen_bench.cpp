@@ -1,8 +1,9 @@
 // The hand on the table: the hints for one held card (every lattice point in reach, in its
 // present quarter turn and layer) over a tableau of 30 and of 60 laid cards; and a steady frame
-// of the tableau screen with 30 laid cards while the held card is dragged (logic and draw list,
-// no rasterising): median and heap allocations per frame. The "cards" counter says how many
-// the layout found room for by the rules.
+// of the tableau screen with 30 and 60 laid cards while the held card is dragged by the mouse,
+// as in the window: the frame's logic, the hover, the draw list and the window's check against
+// the frame on screen (no rasterising), median and heap allocations per frame. The "cards"
+// counter says how many the layout found room for by the rules.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "alloc_counter.h"
+#include "full_tableau.h"
 #include "game/content/check_content.h"
 #include "game/data/board.h"
 #include "game/data/player.h"
@@ -36,6 +38,7 @@
 #include "platform/loop/time.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_list_builder.h"
+#include "platform/render/draw_list_snapshot.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
 #include "platform/services/local_game_services.h"
@@ -110,39 +113,9 @@ public:
 
 private:
     void LayTableau(int count) {
-        CardFactory& factory = *CardFactory::Instance();
-        CardPlacement& rules = *CardPlacement::Instance();
-        // So many cards need more room than the game's table: rows of overlapping cards, each at
-        // the first legal point near its place. The hints then scan the widest reach.
-        factory.tableauBounds = glm::vec2(0);
-        const std::vector<const Data::Card*> cards = content->All<Data::Card>();
-        Card* card = dynamic_cast<Card*>(SelectionManager::Instance()->Current());
-        if (card) card->FinalizePlacement();
-        if (card) ++laid;
-        card = nullptr;
-        for (size_t i = 0; laid < count && i < cards.size() * 8; ++i) {
-            if (!card) card = factory.CreateCard(*cards[i % cards.size()], true);
-            if (!card) continue;
-            const int row = laid / 8, column = laid % 8;
-            const glm::ivec2 place{row % 2 == 0 ? column * 2 : 14 - column * 2, row * 3};
-            bool placed = false;
-            for (int r = 0; r <= 3 && !placed; ++r) {
-                for (int dy = -r; dy <= r && !placed; ++dy) {
-                    for (int dx = -r; dx <= r && !placed; ++dx) {
-                        card->GetTransform().SetPosition({float(place.x + dx), float(place.y + dy),
-                                                          card->GetTransform().Position().z});
-                        placed = rules.Check(*card, *player) == PlacementRule::None;
-                    }
-                }
-            }
-            if (!placed) continue;
-            card->FinalizePlacement();
-            card = nullptr;
-            ++laid;
-            Step();
-        }
-        if (!card) card = factory.CreateCard(*cards[size_t(laid) % cards.size()], true);
-        held = card;
+        const FullTableau table = LayFullTableau(content->All<Data::Card>(), *player, count, [this] { Step(); });
+        laid = table.laid;
+        held = table.held;
     }
 
     std::unique_ptr<ContentSet> content;
@@ -180,18 +153,23 @@ BENCHMARK(BM_HintsForAHeldCard)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond)
 
 void BM_SteadyTableauFrameWhileDragging(benchmark::State& state) {
     Quiet quiet;
-    TableauScreen screen(30);
+    TableauScreen screen(static_cast<int>(state.range(0)));
     if (!screen.Ready()) {
         state.SkipWithError("no tableau");
         return;
     }
     const Platform::Camera* camera = Platform::Camera::Main();
     const glm::vec2 grab(camera->WorldToScreenPoint(screen.Held().GetTransform().Position()));
-    screen.fingers.FingerDown(1, grab);
+    // The window's mouse: a finger while a button is held, and a pointer that hovers.
+    screen.fingers.SetMouseAsTouch(true);
+    screen.fingers.MouseMove(grab);
+    screen.fingers.MouseButtonEvent(Platform::MouseButton::Left, true, grab);
     screen.Step(30);
     Platform::DrawListBuilder builder;
     Platform::DrawList list;
+    Platform::DrawListSnapshot shown;
     builder.Build(screen.Scene(), list);
+    shown.Take(list);
     std::vector<double> times;
     uint64_t allocations = 0;
     int frame = 0;
@@ -201,16 +179,18 @@ void BM_SteadyTableauFrameWhileDragging(benchmark::State& state) {
         const glm::vec2 at = grab + glm::vec2(dx * float(frame % 10), 0);
         Bench::AllocationScope scope;
         const auto start = std::chrono::steady_clock::now();
-        screen.fingers.FingerMove(1, at);
+        screen.fingers.MouseMove(at);
         screen.Loop().RunFrame(1.0f / 60.0f);
         builder.Build(screen.Scene(), list);
+        if (!shown.Same(list)) shown.Take(list);
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         allocations += scope.Count();
     }
     state.counters["median_ms"] = Median(times);
+    state.counters["cards"] = screen.Laid();
     state.counters["allocs_per_frame"] = double(allocations) / double(std::max<size_t>(1, times.size()));
     state.counters["held_moving"] = screen.Held().IsBeingMoved ? 1 : 0;
 }
-BENCHMARK(BM_SteadyTableauFrameWhileDragging)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SteadyTableauFrameWhileDragging)->Arg(30)->Arg(60)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -134,6 +134,10 @@ ScreenPlayerResult ScreenPlayer::Play() {
     while (true) {
         const int now = robot.FramesStepped();
         result.frames = now - start;
+        if (settings.stopWhen && settings.stopWhen()) {
+            result.stopped = true;
+            return result;
+        }
         if (GameManager* game = Flow(); game && game->State() == GameState::GameOver) {
             ScoreManager* scores = ScoreManager::Instance();
             BoardManager* boards = BoardManager::Instance();

@@ -5,6 +5,7 @@
 // called on a manager; what it reads of the game is what a player sees or could count.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct ScreenPlayerSettings {
     int stallFrames = 2400;
     /// Frames after which a game that has not ended counts as stuck, whatever moved.
     int maxFrames = 400000;
+    /// When set, play stops, unfinished, as soon as it holds (looked at before each step): the
+    /// screen benchmarks leave the game on the screen they measure.
+    std::function<bool()> stopWhen;
 };
 
 struct ScreenPlayerResult {
@@ -42,6 +46,8 @@ struct ScreenPlayerResult {
     int frames = 0;
     /// The game was a saved one, continued from the title.
     bool continued = false;
+    /// Play stopped because the settings' stopWhen held.
+    bool stopped = false;
 };
 
 class ScreenPlayer {
