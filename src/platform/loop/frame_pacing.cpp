@@ -15,4 +15,32 @@ double UnchangedFrameWaitSeconds(double spentSeconds, double refreshSeconds, boo
     return spentSeconds < frame ? frame - spentSeconds : 0.0;
 }
 
+double FramePacer::Wait(double spentSeconds, bool presented, bool vsync, int targetFrameRate) {
+    if (!presented) {
+        // Only presents one after the other show the display's pace.
+        measured = 0;
+        measuredSeconds = 0;
+        return UnchangedFrameWaitSeconds(spentSeconds, refresh, vsync, targetFrameRate);
+    }
+    if (!vsync) {
+        holds = true;
+        measured = 0;
+        measuredSeconds = 0;
+        return FrameWaitSeconds(spentSeconds, false, targetFrameRate);
+    }
+    // Presents that wait for the display come a refresh apart on average, however little or
+    // much each frame's work: a display that lets them come sooner does not wait. Once it has
+    // shown so, it is paced until vertical sync is turned off.
+    if (holds) {
+        measuredSeconds += spentSeconds;
+        if (++measured == kMeasuredPresents) {
+            holds = measuredSeconds / measured >= refresh * 0.97;
+            measured = 0;
+            measuredSeconds = 0;
+        }
+    }
+    if (holds) return FrameWaitSeconds(spentSeconds, true, targetFrameRate);
+    return UnchangedFrameWaitSeconds(spentSeconds, refresh, true, targetFrameRate);
+}
+
 }  // namespace Platform

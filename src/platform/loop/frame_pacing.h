@@ -11,4 +11,28 @@ double FrameWaitSeconds(double spentSeconds, bool vsync, int targetFrameRate);
 /// whichever is longer.
 double UnchangedFrameWaitSeconds(double spentSeconds, double refreshSeconds, bool vsync, int targetFrameRate);
 
+/// A window's pacing from frame to frame. With vertical sync on, presenting waits for the
+/// display, unless it does not: a virtual or headless display presents at once. The pacer
+/// tells so from presents one after the other that come less than a refresh apart on average,
+/// and from then on waits out the refresh itself (until vertical sync is turned off), so a
+/// screen that moves is drawn at the display's rate.
+class FramePacer {
+public:
+    /// Presents in a row whose pace is measured at a time.
+    static constexpr int kMeasuredPresents = 30;
+
+    explicit FramePacer(double refreshSeconds) : refresh(refreshSeconds) {}
+
+    /// Seconds to wait after a frame whose work, and present when it `presented`, took
+    /// `spentSeconds`.
+    double Wait(double spentSeconds, bool presented, bool vsync, int targetFrameRate);
+    bool VSyncHolds() const { return holds; }
+
+private:
+    double refresh;
+    bool holds = true;
+    int measured = 0;
+    double measuredSeconds = 0;
+};
+
 }  // namespace Platform

@@ -41,6 +41,17 @@ struct DrawCommand {
     Rect clip;
 };
 
+/// The screen pixels a command may touch: its quad's bounds, inside its clip when clipped.
+inline Rect CommandBounds(const DrawCommand& c) {
+    glm::vec2 lo = c.quad[0].position, hi = lo;
+    for (const DrawVertex& v : c.quad) {
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+    }
+    const Rect box = Rect::FromMinMax(lo, hi);
+    return c.clipped ? Rect::Intersect(box, c.clip) : box;
+}
+
 class DrawList {
 public:
     void Clear() { count = 0; }

@@ -1,5 +1,7 @@
 #include "platform/render/draw_list_snapshot.h"
 
+#include <algorithm>
+
 #include "platform/text/text_layout.h"
 
 namespace Platform {
@@ -40,6 +42,21 @@ bool DrawListSnapshot::Same(const DrawList& list) const {
     return true;
 }
 
+Rect DrawListSnapshot::Damage(const DrawList& list) const {
+    if (!taken || !(list.clearColor == clearColor) || list.screenSize != screenSize)
+        return {0, 0, list.screenSize.x, list.screenSize.y};
+    // Command by command: where either frame draws something the other does not draw alike.
+    Rect damage;
+    const size_t both = std::min(list.Size(), commands.size());
+    for (size_t i = 0; i < both; ++i) {
+        if (!SameCommand(commands[i], list[i]))
+            damage = Rect::Union(damage, Rect::Union(CommandBounds(commands[i].command), CommandBounds(list[i])));
+    }
+    for (size_t i = both; i < commands.size(); ++i) damage = Rect::Union(damage, CommandBounds(commands[i].command));
+    for (size_t i = both; i < list.Size(); ++i) damage = Rect::Union(damage, CommandBounds(list[i]));
+    return damage;
+}
+
 void DrawListSnapshot::Take(const DrawList& list) {
     commands.resize(list.Size());
     for (size_t i = 0; i < list.Size(); ++i) {
@@ -49,7 +66,12 @@ void DrawListSnapshot::Take(const DrawList& list) {
         k.command.texture = nullptr;
         k.command.run = nullptr;
         k.command.family = {};
-        k.texture = c.texture ? *c.texture : std::string();
+        // Assigned, not copied through a temporary: the kept strings reuse their storage.
+        if (c.texture) {
+            k.texture.assign(*c.texture);
+        } else {
+            k.texture.clear();
+        }
         k.run = c.run ? c.run->id : 0;
         k.family.assign(c.family);
     }

@@ -15,6 +15,11 @@ public:
     /// True when `list` draws exactly what was last taken: the same quads, pictures, text runs,
     /// clips, clear colour and screen size. Never true before the first Take.
     bool Same(const DrawList& list) const;
+    /// Where `list` would change the frame taken, in screen pixels: empty when it draws the same,
+    /// the whole screen when there is nothing to compare with (before the first Take, after
+    /// Clear, at another screen size or clear colour). Outside it every pixel stays as it is, so
+    /// a window need only draw the frame again there.
+    Rect Damage(const DrawList& list) const;
     /// Keeps `list` as the frame on screen.
     void Take(const DrawList& list);
     /// Forgets the frame, so the next one counts as new (the window was uncovered or resized).

@@ -29,6 +29,12 @@ struct Rect {
         glm::vec2 hi = glm::max(lo, glm::min(a.Max(), b.Max()));
         return FromMinMax(lo, hi);
     }
+    /// The smallest rectangle holding both; an empty one adds nothing.
+    static Rect Union(const Rect& a, const Rect& b) {
+        if (a.IsEmpty()) return b;
+        if (b.IsEmpty()) return a;
+        return FromMinMax(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+    }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -91,20 +91,29 @@ void DrawListRenderer::Flush() {
     indices.clear();
 }
 
-void DrawListRenderer::SetClip(const DrawCommand& c) {
+SDL_Rect DrawListRenderer::SdlRect(const Rect& r) const {
+    // Rectangles come bottom-up; SDL counts rows from the top.
+    const float x0 = std::floor(r.x), x1 = std::ceil(r.x + r.width);
+    const float y1 = std::ceil(viewHeight - r.y), y0 = std::floor(viewHeight - (r.y + r.height));
+    return {int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+}
+
+bool DrawListRenderer::SetClip(const DrawCommand& c) {
     SDL_Rect r{};
-    if (c.clipped) {
-        // Clip rectangles come bottom-up; SDL counts rows from the top.
-        const float x0 = std::floor(c.clip.x), x1 = std::ceil(c.clip.x + c.clip.width);
-        const float y1 = std::ceil(viewHeight - c.clip.y),
-                    y0 = std::floor(viewHeight - (c.clip.y + c.clip.height));
-        r = {int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+    if (c.clipped) r = SdlRect(c.clip);
+    bool clipped = c.clipped;
+    // SDL takes an empty clip for none at all.
+    if (damaged) {
+        if (!clipped) r = damageRect;
+        else if (!SDL_IntersectRect(&r, &damageRect, &r)) return false;
+        clipped = true;
     }
-    if (c.clipped == clipOn && (!clipOn || SDL_RectEquals(&r, &clipRect))) return;
+    if (clipped == clipOn && (!clipOn || SDL_RectEquals(&r, &clipRect))) return true;
     Flush();
-    clipOn = c.clipped;
+    clipOn = clipped;
     clipRect = r;
     SDL_RenderSetClipRect(renderer, clipOn ? &clipRect : nullptr);
+    return true;
 }
 
 bool DrawListRenderer::DrawUpright(const DrawCommand& c, SDL_Texture* texture,
@@ -143,14 +152,34 @@ bool DrawListRenderer::DrawUpright(const DrawCommand& c, SDL_Texture* texture,
     return true;
 }
 
-void DrawListRenderer::Draw(const DrawList& list) {
+void DrawListRenderer::Draw(const DrawList& list, const Rect* damage) {
     ++frame;
     viewHeight = list.screenSize.y;
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     clipOn = false;
     SDL_RenderSetClipRect(renderer, nullptr);
     batchTexture = nullptr;
+    damaged = damage != nullptr;
+    if (damaged) {
+        // A pixel more all round: a quad's edge pixels are shaded by its neighbours' texels.
+        damageRect = SdlRect(Rect{damage->x - 1, damage->y - 1, damage->width + 2, damage->height + 2});
+        SDL_RenderSetClipRect(renderer, &damageRect);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer, &damageRect);
+        clipOn = true;
+        clipRect = damageRect;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    const Rect margin = damaged ? Rect{damage->x - 1, damage->y - 1, damage->width + 2, damage->height + 2} : Rect{};
     for (const DrawCommand& c : list) {
+        if (damaged && Rect::Intersect(CommandBounds(c), margin).IsEmpty()) {
+            // Not drawn, but still on screen: its text stays rendered.
+            if (c.source == DrawSource::Text && c.run) {
+                auto kept = textTextures.find(TextKey{c.run->id, c.pixelSize});
+                if (kept != textTextures.end()) kept->second.lastFrame = frame;
+            }
+            continue;
+        }
         SDL_Texture* texture = nullptr;
         float u0 = 0, v0 = 0, du = 1, dv = 1;
         Color missing(1, 1, 1, 1);
@@ -176,7 +205,7 @@ void DrawListRenderer::Draw(const DrawList& list) {
             if (!t) continue;
             texture = t->texture;
         }
-        SetClip(c);
+        if (!SetClip(c)) continue;
         if (missing == Color(1, 1, 1, 1) &&
             DrawUpright(c, texture, wholeTexture ? nullptr : &source))
             continue;

@@ -25,7 +25,9 @@ public:
     DrawListRenderer& operator=(const DrawListRenderer&) = delete;
 
     /// Draws `list` into the renderer's current viewport, which shows `list.screenSize` pixels.
-    void Draw(const DrawList& list);
+    /// With `damage` (screen pixels, y up), only that part is cleared to black and drawn again,
+    /// and the commands wholly outside it are skipped: the rest of the target keeps its pixels.
+    void Draw(const DrawList& list, const Rect* damage = nullptr);
 
     /// Text runs rendered since the start (a steady frame renders none).
     uint64_t TextRenders() const { return textRenders; }
@@ -56,7 +58,10 @@ private:
     const Texture* ImageTexture(const std::string& name);
     const Texture* TextTexture(const DrawCommand& command);
     void Flush();
-    void SetClip(const DrawCommand& command);
+    /// False when the command lies wholly outside what is drawn this time.
+    bool SetClip(const DrawCommand& command);
+    /// A rectangle of screen pixels (y up) as SDL's whole pixels (rows from the top).
+    SDL_Rect SdlRect(const Rect& r) const;
     /// Draws an upright, evenly coloured quad with a rectangle fill or copy (much faster than
     /// geometry in the software renderer); false when the quad is rotated, skewed or shaded.
     bool DrawUpright(const DrawCommand& command, SDL_Texture* texture, const SDL_Rect* source);
@@ -71,6 +76,9 @@ private:
     SDL_Texture* batchTexture = nullptr;
     bool clipOn = false;
     SDL_Rect clipRect{};
+    /// The part of the target drawn this time, when not all of it.
+    bool damaged = false;
+    SDL_Rect damageRect{};
     float viewHeight = 0;
     uint64_t frame = 0;
     uint64_t textRenders = 0;

@@ -72,6 +72,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, Media
 
 SdlWindow::~SdlWindow() {
     drawer.reset();
+    if (canvas) SDL_DestroyTexture(canvas);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     if (sdlStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -188,14 +189,39 @@ bool SdlWindow::PumpEvents(InputCollector& input) {
 bool SdlWindow::Present(Scene& scene, const AfterDraw& afterDraw) {
     builder.Build(scene, list);
     if (shown.Same(list)) return false;
+    if (KeepCanvas()) {
+        // Only what changed is drawn again, into the frame kept from last time.
+        const Rect damage = shown.Damage(list);
+        SDL_SetRenderTarget(renderer, canvas);
+        SDL_RenderSetViewport(renderer, nullptr);
+        drawer->Draw(list, &damage);
+        SDL_SetRenderTarget(renderer, nullptr);
+    }
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderSetViewport(renderer, &view);
-    drawer->Draw(list);
+    if (canvas) {
+        SDL_RenderCopy(renderer, canvas, nullptr, nullptr);
+    } else {
+        drawer->Draw(list);
+    }
     if (afterDraw) afterDraw([this](const std::filesystem::path& file) { return SaveFrame(file); });
     SDL_RenderPresent(renderer);
     shown.Take(list);
+    return true;
+}
+
+bool SdlWindow::KeepCanvas() {
+    if (canvasSize == glm::ivec2(view.w, view.h)) return canvas != nullptr;
+    if (canvas) SDL_DestroyTexture(canvas);
+    canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, view.w, view.h);
+    canvasSize = glm::ivec2(view.w, view.h);
+    // Without a kept frame, each frame is drawn whole, straight to the window.
+    if (!canvas) return false;
+    SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(canvas, SDL_ScaleModeNearest);
+    shown.Clear();
     return true;
 }
 

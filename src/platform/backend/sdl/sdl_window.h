@@ -47,6 +47,9 @@ public:
 private:
     SdlWindow() = default;
     void UpdateView();
+    /// The frame on screen, kept in a texture of the view's size so that the next frame need
+    /// only draw again where it differs; false when the renderer cannot keep one.
+    bool KeepCanvas();
     glm::vec2 ToScreen(float windowX, float windowY) const;
     glm::vec2 FingerToScreen(float x, float y) const;
 
@@ -57,6 +60,8 @@ private:
     DrawListBuilder builder;
     DrawList list;
     DrawListSnapshot shown;
+    SDL_Texture* canvas = nullptr;
+    glm::ivec2 canvasSize{0};
     SDL_Rect view{0, 0, 1, 1};
     glm::vec2 pixelsPerPoint{1};
     int drawableWidth = 1;

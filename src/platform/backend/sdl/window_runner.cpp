@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/window_runner.h"
 
+#include <cmath>
+
 #include <SDL.h>
 
 #include "platform/backend/sdl/sdl_window.h"
@@ -25,7 +27,7 @@ WindowRun RunInWindow(const WindowSettings& settings, MediaServices& media, Fram
     bool presented = false;
     loop.draw = [&](Scene& scene) { presented = window->Present(scene, settings.afterDraw); };
     const double frequency = double(SDL_GetPerformanceFrequency());
-    const double refresh = window->RefreshPeriod();
+    FramePacer pacer(window->RefreshPeriod());
     Uint64 last = SDL_GetPerformanceCounter();
     Application::SetVSync(settings.vsync);
     bool vsync = settings.vsync;
@@ -37,13 +39,13 @@ WindowRun RunInWindow(const WindowSettings& settings, MediaServices& media, Fram
         loop.RunFrame(seconds);
         if (Application::VSync() != vsync) vsync = window->SetVSync(Application::VSync());
         const double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
+        const double wait = pacer.Wait(spent, presented, vsync, Application::TargetFrameRate());
         if (presented) {
-            const double wait = FrameWaitSeconds(spent, vsync, Application::TargetFrameRate());
-            if (wait > 0) SDL_Delay(Uint32(wait * 1000));
-        } else {
+            // Rounded, not cut: a frame of 15.7 ms waits 1 ms, not none, to hold 60 a second.
+            if (wait > 0) SDL_Delay(Uint32(std::lround(wait * 1000)));
+        } else if (wait > 0.001) {
             // Waking at once for input, so a touch is answered in the very next frame.
-            const double wait = UnchangedFrameWaitSeconds(spent, refresh, vsync, Application::TargetFrameRate());
-            if (wait > 0.001) SDL_WaitEventTimeout(nullptr, int(wait * 1000));
+            SDL_WaitEventTimeout(nullptr, int(std::lround(wait * 1000)));
         }
     }
     loop.pollInput = nullptr;
