@@ -19,7 +19,7 @@ class CardJunkLowLight;
 class CardFactory;
 class Item;
 
-class Card : public Selectable, public IInventoryCard {
+class Card final : public Selectable, public IInventoryCard {
 public:
     /// The authored card this object shows.
     Platform::Ref<const Data::Card> Data;

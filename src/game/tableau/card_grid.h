@@ -11,7 +11,7 @@
 
 namespace Bagwright {
 
-class CardGrid : public Pellmont::PMBehaviour {
+class CardGrid final : public Pellmont::PMBehaviour {
 public:
     /// Authored: the lattice pitch in world units (one cell on the tableau).
     Platform::Ref<const SharedFloat> snapDist;

@@ -15,7 +15,7 @@ namespace Bagwright {
 
 class InventoryOrder;
 
-class CardOrientation : public Pellmont::PMBehaviour {
+class CardOrientation final : public Pellmont::PMBehaviour {
 public:
     /// Authored: world depth between consecutive layers. The items' plane lies 0.1 in front of
     /// their card, so this must stay above 0.1.

@@ -34,8 +34,8 @@ void Classify(Platform::BoxCollider2D& box, Card*& card, Item*& item) {
     item = nullptr;
     for (const auto& c : box.GetGameObject().Components()) {
         if (c->IsDestroyPending()) continue;
-        if ((item = dynamic_cast<Item*>(c.get()))) return;
-        if ((card = dynamic_cast<Card*>(c.get()))) return;
+        if ((item = Platform::ComponentCast<Item>(c.get()))) return;
+        if ((card = Platform::ComponentCast<Card>(c.get()))) return;
     }
 }
 

@@ -17,7 +17,7 @@ namespace Bagwright {
 class Card;
 class ItemBoxGrid;
 
-class Item : public Pellmont::PMBehaviour, public IInventoryItem {
+class Item final : public Pellmont::PMBehaviour, public IInventoryItem {
 public:
     /// Colliders one covering query sees per box. Every collider on the tableau can overlap a
     /// box in a deep pile, so this is sized well past any tableau the game builds; a query that

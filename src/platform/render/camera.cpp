@@ -65,7 +65,7 @@ Camera* Camera::Main() {
     for (const auto& o : scene->Objects()) {
         if (o->IsDestroyPending() || !o->ActiveInHierarchy()) continue;
         for (const auto& c : o->Components()) {
-            auto* cam = dynamic_cast<Camera*>(c.get());
+            auto* cam = ComponentCast<Camera>(c.get());
             if (cam && cam->Enabled() && !cam->IsDestroyPending() && cam->isMain) return cam;
         }
     }

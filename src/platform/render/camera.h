@@ -10,7 +10,7 @@
 
 namespace Platform {
 
-class Camera : public Component {
+class Camera final : public Component {
 public:
     /// Half of the visible height, world units.
     float OrthographicSize() const { return size; }

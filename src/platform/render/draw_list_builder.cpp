@@ -54,14 +54,14 @@ void DrawListBuilder::Build(Scene& scene, DrawList& out) {
         for (const auto& c : o->Components()) {
             Component* component = c.get();
             if (!component->Enabled() || component->IsDestroyPending()) continue;
-            if (auto* cam = dynamic_cast<Camera*>(component)) {
+            if (auto* cam = ComponentCast<Camera>(component)) {
                 cameras.push_back(cam);
-            } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(component)) {
+            } else if (auto* sprite = ComponentCast<SpriteRenderer>(component)) {
                 if (!sprite->GetSprite().IsEmpty()) {
                     sprites.push_back(sprite);
                     spriteSequence.push_back(sequence);
                 }
-            } else if (auto* canvas = dynamic_cast<Canvas*>(component)) {
+            } else if (auto* canvas = ComponentCast<Canvas>(component)) {
                 if (!canvas->IsRoot()) continue;
                 (canvas->Mode() == CanvasMode::WorldSpace ? worldCanvases : screenCanvases)
                     .push_back(canvas);
@@ -144,13 +144,13 @@ void DrawListBuilder::EmitTree(GameObject& object, UiDrawContext context) {
         Component* component = c.get();
         if (!component->Enabled() || component->IsDestroyPending()) {
             // A disabled canvas hides its whole tree.
-            if (dynamic_cast<Canvas*>(component)) return;
+            if (ComponentCast<Canvas>(component)) return;
             continue;
         }
-        if (auto* group = dynamic_cast<UiGroup*>(component)) {
+        if (auto* group = ComponentCast<UiGroup>(component)) {
             context.alpha =
                 group->IgnoreParentGroups() ? group->Alpha() : context.alpha * group->Alpha();
-        } else if (dynamic_cast<UiMask*>(component)) {
+        } else if (ComponentCast<UiMask>(component)) {
             if (UiRect* rect = object.GetComponent<UiRect>()) {
                 Rect bounds = ScreenBounds(*rect, context.camera);
                 context.clip = context.clipped ? Rect::Intersect(context.clip, bounds) : bounds;
@@ -161,7 +161,7 @@ void DrawListBuilder::EmitTree(GameObject& object, UiDrawContext context) {
     if (context.clipped && context.clip.IsEmpty()) return;
     if (context.alpha > 0) {
         for (const auto& c : object.Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(c.get());
+            auto* graphic = ComponentCast<Graphic>(c.get());
             if (graphic && graphic->Enabled() && !graphic->IsDestroyPending())
                 graphic->Emit(*this, context);
         }

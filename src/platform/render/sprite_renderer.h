@@ -14,7 +14,7 @@
 
 namespace Platform {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer final : public Component {
 public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(Sprite sprite) : sprite(std::move(sprite)) {}

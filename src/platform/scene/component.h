@@ -2,6 +2,7 @@
 // enabled flag, lookups through its scene object, and routines.
 #pragma once
 
+#include <type_traits>
 #include <vector>
 
 #include "platform/scene/object.h"
@@ -12,6 +13,17 @@ namespace Platform {
 class GameObject;
 class Scene;
 class Transform;
+
+/// One address per component class: the exact type a component was made as, compared where a
+/// cast would otherwise walk the class hierarchy (a steady frame asks thousands of times).
+template <class T>
+struct ComponentTypeTag {
+    static constexpr char id = 0;
+};
+template <class T>
+constexpr const void* ComponentTypeKey() {
+    return &ComponentTypeTag<T>::id;
+}
 
 class Component : public Object {
 public:
@@ -33,6 +45,11 @@ public:
     bool IsCreated() const { return created; }
     bool IsDestroyPending() const { return destroyPending; }
 
+    /// The class it was made as (by AddComponent); null for one made otherwise.
+    const void* TypeKey() const { return typeKey; }
+    /// The base class it is a kind of, when that base marks its instances (MarkKind).
+    const void* KindKey() const { return kindKey; }
+
     template <class T>
     T* GetComponent() const;
     template <class T>
@@ -47,6 +64,11 @@ public:
     void StopAllRoutines();
 
 protected:
+    /// For a base class with subclasses that walks look for: its constructor marks each
+    /// instance with its own key and the class declares `using MarkedKind = Base;`, so that
+    /// ComponentCast tells one without a cast.
+    void MarkKind(const void* key) { kindKey = key; }
+
     /// Once, when the object is first active in the hierarchy (even if disabled).
     virtual void OnCreate() {}
     /// Each time the component becomes enabled on an active object.
@@ -67,6 +89,8 @@ private:
     friend struct SceneHookCaller;
 
     GameObject* owner = nullptr;
+    const void* typeKey = nullptr;
+    const void* kindKey = nullptr;
     bool enabled = true;
     bool created = false;
     bool live = false;  // the enable hook ran and the disable hook has not since
@@ -74,6 +98,35 @@ private:
     bool startQueued = false;
     bool destroyPending = false;
 };
+
+template <class T, class = void>
+struct MarksItsKind : std::false_type {};
+template <class T>
+struct MarksItsKind<T, std::enable_if_t<std::is_same_v<typename T::MarkedKind, T>>> : std::true_type {};
+
+/// `component` as a T, or null: a comparison of type keys for a final class or a class that
+/// marks its kind, a dynamic cast only for other classes with subclasses (and interfaces).
+template <class T>
+T* ComponentCast(Component* component) {
+    if (!component) return nullptr;
+    if constexpr (!std::is_base_of_v<Component, T>) {
+        return dynamic_cast<T*>(component);
+    } else {
+        const void* key = ComponentTypeKey<std::remove_const_t<T>>();
+        if (component->TypeKey() == key || component->KindKey() == key) return static_cast<T*>(component);
+        if constexpr (std::is_final_v<T> || MarksItsKind<std::remove_const_t<T>>::value) {
+            // Only a component made without AddComponent carries no key.
+            return component->TypeKey() ? nullptr : dynamic_cast<T*>(component);
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
+}
+
+template <class T>
+const T* ComponentCast(const Component* component) {
+    return ComponentCast<const T>(const_cast<Component*>(component));
+}
 
 }  // namespace Platform
 

@@ -55,6 +55,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     }
     parent = newParent;
     if (parent) parent->children.push_back(this);
+    ++scene->structureVersion;
     transform.MarkDirty();
 
     if (worldPositionStays) {

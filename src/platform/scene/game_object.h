@@ -99,6 +99,7 @@ namespace Platform {
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    static_cast<Component&>(*component).typeKey = ComponentTypeKey<T>();
     T& ref = *component;
     Attach(std::move(component));
     return ref;
@@ -108,7 +109,7 @@ template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components) {
         if (c->IsDestroyPending()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = ComponentCast<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -117,7 +118,7 @@ template <class T>
 void GameObject::GetComponents(std::vector<T*>& out) const {
     for (const auto& c : components) {
         if (c->IsDestroyPending()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     }
 }
 

@@ -41,6 +41,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     object.sequence = nextSequence++;
     AwakeChanged(object);
     if (parent) {
+        ++structureVersion;
         object.parent = parent;
         parent->children.push_back(&object);
         object.RefreshActiveInHierarchy();
@@ -57,6 +58,7 @@ GameObject& Scene::Instantiate(const ObjectTemplate& objectTemplate, GameObject*
 
 void Scene::Destroy(GameObject& object) {
     if (object.destroyPending) return;
+    ++structureVersion;
     struct Marker {
         static void Mark(Scene& scene, GameObject& o) {
             o.destroyPending = true;
@@ -70,6 +72,7 @@ void Scene::Destroy(GameObject& object) {
 
 void Scene::Destroy(Component& component) {
     if (component.destroyPending) return;
+    ++structureVersion;
     component.destroyPending = true;
     pendingDestroyComponents.emplace_back(&component);
 }
@@ -100,7 +103,10 @@ void Scene::CloseConstruction() {
 
 // ---- Lifecycle ---------------------------------------------------------------------------
 
-void Scene::ComponentAttached(Component& component) { Awaken(component); }
+void Scene::ComponentAttached(Component& component) {
+    ++structureVersion;
+    Awaken(component);
+}
 
 void Scene::Awaken(Component& c) {
     if (c.destroyPending || !c.owner->activeInHierarchy || c.owner->destroyPending) return;
@@ -272,6 +278,7 @@ void Scene::DestroyPending() {
     std::vector<Ref<Component>> componentBatch;
     bool anyObject = false;
     while (!pendingDestroyObjects.empty() || !pendingDestroyComponents.empty()) {
+        ++structureVersion;
         objectBatch.swap(pendingDestroyObjects);
         componentBatch.swap(pendingDestroyComponents);
         for (auto& ref : componentBatch) {

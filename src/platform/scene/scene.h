@@ -89,6 +89,10 @@ public:
     bool IsRoutineRunning(RoutineHandle handle) const;
     size_t RoutineCount() const;
 
+    /// Moves whenever an object changes parent or a component is added or marked for
+    /// destruction: what a component cached of its parents' components holds while it stays.
+    uint64_t StructureVersion() const { return structureVersion; }
+
 private:
     friend class GameObject;
     friend class Component;
@@ -124,6 +128,7 @@ private:
     // cards) cost a frame nothing.
     std::vector<GameObject*> awake;
     uint64_t awakeEdits = 0;
+    uint64_t structureVersion = 0;
     uint64_t nextSequence = 1;
     std::vector<Component*> pendingCreation;
     std::vector<Ref<Component>> pendingFirstFrame;

@@ -65,7 +65,7 @@ void Canvas::UpdateAllLayouts(Scene& scene) {
     for (const auto& o : scene.Objects()) {
         if (o->IsDestroyPending() || !o->ActiveInHierarchy()) continue;
         for (const auto& c : o->Components()) {
-            auto* canvas = dynamic_cast<Canvas*>(c.get());
+            auto* canvas = ComponentCast<Canvas>(c.get());
             if (canvas && canvas->Enabled() && !canvas->IsDestroyPending() && canvas->IsRoot())
                 canvas->UpdateLayout();
         }

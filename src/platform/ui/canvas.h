@@ -18,7 +18,7 @@ namespace Platform {
 enum class CanvasMode { ScreenSpace, WorldSpace };
 enum class CanvasScaling { ConstantPixelSize, ScaleWithScreenSize };
 
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     Canvas();
     explicit Canvas(CanvasMode mode) : Canvas() { this->mode = mode; }

@@ -13,6 +13,10 @@ struct UiDrawContext;
 
 class Graphic : public Component {
 public:
+    /// Every graphic is marked as one, so the draw and touch walks tell one without a cast.
+    using MarkedKind = Graphic;
+    Graphic() { MarkKind(ComponentTypeKey<Graphic>()); }
+
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }
     /// Whether touches stop at this graphic (and so reach the control it belongs to).

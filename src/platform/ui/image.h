@@ -7,7 +7,7 @@
 
 namespace Platform {
 
-class Image : public Graphic {
+class Image final : public Graphic {
 public:
     Image() = default;
     explicit Image(Sprite sprite) : sprite(std::move(sprite)) {}

@@ -7,7 +7,7 @@
 
 namespace Platform {
 
-class LayoutItem : public Component {
+class LayoutItem final : public Component {
 public:
     /// An ignored element keeps its own rectangle and takes no place in its parent's layout.
     bool IgnoreLayout() const { return ignoreLayout; }

@@ -15,7 +15,7 @@ namespace {
 template <class T>
 const T* Enabled(const GameObject& o) {
     for (const auto& c : o.Components()) {
-        auto* t = dynamic_cast<const T*>(c.get());
+        auto* t = ComponentCast<T>(static_cast<const Component*>(c.get()));
         if (t && t->Enabled() && !t->IsDestroyPending()) return t;
     }
     return nullptr;
@@ -32,7 +32,7 @@ void Measure(GameObject& object, RectAxis axis) {
         sizes = group->Measure(axis);
     } else {
         for (const auto& c : object.Components()) {
-            auto* g = dynamic_cast<const Graphic*>(c.get());
+            auto* g = ComponentCast<Graphic>(static_cast<const Component*>(c.get()));
             if (!g || !g->Enabled() || !g->ProvidesLayoutSize()) continue;
             LayoutSizes s = g->MeasureLayout(axis);
             sizes.min = std::max(sizes.min, s.min);

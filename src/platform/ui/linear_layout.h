@@ -17,7 +17,9 @@ using ChildAlignment = Alignment;
 
 class LinearLayout : public Component {
 public:
-    explicit LinearLayout(RectAxis direction) : direction(direction) {}
+    /// Marked, so the layout pass tells a layout without a cast.
+    using MarkedKind = LinearLayout;
+    explicit LinearLayout(RectAxis direction) : direction(direction) { MarkKind(ComponentTypeKey<LinearLayout>()); }
 
     RectAxis Direction() const { return direction; }
     const Padding& GetPadding() const { return padding; }

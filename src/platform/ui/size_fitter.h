@@ -9,7 +9,7 @@ namespace Platform {
 
 enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
-class SizeFitter : public Component {
+class SizeFitter final : public Component {
 public:
     SizeFitter() = default;
     SizeFitter(FitMode horizontal, FitMode vertical) : fit{horizontal, vertical} {}

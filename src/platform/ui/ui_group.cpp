@@ -11,7 +11,7 @@ void ForEachGroup(const GameObject& object, Visit visit) {
     for (const GameObject* o = &object; o; o = o->GetParent()) {
         bool stop = false;
         for (const auto& c : o->Components()) {
-            auto* g = dynamic_cast<const UiGroup*>(c.get());
+            auto* g = ComponentCast<UiGroup>(static_cast<const Component*>(c.get()));
             if (!g || !g->Enabled() || g->IsDestroyPending()) continue;
             visit(*g);
             stop |= g->IgnoreParentGroups();

@@ -7,7 +7,7 @@
 
 namespace Platform {
 
-class UiGroup : public Component {
+class UiGroup final : public Component {
 public:
     float Alpha() const { return alpha; }
     /// Clamped to [0, 1]; not a number is refused (the opacity stays as it was).
@@ -38,6 +38,6 @@ private:
 
 /// Clips what is drawn below its object to its rectangle, and ignores touches outside it
 /// (a scroll view's viewport).
-class UiMask : public Component {};
+class UiMask final : public Component {};
 
 }  // namespace Platform

@@ -20,19 +20,19 @@ void Walk(GameObject& object, glm::vec2 point, const Camera* camera, bool toucha
         Component* component = c.get();
         if (component->IsDestroyPending()) continue;
         if (!component->Enabled()) {
-            if (dynamic_cast<Canvas*>(component)) return;
+            if (ComponentCast<Canvas>(component)) return;
             continue;
         }
-        if (auto* group = dynamic_cast<UiGroup*>(component)) {
+        if (auto* group = ComponentCast<UiGroup>(component)) {
             touchable = group->IgnoreParentGroups() ? group->BlocksTouches()
                                                     : touchable && group->BlocksTouches();
-        } else if (dynamic_cast<UiMask*>(component)) {
+        } else if (ComponentCast<UiMask>(component)) {
             if (rect && !rect->ContainsScreenPoint(point, camera)) return;
         }
     }
     if (touchable && rect) {
         for (const auto& c : object.Components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
+            auto* g = ComponentCast<Graphic>(c.get());
             if (!g || !g->Enabled() || g->IsDestroyPending() || !g->RaycastTarget()) continue;
             if (rect->ContainsScreenPoint(point, camera)) best = g;
         }

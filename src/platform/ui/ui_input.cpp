@@ -17,7 +17,7 @@ template <class T, class Accept>
 T* Nearest(GameObject* object, Accept accept) {
     for (GameObject* o = object; o; o = o->GetParent()) {
         for (const auto& c : o->Components()) {
-            auto* t = dynamic_cast<T*>(c.get());
+            auto* t = ComponentCast<T>(c.get());
             if (t && c->Enabled() && !c->IsDestroyPending() && accept(*t)) return t;
         }
     }

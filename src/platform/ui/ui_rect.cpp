@@ -4,24 +4,35 @@
 
 #include "platform/scene/component.h"
 #include "platform/render/camera.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
 
 namespace Platform {
 
 UiRect* UiRect::ParentRect() const {
-    GameObject* parent = GetGameObject().GetParent();
-    return parent ? parent->GetComponent<UiRect>() : nullptr;
+    const uint64_t version = GetScene().StructureVersion();
+    if (parentCheckedAt != version) {
+        GameObject* parent = GetGameObject().GetParent();
+        parentRect = parent ? parent->GetComponent<UiRect>() : nullptr;
+        parentCheckedAt = version;
+    }
+    return parentRect;
 }
 
 void UiRect::EnsureFresh() const {
+    // Setters apply at once and children follow: only a new parent, or a rectangle come or
+    // gone above, leaves one stale, and neither can happen without the structure moving.
+    const uint64_t version = GetScene().StructureVersion();
+    if (applied && freshAt == version) return;
     GameObject* parent = GetGameObject().GetParent();
     Handle ph = parent ? parent->GetHandle() : Handle{};
-    bool parentIsRect = parent && parent->GetComponent<UiRect>() != nullptr;
-    if (!applied || ph != referenceParent || parentIsRect != parentWasRect) {
+    UiRect* parentIs = ParentRect();
+    if (!applied || ph != referenceParent || (parentIs != nullptr) != parentWasRect) {
         const_cast<UiRect*>(this)->Apply();
-    } else if (UiRect* p = ParentRect()) {
-        p->EnsureFresh();
+    } else if (parentIs) {
+        parentIs->EnsureFresh();
     }
+    freshAt = version;
 }
 
 void UiRect::Apply() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -27,7 +28,7 @@ struct LayoutSizes {
     float flexible = 0;
 };
 
-class UiRect : public Component {
+class UiRect final : public Component {
 public:
     glm::vec2 AnchorMin() const { return anchorMin; }
     glm::vec2 AnchorMax() const { return anchorMax; }
@@ -91,6 +92,11 @@ private:
     Handle referenceParent;
     bool applied = false;
     bool parentWasRect = false;
+    // The scene's structure version at the last look: the parent's rectangle then, and
+    // whether this one and those above it were found fresh.
+    mutable UiRect* parentRect = nullptr;
+    mutable uint64_t parentCheckedAt = ~uint64_t(0);
+    mutable uint64_t freshAt = ~uint64_t(0);
     std::array<LayoutSizes, 2> measured{};
 };
 

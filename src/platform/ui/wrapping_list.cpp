@@ -43,8 +43,8 @@ void WrappingList::Init(const std::vector<GameObject*>& objects) {
     axis = view->Horizontal() ? 0 : 1;
     if (UiRect* content = view->Content()) {
         for (const auto& c : content->GetGameObject().Components()) {
-            if (auto* group = dynamic_cast<LinearLayout*>(c.get())) group->SetEnabled(false);
-            if (auto* fitter = dynamic_cast<SizeFitter*>(c.get())) fitter->SetEnabled(false);
+            if (auto* group = ComponentCast<LinearLayout>(c.get())) group->SetEnabled(false);
+            if (auto* fitter = ComponentCast<SizeFitter>(c.get())) fitter->SetEnabled(false);
         }
     }
     step = 0;

@@ -157,6 +157,28 @@ TEST(UiRectTest, ReparentingKeepsTheWorldPlaceAndAnchorsFollowTheNewParent) {
     EXPECT_NEAR(child.WorldCorners()[0].y - anchoredLow.y, -100, 1e-3);
 }
 
+// A rectangle keeps its parent's rectangle between frames; it must follow one coming or going.
+TEST(UiRectTest, ARectangleFollowsItsParentsRectangleComingAndGoing) {
+    TestSupport::TestScene test;
+    Platform::GameObject& holder = test.Scene().CreateObject("Holder");
+    UiRect& child = Platform::Ui::CreateElement(holder, "Child", {0, 0});
+    child.SetAnchors({0, 0}, {1, 1});  // stretched over its parent
+    EXPECT_EQ(child.ParentRect(), nullptr);
+    EXPECT_EQ(child.Size(), glm::vec2(0));
+
+    UiRect& parent = holder.AddComponent<UiRect>();
+    parent.SetSizeDelta({300, 200});
+    EXPECT_EQ(child.ParentRect(), &parent);
+    EXPECT_EQ(child.Size(), glm::vec2(300, 200));
+
+    test.Scene().Destroy(parent);
+    EXPECT_EQ(child.ParentRect(), nullptr) << "a rectangle marked for destruction is gone at once";
+    test.Step();  // freed: what the child kept of it must not be read again
+    child.SetSizeDelta({10, 10});
+    EXPECT_EQ(child.ParentRect(), nullptr);
+    EXPECT_EQ(child.Size(), glm::vec2(10, 10));
+}
+
 TEST(UiRectTest, MovingTheTransformMovesTheRectangle) {
     TestSupport::TestScene test;
     UiRect& parent =
