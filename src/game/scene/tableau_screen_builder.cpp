@@ -12,6 +12,7 @@
 #include "game/screens/ui_card_placement.h"
 #include "game/screens/ui_cards_left.h"
 #include "game/screens/ui_fit_text.h"
+#include "game/screens/ui_hints_tip.h"
 #include "game/screens/ui_player_inventory.h"
 #include "game/screens/ui_quest_points.h"
 #include "game/screens/ui_score_total.h"
@@ -104,6 +105,7 @@ struct PanelView {
     Platform::Ref<Platform::UiRect> topBar;
     Platform::Ref<Platform::UiRect> bottomBar;
     Platform::Ref<Platform::Canvas> screen;
+    Platform::Ref<Platform::UiRect> tip;
 };
 
 // The panel that travels with the card being placed: the buttons around the card's edges, the
@@ -127,6 +129,7 @@ void AddPlacementPanel(Platform::GameObject& root, const Data::Item* hideRune, c
     panel.topBar = view.topBar;
     panel.bottomBar = view.bottomBar;
     panel.screen = view.screen;
+    panel.keepClear.push_back(view.tip);
     panel.buttonSize = PanelButton;
     panel.buttonGap = PanelGap;
     panel.viewMargin = Style::Step;
@@ -290,6 +293,28 @@ void BuildInventory(Platform::GameObject& bar) {
     }
 }
 
+// Under the top bar, whatever its height: the line that says what the hints' dots are, the
+// first time they show.
+Platform::UiRect& BuildHintsTip(Platform::GameObject& bar, PlacementHints& hints) {
+    constexpr glm::vec2 size{492, 60};
+    Platform::UiRect& tip = Platform::Ui::CreateElement(bar, "HintsTip", size);
+    Platform::Ui::Place(tip, {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -Style::Step}, size);
+    Platform::Image& back = tip.GetGameObject().AddComponent<Platform::Image>();
+    back.SetColor(Style::Parchment);
+    back.SetRaycastTarget(false);
+    Platform::TextLabel& text = Style::MakeLabel(tip.GetGameObject(), "Text", UIHintsTip::Text, Style::BodySize, size);
+    Platform::Ui::Fill(*text.Rect(), 6);
+    text.SetWrap(true);
+    UIFitText& fit = text.GetGameObject().AddComponent<UIFitText>();
+    fit.largest = Style::BodySize;
+    fit.smallest = Style::CaptionSize;
+    UIHintsTip& shower = bar.AddComponent<UIHintsTip>();
+    shower.tip = &tip.GetGameObject();
+    shower.hints = &hints;
+    tip.GetGameObject().SetActive(false);
+    return tip;
+}
+
 }  // namespace
 
 TableauScreenContent ResolveTableauScreen(SceneRecords& records) {
@@ -355,9 +380,10 @@ void BuildTableauScreen(SceneBuild& build, const TableauScreenContent& content) 
 
     PlacementHints& hints = build.scene.CreateObject("PlacementHints").AddComponent<PlacementHints>();
     hints.mark = Platform::Sprite::FromTexture(HintPicture);
+    Platform::UiRect& tip = BuildHintsTip(top.GetGameObject(), hints);
 
     AddCameraControls(build);
-    ExtendCardTemplate(build, content, PanelView{top.Rect(), bottom.Rect(), &canvas});
+    ExtendCardTemplate(build, content, PanelView{top.Rect(), bottom.Rect(), &canvas, &tip});
 }
 
 std::vector<std::string> TableauScreenPictures() {

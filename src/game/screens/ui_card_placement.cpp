@@ -187,13 +187,16 @@ void UICardPlacement::OtherControls(float pixelsPerUnit, std::vector<PanelBox>& 
         }
         screenButtonsFound = true;
     }
-    for (const auto& ref : screenButtons) {
-        const Platform::Button* b = ref.Get();
-        const Platform::UiRect* rect = b ? b->GetGameObject().GetComponent<Platform::UiRect>() : nullptr;
-        if (!rect || !b->GetGameObject().ActiveInHierarchy()) continue;
+    auto add = [&](const Platform::UiRect* rect) {
+        if (!rect || !rect->GetGameObject().ActiveInHierarchy()) return;
         const auto corners = rect->WorldCorners();
         boxes.push_back({glm::vec2(corners[0]) / pixelsPerUnit, glm::vec2(corners[2]) / pixelsPerUnit});
+    };
+    for (const auto& ref : screenButtons) {
+        const Platform::Button* b = ref.Get();
+        add(b ? b->GetGameObject().GetComponent<Platform::UiRect>() : nullptr);
     }
+    for (const auto& ref : keepClear) add(ref.Get());
 }
 
 void UICardPlacement::Arrange() {

@@ -53,6 +53,8 @@ public:
     Platform::Ref<Platform::UiRect> topBar;
     Platform::Ref<Platform::UiRect> bottomBar;
     Platform::Ref<Platform::Canvas> screen;
+    /// Authored: more of the screen to leave uncovered while shown (a tip, say).
+    std::vector<Platform::Ref<Platform::UiRect>> keepClear;
     /// In screen canvas units.
     float buttonSize = 88;
     float buttonGap = 10;

@@ -22,6 +22,7 @@
 #include "game/flow/turn_manager.h"
 #include "game/scene/game_scene_fixture.h"
 #include "game/screens/ui_card_placement.h"
+#include "game/screens/ui_hints_tip.h"
 #include "game/tableau/camera_pan_input.h"
 #include "game/tableau/card.h"
 #include "game/tableau/card_orientation.h"
@@ -292,6 +293,44 @@ TEST_F(TableauScreenTest, DraggingEmptyTablePansAndTheWheelZooms) {
     EXPECT_FLOAT_EQ(camera.OrthographicSize(), 10) << "no wider than the widest view";
 }
 
+// The first time the dots show under a finger a line says what they are; once seen, never again.
+TEST_F(TableauScreenTest, TheFirstTimeTheDotsShowALineSaysWhatTheyAre) {
+    const std::string tip = "UI/TableauScreen/TopBar/HintsTip";
+    for (const bool first : {true, false}) {
+        if (!first) {
+            Scene().Reload();
+            robot.Step(2);
+        }
+        StartGame();
+        Card* card = Held();
+        ASSERT_NE(card, nullptr);
+        ASSERT_TRUE(robot.WaitUntilInteractable(Panel(*card, "ConfirmButton")));
+        robot.Tap(Panel(*card, "ConfirmButton"));
+        robot.Step(5);
+        Card* second = Held();
+        ASSERT_NE(second, nullptr);
+        EXPECT_FALSE(robot.IsVisible(tip)) << "no dots yet";
+        // Under the first card, in whichever turn has room there.
+        robot.Tap(Panel(*second, "LayerDownButton"));
+        const Bagwright::PlacementHints* hints = Scene().FindObjectOfType<Bagwright::PlacementHints>();
+        for (int turn = 0; turn < 4 && hints->Spots().empty(); ++turn) {
+            if (turn > 0) robot.Tap(Panel(*second, "RotateCWButton"));
+            robot.Press(Screen(At(*second)));
+            robot.Step(2);
+            robot.Release(Screen(At(*second)));
+            robot.Step();
+        }
+        ASSERT_FALSE(hints->Spots().empty());
+        robot.Step(30);
+        EXPECT_EQ(robot.IsVisible(tip), first) << (first ? "the first dots are explained" : "once is enough");
+        if (first) {
+            EXPECT_EQ(robot.LabelText(tip + "/Text"), std::string(Bagwright::UIHintsTip::Text));
+            EXPECT_EQ(Platform::Preferences::GetInt("hints_tip_seen", 0), 1);
+            SavePicture("table-dots-tip");
+        }
+    }
+}
+
 TEST_F(TableauScreenTest, TheHintsSwitchInTheSettingsTurnsTheMarksOff) {
     StartGame();
     Card* card = Held();
@@ -419,6 +458,8 @@ TEST_F(TableauScreenTest, EveryInventoryCountFitsItsSlotWithTheLootBonus) {
 // card lies half out of sight. Every button and the refusal lie between the bars, clear of one
 // another and of the screen's other controls, and a finger on each reaches it; a card dropped
 // at an edge is brought wholly into view.
+constexpr const char* Tip = "UI/TableauScreen/TopBar/HintsTip";
+
 class PanelInViewTest : public TableauScreenTest, public ::testing::WithParamInterface<Shape> {
 protected:
     struct ScreenBox {
@@ -467,6 +508,7 @@ protected:
             shown.emplace_back(part, box);
         }
         EXPECT_GE(shown.size(), 3u) << where;
+        if (robot.IsVisible(Tip)) shown.emplace_back("the dots' tip", BoxOf(Tip));
         for (size_t i = 0; i < shown.size(); ++i) {
             for (size_t j = i + 1; j < shown.size(); ++j)
                 EXPECT_TRUE(shown[i].second.Apart(shown[j].second)) << where << ": " << shown[i].first << " overlaps " << shown[j].first;
