@@ -90,6 +90,7 @@ export class Browser {
     const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true });
     this.session = sessionId;
     await this.send('Runtime.enable', {}, sessionId);
+    await this.send('Page.enable', {}, sessionId);
   }
 
   async evaluate(expression) {

@@ -125,6 +125,28 @@ test('the page loads and plays from its offline copy once the server is gone', a
   assert.deepEqual(status, [simulatorScores(args)]);
 });
 
+test('storage the browser refuses: the game plays on, says so once, and nothing half-kept is continued', async () => {
+  const args = ['--seed', '11'];
+  const dir = profile();
+  const browser = new Browser(dir);
+  let message;
+  try {
+    await browser.open('about:blank');
+    // A full quota: every write to IndexedDB is refused.
+    await browser.send('Page.addScriptToEvaluateOnNewDocument', { source: 'IDBObjectStore.prototype.put = function () {' +
+      " throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); };" }, browser.session);
+    await browser.send('Page.navigate', { url: autoplayUrl(server.base, args) }, browser.session);
+    const status = await browser.waitFor("document.getElementById('status').textContent", 'the final scores');
+    assert.equal(status, simulatorScores(args));
+    message = await browser.evaluate("document.getElementById('message').textContent");
+  } finally {
+    await browser.close();
+  }
+  assert.equal(message.split('will not keep your progress').length, 2, `said: ${message}`);
+  const again = statusOf(await dumpDom(autoplayUrl(server.base, args), dir));
+  assert.deepEqual(again, [simulatorScores(args)]);
+});
+
 // How much of the picture is close to `rgb`, in a band of rows (fractions of the height).
 function share(image, rgb, top, bottom, tolerance = 24) {
   let hits = 0, all = 0;

@@ -98,6 +98,9 @@ int main(int argc, char** argv) {
             return scene.LoadNow(Bagwright::GameSceneName);
         };
     }
+#ifdef __EMSCRIPTEN__
+    if (!options.gallery && !options.autoplay) setup = App::Page::WithDealLink(std::move(setup));
+#endif
     if (!options.logAudio.empty()) {
         setup = [inner = setup, &options](Platform::Scene& scene) {
             if (!inner(scene)) return false;

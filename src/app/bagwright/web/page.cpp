@@ -5,8 +5,11 @@
 #include <iostream>
 
 #include "app/bagwright/page_address.h"
+#include "app/bagwright/web/page_deal_link.h"
 #include "app/robot/loop_frame_driver.h"
 #include "platform/backend/web/page_storage.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
 
 namespace App::Page {
 namespace {
@@ -57,6 +60,16 @@ std::vector<std::string> Arguments() {
 
 std::unique_ptr<Bagwright::FrameDriver> AutoplayFrameDriver(Platform::Scene& scene, Platform::FrameLoop& loop) {
     return std::make_unique<PageFrameDriver>(scene, loop);
+}
+
+std::function<bool(Platform::Scene&)> WithDealLink(std::function<bool(Platform::Scene&)> setup) {
+    return [setup = std::move(setup)](Platform::Scene& scene) {
+        if (!setup(scene)) return false;
+        Platform::GameObject& object = scene.CreateObject("PageDealLink");
+        scene.KeepAcrossLoads(object);
+        object.AddComponent<PageDealLink>();
+        return true;
+    };
 }
 
 }  // namespace App::Page

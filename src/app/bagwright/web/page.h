@@ -3,6 +3,7 @@
 // turn between frames.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,5 +24,8 @@ std::vector<std::string> Arguments();
 /// Frames for the robot that hand the browser its turn about once a display refresh (drawing,
 /// storage, timers), so a whole autoplay game never freezes the tab.
 std::unique_ptr<Bagwright::FrameDriver> AutoplayFrameDriver(Platform::Scene& scene, Platform::FrameLoop& loop);
+
+/// The scene setup, and the game-over screen's deal number as a link in the page.
+std::function<bool(Platform::Scene&)> WithDealLink(std::function<bool(Platform::Scene&)> setup);
 
 }  // namespace App::Page

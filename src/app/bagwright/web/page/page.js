@@ -101,7 +101,10 @@
     if (line === 'continued the saved game' || line.startsWith('final scores: ')) {
       statusLines.push(line);
       $('status').textContent = statusLines.join('\n');
-      if (line.startsWith('final scores: ')) document.title = line;
+      if (line.startsWith('final scores: ')) {
+        document.title = line;
+        window.bagwrightFinished = performance.now();
+      }
     }
   }
   function printErr(line) {
@@ -115,7 +118,28 @@
     if (text) $('what').textContent = text.replace(/\s*\(.*\)$/, '') || 'Loading…';
   }
 
+  // The game-over screen's deal number, as a link laid over it: (x, y) is its centre in the game
+  // view's pixels from the bottom left, the view letterboxed in the canvas as the game does it.
+  function showDealLink(deal, x, y, viewWidth, viewHeight) {
+    const link = $('deal');
+    if (!deal) { link.hidden = true; return; }
+    const canvas = $('canvas');
+    const box = canvas.getBoundingClientRect();
+    const scale = box.width / canvas.width;
+    const left = box.left + ((canvas.width - viewWidth) / 2 + x) * scale;
+    const top = box.top + ((canvas.height - viewHeight) / 2 + viewHeight - y) * scale;
+    const address = new URL(location.href);
+    address.search = '?deal=' + deal;
+    link.href = address.pathname + address.search;
+    link.textContent = 'Deal ' + deal;
+    link.title = 'This deal, to play again or to send: ' + address.href;
+    link.style.left = left + 'px';
+    link.style.top = top + 'px';
+    link.hidden = false;
+  }
+
   window.Module = {
+    showDealLink,
     canvas: $('canvas'),
     print,
     printErr,
@@ -140,6 +164,7 @@
       });
     }],
     onRuntimeInitialized: () => {
+      window.bagwrightStarted = performance.now();
       $('fill').style.width = '100%';
       if (autoplay) {
         $('what').textContent = 'The game is playing itself…';
