@@ -2,8 +2,9 @@
 // present quarter turn and layer) over a tableau of 30 and of 60 laid cards; and a steady frame
 // of the tableau screen with 30 and 60 laid cards while the held card is dragged by the mouse,
 // as in the window: the frame's logic, the hover, the draw list and the window's check against
-// the frame on screen (no rasterising), median and heap allocations per frame. The "cards"
-// counter says how many the layout found room for by the rules.
+// the frame on screen (no rasterising), median and heap allocations per frame; and the story
+// screen's search for room for a loot card that has none. The "cards" counter says how many
+// the layout found room for by the rules.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "full_tableau.h"
 #include "game/content/check_content.h"
 #include "game/data/board.h"
+#include "game/data/item_requirement.h"
 #include "game/data/player.h"
 #include "game/data/squire.h"
 #include "game/flow/board_manager.h"
@@ -150,6 +152,39 @@ void BM_HintsForAHeldCard(benchmark::State& state) {
     state.counters["allocs/call"] = double(allocations.Count()) / double(std::max<size_t>(1, times.size()));
 }
 BENCHMARK(BM_HintsForAHeldCard)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond);
+
+// What the story screen pays to mark a pile "No room": a loot card tried under a requirement
+// no pose meets, so every quarter turn at every lattice point in reach is judged (a pile that
+// has room stops at its first legal pose).
+void BM_NoRoomForALootCard(benchmark::State& state) {
+    Quiet quiet;
+    TableauScreen screen(static_cast<int>(state.range(0)));
+    if (!screen.Ready()) {
+        state.SkipWithError("no tableau");
+        return;
+    }
+    // The held card is the story screen's business only once taken: set it aside.
+    SelectionManager::Instance()->ClearSelection();
+    screen.Held().GetGameObject().SetActive(false);
+    Data::ItemRequirement::Fields f;
+    f.Type = Constants::RequirementType::Use;
+    f.Amount = 99;
+    const Data::ItemRequirement impossible(std::move(f));
+    CardPlacement& rules = *CardPlacement::Instance();
+    const Data::Card& loot = *screen.Held().Data;
+    std::vector<double> times;
+    bool room = true;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        room = HasLegalPose(rules, loot, &impossible, screen.Player());
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        screen.Step();
+    }
+    state.counters["median_ms"] = Median(times);
+    state.counters["cards"] = screen.Laid();
+    state.counters["room"] = room ? 1 : 0;
+}
+BENCHMARK(BM_NoRoomForALootCard)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond);
 
 void BM_SteadyTableauFrameWhileDragging(benchmark::State& state) {
     Quiet quiet;
