@@ -9,11 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include "game/data/requirement_words.h"
+#include "game/data/story.h"
 #include "game/flow/player_score.h"
 #include "game/flow/score_manager.h"
 #include "game/flow/turn_manager.h"
 #include "game/screens/story_fixture.h"
+#include "game/screens/story_pictures.h"
 #include "game/screens/ui_fit_text.h"
+#include "game/screens/ui_story_screen.h"
 #include "game/screens/ui_screens_manager.h"
 #include "platform/backend/render/offscreen_renderer.h"
 #include "platform/scene/game_object.h"
@@ -41,6 +45,36 @@ protected:
         const auto corners = robot.Find(path)->GetComponent<Platform::UiRect>()->WorldCorners();
         return {glm::vec2(corners[0]), glm::vec2(corners[2])};
     }
+    // Every option of the content fits its button, and every hint its line: each text is put in
+    // the label it would be shown in and fitted there.
+    void CheckLongestTexts(const std::string& shot) {
+        auto fits = [&](const char* path, const std::string& text) {
+            auto* label = robot.Find(path)->GetComponent<Platform::TextLabel>();
+            const std::string before = label->Text();
+            label->SetText(text);
+            auto* fit = label->GetGameObject().GetComponent<Bagwright::UIFitText>();
+            fit->Fit();
+            const int axis = fit->singleLine ? 0 : 1;
+            EXPECT_LE(label->PreferredSize()[axis], label->Rect()->Size()[axis] + 1) << shot << ": " << text;
+            label->SetText(before);
+            fit->Fit();
+        };
+        for (const auto* card : content->All<Bagwright::Data::Card>()) {
+            if (!card->Story()) continue;
+            for (const Bagwright::Data::ItemRequirement& r : card->Story()->Requirements()) {
+                fits("UI/StoryScreen/Option1/Button/Words", Bagwright::Data::CountedItemsWords(r, r.Amount()));
+                fits("UI/StoryScreen/Option1/Button/Label", Bagwright::RequirementLabel(r));
+            }
+        }
+        using Bagwright::UIStoryScreen;
+        for (const char* hint : {UIStoryScreen::MeetHint, UIStoryScreen::TakeHint, UIStoryScreen::FreeHint,
+                                 UIStoryScreen::NoOptionMetHint, UIStoryScreen::NothingFitsHint,
+                                 UIStoryScreen::TakeLeftHint, UIStoryScreen::TakeRightHint})
+            fits("UI/StoryScreen/Hint", hint);
+        for (const char* status : {UIStoryScreen::MetText, UIStoryScreen::UnmetText, UIStoryScreen::MetNoRoomText})
+            fits("UI/StoryScreen/Option1/Button/Status", status);
+    }
+
     // The story screen's parts lie inside the screen and clear of one another.
     void CheckStoryLayout(const std::string& shot) {
         const std::vector<std::string> parts = {"StoryCard", "Option1", "Option2", "Hint", "LeftPile",
@@ -92,6 +126,7 @@ TEST_P(StoryScreensLook, EveryStoryScreenIsLargeEnoughToPressItsTextsFitAndNothi
     Start(game);
     CheckShownScreen(shape + "1-story");
     CheckStoryLayout(shape + "1-story");
+    CheckLongestTexts(shape);
     robot.Tap(Option2);
     CheckShownScreen(shape + "2-story-option-chosen");
     robot.Tap(Pass);
