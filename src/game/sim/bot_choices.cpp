@@ -142,6 +142,8 @@ StoryDecision BotChoices::FaceStory() {
         if (loot && !loot->empty() && loot->top())
             TryLoot(pile, *loot->top(), *player, choices, takes);
     }
+    if (choices.empty()) return {.forced = StoryDecision::Forced::NoOptionMet};
+    if (takes.empty()) return {.forced = StoryDecision::Forced::NoRoom};
     const LootTake* take = player ? PickTake(takes, *player) : nullptr;
     if (!take) return {};
     plan = take->pose;

@@ -55,6 +55,10 @@ struct HeadlessPlayerSettings {
 struct HeadlessPlayerStats {
     int lootTaken = 0;
     int passes = 0;
+    /// Passes the player had no say in: no option met, or neither pile's card fits anywhere;
+    /// the first of these apart.
+    int forcedPasses = 0;
+    int noOptionPasses = 0;
     int placements = 0;
     int exactCounts = 0;
     /// Morph runes given an item (or kept) on the rune screen.
@@ -76,6 +80,9 @@ struct StoryDecision {
     bool take = false;
     int option = 0;
     int pile = 0;
+    /// Why nothing can be taken, when nothing can: a pass then is forced.
+    enum class Forced { No, NoOptionMet, NoRoom };
+    Forced forced = Forced::No;
 };
 
 class BotChoices {

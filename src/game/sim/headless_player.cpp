@@ -150,7 +150,10 @@ void HeadlessPlayer::FaceStory() {
     const StoryDecision decision = choices.FaceStory();
     placement.ClearActiveRequirement();
     if (!decision.take) {
-        ++choices.Stats().passes;
+        HeadlessPlayerStats& stats = choices.Stats();
+        ++stats.passes;
+        if (decision.forced != StoryDecision::Forced::No) ++stats.forcedPasses;
+        if (decision.forced == StoryDecision::Forced::NoOptionMet) ++stats.noOptionPasses;
         game.SetState(GameState::DrawNextStory);
         return;
     }

@@ -17,7 +17,7 @@ std::string Fixed(double value, int decimals) {
     return text;
 }
 
-std::string Share(int part, int whole) {
+std::string Share(long part, long whole) {
     return whole > 0 ? Fixed(100.0 * part / whole, 1) + "%" : std::string("n/a");
 }
 
@@ -80,6 +80,8 @@ void SimReport::Add(const SimGameResult& game) {
     }
     lootTaken += game.bot.lootTaken;
     passes += game.bot.passes;
+    forcedPasses += game.bot.forcedPasses;
+    noOptionPasses += game.bot.noOptionPasses;
 }
 
 void SimReport::Print(std::ostream& out, const SimReportSettings& settings, double seconds) const {
@@ -134,6 +136,12 @@ void SimReport::Print(std::ostream& out, const SimReportSettings& settings, doub
             << ", stories passed " << Fixed(static_cast<double>(passes) / finished, 2)
             << ", cards per player "
             << Fixed(static_cast<double>(cardsPlaced) / static_cast<double>(players), 2) << "\n";
+    }
+    // A turn is a story faced: loot taken or passed. A forced pass is waiting, not choosing.
+    if (const long turns = lootTaken + passes; turns > 0) {
+        out << "forced passes: " << Share(forcedPasses, turns) << " of turns (no option met "
+            << Share(noOptionPasses, turns) << ", no room " << Share(forcedPasses - noOptionPasses, turns)
+            << "); chosen passes " << Share(passes - forcedPasses, turns) << "\n";
     }
     out << "games per second: " << (seconds > 0 ? Fixed(games / seconds, 1) : std::string("n/a"))
         << " (" << Fixed(seconds, 2) << " s)\n";

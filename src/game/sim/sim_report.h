@@ -64,6 +64,8 @@ private:
     int soloWins = 0;
     long lootTaken = 0;
     long passes = 0;
+    long forcedPasses = 0;
+    long noOptionPasses = 0;
     long cardsPlaced = 0;
     long players = 0;
     /// Points by kind, summed over every player; and per primary squire.

@@ -205,6 +205,46 @@ TEST(HeadlessPlayer, PassesEveryStoryWhoseLootNoPlacementAllows) {
     }
 }
 
+TEST(HeadlessPlayer, TellsForcedPassesFromChosenOnes) {
+    // Eight cards of one kind each: two loot piles, two starting cards, four stories.
+    struct Case {
+        const char* deck;
+        BotPolicy policy;
+        int forced;    // -1: every pass the player makes
+        int noOption;  // of the forced ones
+        int chosen;
+    };
+    const Case cases[] = {
+        // The option is met, but no loot card can ever be laid.
+        {"Sealed Deck", BotPolicy::Greedy, 4, 0, 0},
+        {"Sealed Deck", BotPolicy::Random, 4, 0, 0},
+        // No option can be met.
+        {"Barred Deck", BotPolicy::Greedy, 4, 4, 0},
+        {"Barred Deck", BotPolicy::Random, 4, 4, 0},
+        // Each card can be laid, but buries a sword for a sword and a millstone: the greedy
+        // player turns every one down; the random one takes what fits, and passes only when
+        // nothing does.
+        {"Costly Deck", BotPolicy::Greedy, 0, 0, 4},
+        {"Costly Deck", BotPolicy::Random, -1, 0, 0},
+    };
+    Pellmont::Logger::ScopedSwitch quiet(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.deck) + (c.policy == BotPolicy::Greedy ? ", greedy" : ", random"));
+        const PlayableContent content = TestSupport::LoadSimContent("content", c.deck);
+        ASSERT_TRUE(content.errors.empty()) << content.errors.front();
+        SimHarness harness(content.scene);
+        HeadlessPlayerSettings settings = PlayerSettingsFor(content.scene);
+        settings.policy = c.policy;
+        const SimGameResult r = harness.Play(settings, 7, nullptr);
+        ASSERT_TRUE(r.finished) << r.unfinished;
+        EXPECT_EQ(r.bot.lootTaken + r.bot.passes, 4);
+        EXPECT_EQ(r.bot.forcedPasses, c.forced < 0 ? r.bot.passes : c.forced);
+        EXPECT_EQ(r.bot.noOptionPasses, c.noOption);
+        EXPECT_EQ(r.bot.passes - r.bot.forcedPasses, c.chosen);
+        if (c.forced < 0) EXPECT_GT(r.bot.lootTaken, 0);
+    }
+}
+
 TEST(HeadlessPlayer, StopsWhereTheRulesAllowNoStartingCardPose) {
     // Seed 4 deals the test content's two-by-two card first and a three-by-four one second:
     // their cells never line up, and no pose of the second card both rests an item on the

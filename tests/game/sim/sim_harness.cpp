@@ -68,9 +68,9 @@ PlayableContent LoadFixtureContent() {
     return Load(std::filesystem::path(PM_SOURCE_DIR) / "tests/game/content/fixtures", names);
 }
 
-PlayableContent LoadSimContent(const std::string& name) {
+PlayableContent LoadSimContent(const std::string& name, const std::string& deck) {
     GameSceneNames names = TestNames();
-    names.baseDeck = "Sealed Deck";
+    names.baseDeck = deck;
     return Load(std::filesystem::path(PM_SOURCE_DIR) / "tests/game/sim" / name, names);
 }
 

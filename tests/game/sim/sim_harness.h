@@ -39,8 +39,8 @@ PlayableContent LoadFixtureContent();
 /// The game's own content/ folder.
 PlayableContent LoadShippedContent();
 /// A content folder of the sim tests (tests/game/sim/<name>), with the record names of
-/// LoadFixtureContent.
-PlayableContent LoadSimContent(const std::string& name);
+/// LoadFixtureContent and `deck` as the base deck.
+PlayableContent LoadSimContent(const std::string& name, const std::string& deck = "Sealed Deck");
 
 /// Audits a game while it is played: every confirmed card legal at that moment, and after
 /// every card placed the inventory and the cards of the game in order.

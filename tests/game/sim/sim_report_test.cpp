@@ -45,8 +45,17 @@ SimGameResult Game(std::vector<std::pair<int, std::string>> players, bool soloWo
 
 TEST(SimReport, CountsWinsSquiresMedalsAndThresholds) {
     SimReport report;
-    report.Add(Game({{30, "wren"}}, true));
-    report.Add(Game({{20, "bram"}}));
+    // Twenty stories faced: six passes, three with nothing to take (one with no option met).
+    SimGameResult won = Game({{30, "wren"}}, true);
+    won.bot.lootTaken = 6;
+    won.bot.passes = 4;
+    won.bot.forcedPasses = 3;
+    won.bot.noOptionPasses = 1;
+    report.Add(won);
+    SimGameResult lost = Game({{20, "bram"}});
+    lost.bot.lootTaken = 8;
+    lost.bot.passes = 2;
+    report.Add(lost);
     report.Add(Game({{26, "wren"}, {31, "bram"}}));
     SimGameResult quest = Game({{18, "bram"}});
     quest.quest = true;
@@ -74,6 +83,7 @@ TEST(SimReport, CountsWinsSquiresMedalsAndThresholds) {
          {"games played: 5 (test run)", "games not finished: 1", "seed 9: no game over",
           "median 26.0, min 18, max 31", "solo games won (total >= 25): 50.0% (1 of 2)",
           "26: 60.0%; 29: 40.0%; 31: 20.0%;", "bram: 3 games, mean 23.00", "Silver 1 (100.0%)",
+          "forced passes: 15.0% of turns (no option met 5.0%, no room 10.0%); chosen passes 15.0%",
           "games per second: 2.5"}) {
         EXPECT_NE(text.find(line), std::string::npos) << "missing \"" << line << "\" in:\n" << text;
     }
