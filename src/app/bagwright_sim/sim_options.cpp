@@ -1,7 +1,10 @@
 #include "app/bagwright_sim/sim_options.h"
 
+#include <cstdio>
+
 #include "app/command_line.h"
 #include "app/game_flags.h"
+#include "game/tableau/table_bounds.h"
 
 namespace SimApp {
 
@@ -63,8 +66,18 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
     return result;
 }
 
+namespace {
+
+std::string Size(glm::vec2 size) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%g by %g", size.x, size.y);
+    return text;
+}
+
+}  // namespace
+
 std::string Usage() {
-    return "usage: bagwright-sim [options]\n"
+    return std::string("usage: bagwright-sim [options]\n"
            "Plays complete games headless through the game's flow and rules with a seeded bot\n"
            "and prints the spread of final scores.\n"
            "  --games N             games to play (default 100)\n"
@@ -77,8 +90,8 @@ std::string Usage() {
            "  --stacking            the squire stacking variant (two squires each)\n"
            "  --candidates K        placements the greedy bot counts exactly per pile (default 2)\n"
            "  --bounds W[,H]        keep every card's centre within W by H units of the tableau's\n"
-           "                        origin, in place of the game's own (5 by 5, or 7 by 8 for\n"
-           "                        both sets)\n"
+           "                        origin, in place of the game's own (") + Size(Bagwright::TableBounds::OneSet) + ", or\n"
+           "                        " + Size(Bagwright::TableBounds::BothSets) + " for both sets)\n"
            "  --content DIR         read the game's content from DIR (default: content)\n"
            "  --data-dir DIR        keep preferences, achievements and a game cut short in DIR;\n"
            "                        a saved game there is continued (default: in memory)\n"

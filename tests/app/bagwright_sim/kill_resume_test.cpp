@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Games, KillResumeTest,
                                            KillCase{"two_players_stacking", Player::Sim, 3, {"--players", "2", "--stacking"}},
                                            KillCase{"quest", Player::Sim, 5, {"--quest", "quest_cellar_rot"}},
                                            // The second player turns a morph rune into an item.
-                                           KillCase{"three_players_both_sets", Player::Sim, 11,
+                                           KillCase{"three_players_both_sets", Player::Sim, 13,
                                                     {"--players", "3", "--decks", "both"}},
                                            KillCase{"screens_solo", Player::Screens, 6, {}, false, false},
                                            KillCase{"screens_two_players_both_sets_stacking", Player::Screens, 3,

@@ -1,5 +1,6 @@
 // The scenario runner as a black box: scenario files in, the report out; and malformed
 // scenarios refused with an error naming the field.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/scenario/scenario_runner.h"
+#include "game/tableau/table_bounds.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -146,13 +148,15 @@ TEST(ScenarioRunnerTest, MalformedScenariosAreRefusedNamingTheField) {
 TEST(ScenarioRunnerTest, OnTheGamesTableACardPastTheEdgeIsRefusedByTheTable) {
     TestSupport::TempDir dir;
     const std::string content = (Here / "content").generic_string();
-    const std::string cards = "[{ \"card\": \"Armoury\", \"at\": [0, 0] }, { \"card\": \"Armoury\", \"at\": [4, 0] }]";
+    // One cell past the wider table's edge, and clear of the first card.
+    const std::string past = std::to_string(static_cast<int>(std::max(Bagwright::TableBounds::OneSet.x, Bagwright::TableBounds::BothSets.x) / 2) + 1);
+    const std::string cards = "[{ \"card\": \"Armoury\", \"at\": [0, 0] }, { \"card\": \"Armoury\", \"at\": [" + past + ", 0] }]";
     struct Table {
         const char* field;
         const char* third;
     };
-    // Without the field the table is unbounded, as scenarios always were; the one-set table
-    // holds centres within 2.5 cells of the middle, the both-sets one within 3.5 across.
+    // Without the field the table is unbounded, as scenarios always were; either of the game's
+    // tables holds centres within half its width of the middle.
     const Table tables[] = {{"", "refused by OverlappingCard"}, {"\"table\": \"one set\", ", "refused by the table"},
                             {"\"table\": \"both sets\", ", "refused by the table"}};
     for (const Table& t : tables) {
@@ -161,7 +165,7 @@ TEST(ScenarioRunnerTest, OnTheGamesTableACardPastTheEdgeIsRefusedByTheTable) {
                             << "\"cards\": " << cards << " }";
         const Outcome run = RunFile(file, false);
         ASSERT_EQ(run.code, 0) << run.errors;
-        EXPECT_NE(run.out.find("2. Armoury at (4, 0), Zero, top: " + std::string(t.third) + "\n"), std::string::npos)
+        EXPECT_NE(run.out.find("2. Armoury at (" + past + ", 0), Zero, top: " + std::string(t.third) + "\n"), std::string::npos)
             << t.field << "\n" << run.out;
     }
 }

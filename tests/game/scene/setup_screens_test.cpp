@@ -261,7 +261,7 @@ TEST_P(ExpansionLock, LocksTheExpansionChoicesUntilEarned) {
     ASSERT_EQ(content->GetChildren().size(), 10u);
     Platform::GameObject* last = content->GetChildren().back();
     EXPECT_EQ(last->Find("Description")->GetComponent<Platform::TextLabel>()->Text(),
-              unlocked ? "57 points, both sets" : "Beat a high score of 26 in single game mode to unlock.");
+              unlocked ? "67 points, both sets" : "Beat a high score of 26 in single game mode to unlock.");
     EXPECT_FALSE(last->Find("Badge")->ActiveSelf());
     robot.DragBy("UI/QuestListScreen/QuestList", {0, 700}, 20);
     robot.Step(60);

@@ -68,8 +68,11 @@ protected:
 
     /// An ordinary game whose deck runs out once every player has laid the starting cards:
     /// the setup the setup screens would make, then the flow up to the first scoring screen.
-    /// With `quest`, the campaign's quest of that name, alone.
-    void PlayToScoring(int players, const Bagwright::Data::Squire* everyone = nullptr, const char* quest = nullptr) {
+    /// With `quest`, the campaign's quest of that name, alone. With a `leader`, every other
+    /// player's second card goes straight over the first, so the leader alone shows both cards'
+    /// items and the game has one winner.
+    void PlayToScoring(int players, const Bagwright::Data::Squire* everyone = nullptr, const char* quest = nullptr,
+                       int leader = -1) {
         Bagwright::BoardWizard& wizard = Bagwright::BoardWizard::Instance();
         if (quest) {
             const auto* chosen = content->Find<Bagwright::Data::Quest>(quest);
@@ -94,7 +97,7 @@ protected:
                 Bagwright::Data::Deck& deck = *Bagwright::BoardManager::Instance()->Board()->Deck;
                 while (deck.Count() > 0) deck.Dequeue();
             }
-            LayStartingCards();
+            LayStartingCards(leader < 0 || leader == p);
             ASSERT_TRUE(robot.WaitUntil("the hand-over or the scoring", [&] {
                 return Game().State() == GameState::PlayerScoring || robot.IsInteractable(HandOver);
             }));
@@ -103,7 +106,7 @@ protected:
         ASSERT_TRUE(robot.WaitForState(GameState::PlayerScoring));
     }
 
-    void LayStartingCards() {
+    void LayStartingCards(bool beside = true) {
         auto selected = [] {
             return dynamic_cast<Bagwright::Card*>(Bagwright::SelectionManager::Instance()->Current());
         };
@@ -112,9 +115,9 @@ protected:
         first->LockPlacement();
         Bagwright::Card* second = selected();
         if (second && second != first) {
-            // Beside the first, so both cards' items count.
+            // Beside the first, so both cards' items count; or right over it, hiding them.
             glm::vec3 at = first->GetTransform().Position();
-            second->GetTransform().SetPosition(at + glm::vec3(3, 0, 0));
+            second->GetTransform().SetPosition(at + glm::vec3(beside ? 3 : 0, 0, 0));
         }
         Game().SetState(GameState::NextPlayer);
     }
@@ -420,7 +423,7 @@ TEST_F(EndScreensTest, TheHeadlineFitsTheBannerForTheLongestSquireName) {
         if (!longest || s->Name().size() > longest->Name().size()) longest = s;
     }
     ASSERT_NE(longest, nullptr);
-    PlayToScoring(3, longest);
+    PlayToScoring(3, longest, nullptr, 0);
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(robot.WaitUntilInteractable("ScoringScreen/ContinueButton"));
         robot.Tap("ScoringScreen/ContinueButton");
