@@ -15,6 +15,7 @@
 #include "game/tableau/card_factory.h"
 #include "game/tableau/card_placement.h"
 #include "game/tableau/item.h"
+#include "game/tableau/placement_spots.h"
 #include "platform/log/log.h"
 #include "platform/loop/random.h"
 
@@ -136,14 +137,28 @@ StoryDecision BotChoices::FaceStory() {
         }
     }
     std::vector<LootTake> takes;
+    std::vector<const Data::Card*> piles;
     for (int pile = 0; pile < 2 && !choices.empty(); ++pile) {
         const BoardManager::LootPile* loot =
             pile == 0 ? boards->GetCurrentLeftLoot() : boards->GetCurrentRightLoot();
-        if (loot && !loot->empty() && loot->top())
+        if (loot && !loot->empty() && loot->top()) {
+            piles.push_back(loot->top().Get());
             TryLoot(pile, *loot->top(), *player, choices, takes);
+        }
     }
     if (choices.empty()) return {.forced = StoryDecision::Forced::NoOptionMet};
-    if (takes.empty()) return {.forced = StoryDecision::Forced::NoRoom};
+    // A pose the bot found is room enough; without one, the story screen's own question of
+    // each pile's card decides whether the pass is forced.
+    if (takes.empty()) {
+        bool room = false;
+        if (CardPlacement* rules = CardPlacement::Instance()) {
+            for (const Data::Card* card : piles) {
+                for (const PlacementChoice& choice : choices)
+                    room = room || HasLegalPose(*rules, *card, choice.requirement, *player);
+            }
+        }
+        return {.forced = room ? StoryDecision::Forced::No : StoryDecision::Forced::NoRoom};
+    }
     const LootTake* take = player ? PickTake(takes, *player) : nullptr;
     if (!take) return {};
     plan = take->pose;
