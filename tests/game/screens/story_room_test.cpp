@@ -97,8 +97,8 @@ TEST_F(StoryRoom, AMetOptionWhoseCardsHaveNoRoomSaysSoAndPassEndsTheTurn) {
 }
 
 TEST_F(StoryRoom, EachOptionMarksThePilesWhoseCardHasNoRoomUnderIt) {
-    // The armoury fits only where nothing need be covered; the scrap heap fits nowhere.
-    Start(CrampedTable("fortune_teller", "reeve_armoury", "smithy_scrap"));
+    // The barrow door fits only where nothing need be covered; the scrap heap fits nowhere.
+    Start(CrampedTable("fortune_teller", "barrow_door", "smithy_scrap"));
     // Before a choice, only a card that no met option makes room for is marked.
     EXPECT_FALSE(robot.IsVisible(LeftNoRoom));
     EXPECT_TRUE(robot.IsVisible(RightNoRoom));
@@ -119,7 +119,7 @@ TEST_F(StoryRoom, EachOptionMarksThePilesWhoseCardHasNoRoomUnderIt) {
     robot.Tap(StoryLeft);
     ASSERT_EQ(State(), GameState::CardPlacement);
     ASSERT_NE(Selected(), nullptr);
-    EXPECT_EQ(Selected()->Data->GetName(), "reeve_armoury");
+    EXPECT_EQ(Selected()->Data->GetName(), "barrow_door");
 }
 
 TEST_F(StoryRoom, WhenNoOptionIsMetTheScreenSaysSoBeforePassIsPressed) {
