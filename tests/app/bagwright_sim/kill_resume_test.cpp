@@ -133,6 +133,21 @@ std::string ResultLine(const fs::path& out) {
     return {};
 }
 
+// The same line for a run killed after its game had ended: the simulator's line for the game
+// ("game 6: scores 34"), written before the save is removed, says the same; empty when the run
+// wrote neither.
+std::string EndedLine(const fs::path& out) {
+    if (std::string line = ResultLine(out); !line.empty()) return line;
+    std::ifstream in(out);
+    std::string line;
+    while (std::getline(in, line)) {
+        const size_t scores = line.find(": scores");
+        if (line.rfind("game ", 0) == 0 && scores != std::string::npos)
+            return "final scores:" + line.substr(scores + std::string(": scores").size());
+    }
+    return {};
+}
+
 void PrepareFolder(const fs::path& dir, const KillCase& c) {
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -195,6 +210,18 @@ TEST_P(KillResumeTest, EndsWithTheScoresOfTheUninterruptedGame) {
                 std::chrono::microseconds(std::uniform_int_distribution<int>(0, 10000)(random)));
             if (run.Kill()) {
                 ++kills;
+                // Killed after its game had ended and the save was removed: the game is over. A
+                // further run would deal it afresh in a folder the ended game unlocked things in
+                // (a solo win unlocks Zizu), which is a new game, not this one continued.
+                if (saved && !fs::exists(cut / "game.json")) {
+                    std::ifstream err(dir.Path() / "cut.out.err");
+                    const std::string said(std::istreambuf_iterator<char>(err), {});
+                    EXPECT_EQ(said.find("cannot be continued"), std::string::npos) << said;
+                    got = EndedLine(dir.Path() / "cut.out");
+                    // Killed between the removal and the line: this try cannot tell; another.
+                    if (got.empty()) kills = 0;
+                    break;
+                }
                 continue;
             }
             ASSERT_EQ(run.Wait(), 0) << "run " << runs;
@@ -208,6 +235,7 @@ TEST_P(KillResumeTest, EndsWithTheScoresOfTheUninterruptedGame) {
             }
             break;
         }
+        if (got.empty() && kills == 0) continue;
         EXPECT_EQ(got, expected) << kills << " kills";
         EXPECT_FALSE(fs::exists(cut / "game.json")) << "the finished game leaves no save";
     }
