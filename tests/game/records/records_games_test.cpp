@@ -24,7 +24,9 @@ TEST(RecordsGames, EachFinishedGameIsCountedOnceWithWhatItEndedWith) {
     HeadlessPlayerSettings settings = PlayerSettingsFor(content.scene);
     Records::PlayerRecords expected;
     bool sawWin = false, sawLoss = false;
+    // The greedy player wins nearly every solo game and the random one loses nearly every one.
     for (uint64_t seed = 1; seed <= 6; ++seed) {
+        settings.policy = seed % 2 ? BotPolicy::Greedy : BotPolicy::Random;
         const SimGameResult game = harness.Play(settings, seed);
         ASSERT_TRUE(game.finished) << game.unfinished;
         (game.soloWon ? sawWin : sawLoss) = true;
@@ -32,6 +34,7 @@ TEST(RecordsGames, EachFinishedGameIsCountedOnceWithWhatItEndedWith) {
     }
     EXPECT_TRUE(sawWin && sawLoss) << "the seeds should give a win and a loss";
 
+    settings.policy = BotPolicy::Greedy;
     settings.players = 2;
     const SimGameResult pair = harness.Play(settings, 11);
     ASSERT_TRUE(pair.finished) << pair.unfinished;
