@@ -258,6 +258,8 @@ bool ScreenPlayer::Act() {
 // ---- Before the game ---------------------------------------------------------------------
 
 bool ScreenPlayer::OnTitle() {
+    // The title again after Continue: the save was refused and set aside, and a new game follows.
+    continued = false;
     if (settings.resume) {
         if (TapWhenReady("UI/TitleScreen/ContinueButton")) {
             continued = true;
