@@ -7,7 +7,12 @@
 
 #include "game/content/picture_check.h"
 #include "game/content/record_reader.h"
+#include "game/data/constants.h"
+#include "game/data/deck.h"
+#include "game/data/quest.h"
 #include "game/data/shared_float.h"
+#include "game/flow/board_wizard.h"
+#include "game/scene/game_scene.h"
 #include "game/tableau/card_factory.h"
 
 namespace Bagwright {
@@ -50,6 +55,28 @@ std::vector<std::string> GameSceneMistakes(const ContentSet& content, const Game
                                      Content::FormatFloat(CardFactory::cellUnitSize) +
                                      ", as the game scene's lattice pitch, found " + Content::FormatFloat(pitch->Value())};
         mistakes.push_back(error.ToString());
+    }
+    // A deck too short to deal gets every game stuck: the largest table it serves deals each
+    // player's starting cards and still has a story to draw.
+    const auto tooShort = [&](const std::string& record, const char* field, int cards, int players) {
+        const int needed = players * Constants::Rules::StartingCards + 1;
+        if (cards >= needed) return;
+        const ContentError error{content.Directory().generic_string(), record, field,
+                                 "expected a deck that deals " + std::to_string(players) +
+                                     (players == 1 ? " player" : " players") + " their starting cards and a story, " +
+                                     std::to_string(needed) + " cards, found " + std::to_string(cards)};
+        mistakes.push_back(error.ToString());
+    };
+    for (const Data::Deck* deck : {scene.baseDeck, scene.expansionDeck}) {
+        if (!deck) continue;
+        BoardWizard table;
+        table.SelectOrdinaryGame(Constants::Rules::MaxPlayers);
+        tooShort(deck->GetName(), "cards", table.CreateDeck({Platform::Ref<const Data::Deck>(deck)})->Count(),
+                 Constants::Rules::MaxPlayers);
+    }
+    for (const Data::Quest* quest : content.All<Data::Quest>()) {
+        const std::unique_ptr<Data::Deck> deck = quest->GetDeck();
+        tooShort(quest->GetName(), "decks", deck ? deck->Count() : 0, 1);
     }
     return mistakes;
 }

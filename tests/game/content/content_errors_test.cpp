@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <nlohmann/json.hpp>
 
 #include "game/content/check_content.h"
 #include "support/temp_dir.h"
@@ -330,6 +331,38 @@ INSTANTIATE_TEST_SUITE_P(
                   "{dir}: snap_distance.value: expected the size of one cell on the tableau, 1, as the game scene's "
                   "lattice pitch, found 1000000"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A deck too short to deal gets every game on it stuck: the check asks for what the largest
+// table of the deck deals (one deck is taken twice at three players or more), plus a story.
+TEST(CheckContentForTheSceneTest, ADeckTooShortToDealIsRefused) {
+    struct Case {
+        size_t cards;
+        std::vector<std::string> errors;
+    };
+    const std::string four = "{dir}: bagwright_base.cards: expected a deck that deals 4 players their starting cards "
+                             "and a story, 9 cards, found ";
+    const std::string quest = "{dir}: quest_millbrook_errand.decks: expected a deck that deals 1 player their "
+                              "starting cards and a story, 3 cards, found ";
+    const Case cases[] = {{1, {four + "2", quest + "1"}}, {2, {four + "4", quest + "2"}}, {3, {four + "6"}},
+                          {4, {four + "8"}}, {5, {}}};
+    for (const Case& c : cases) {
+        TestSupport::TempDir dir;
+        const fs::path root = dir.Path() / "content";
+        fs::copy(fs::path(PM_SOURCE_DIR) / "content", root, fs::copy_options::recursive);
+        nlohmann::json decks = nlohmann::json::parse(std::ifstream(root / "base" / "decks.json"));
+        nlohmann::json& cards = decks["bagwright_base"]["cards"];
+        ASSERT_GE(cards.size(), c.cards);
+        cards.erase(cards.begin() + static_cast<std::ptrdiff_t>(c.cards), cards.end());
+        std::ofstream(root / "base" / "decks.json", std::ios::trunc) << decks.dump(1);
+        std::ostringstream errors;
+        EXPECT_EQ(CheckContent(root, errors), c.errors.empty() ? 0 : 1) << c.cards << " cards: " << errors.str();
+        for (const std::string& error : c.errors) {
+            const std::string expected = Replace(error, root.generic_string());
+            EXPECT_NE(errors.str().find(expected + "\n"), std::string::npos)
+                << c.cards << " cards: " << errors.str() << "\nexpected: " << expected;
+        }
+    }
+}
 
 TEST(CheckContentForTheSceneTest, ARenamedTeamEffortSquireIsMissed) {
     TestSupport::TempDir dir;

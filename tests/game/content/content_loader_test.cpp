@@ -150,7 +150,7 @@ TEST_F(ContentLoaderTest, QuestsOfEachKindWithTheirDecksAndDefaults) {
     const auto* hoard = dynamic_cast<const MinItemTypeQuest*>(Content().Find<Quest>("Junk Hoard"));
     ASSERT_NE(hoard, nullptr);
     EXPECT_EQ(hoard->MinCount(), 10);
-    EXPECT_EQ(hoard->GetDeck()->Count(), 9) << "both decks, in order";
+    EXPECT_EQ(hoard->GetDeck()->Count(), 11) << "both decks, in order";
     EXPECT_EQ(hoard->GetDeck()->Peek(), Content().Find<Card>("Goblin Ambush"));
 
     const auto* brew = dynamic_cast<const ItemTypePenaltyQuest*>(Content().Find<Quest>("Bitter Brew"));
