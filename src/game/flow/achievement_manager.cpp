@@ -8,10 +8,12 @@
 #include "game/data/squire.h"
 #include "game/flow/board_manager.h"
 #include "game/flow/board_wizard.h"
+#include "game/flow/game_deal.h"
 #include "game/flow/score_manager.h"
 #include "game/records/records_file.h"
 #include "platform/log/log.h"
 #include "platform/services/game_services.h"
+#include "platform/storage/preferences.h"
 
 namespace Bagwright {
 namespace {
@@ -87,6 +89,15 @@ void AchievementManager::GameStateChanged(const GameStateChangedEvent& e) {
     Data::Board* board = boards ? boards->Board() : nullptr;
     if (!board || boards->PlayerCount() == 0) return;
     Data::Player& first = *boards->GetPlayer(0);
+    // A finished game is counted once, by its id, written in one go with the statistics: a run
+    // killed before the game-over save reaches game over again on the same game, and counts
+    // nothing more.
+    const GameDeal* deal = GameDeal::Instance();
+    const uint64_t id = deal && deal->Current() ? deal->Current()->game : 0;
+    const std::string idText = std::to_string(id);
+    if (id != 0 && PlayerPrefHelper::GetValue(CountedGamePref()) == idText) return;
+    Platform::Preferences::Batch together;
+    if (id != 0) PlayerPrefHelper::SetValue(CountedGamePref(), idText);
     const bool solo = boards->PlayerCount() == 1 && !board->Quest;
     if (solo) {
         UpdateStatistics(first);
@@ -94,14 +105,20 @@ void AchievementManager::GameStateChanged(const GameStateChangedEvent& e) {
         CheckHired(first);
     }
     CheckQuest(first);
-    CountRecords();
+    CountRecords(id);
 }
 
-void AchievementManager::CountRecords() {
+const PlayerPref<std::string>& AchievementManager::CountedGamePref() {
+    if (!countedGamePref) countedGamePref.emplace(countedGamePrefName, std::string());
+    return *countedGamePref;
+}
+
+void AchievementManager::CountRecords(uint64_t id) {
     BoardManager* boards = BoardManager::Instance();
     ScoreManager* scores = ScoreManager::Instance();
     if (!boards || !scores || !boards->Board()) return;
     Records::FinishedGame game;
+    game.id = id;
     game.goal = scores->WinScore();
     for (int i = 0; i < boards->PlayerCount(); ++i) {
         Data::Player* player = boards->GetPlayer(i);

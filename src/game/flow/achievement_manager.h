@@ -48,6 +48,8 @@ public:
     std::vector<Platform::Ref<const Data::Squire>> teamEffortSquires;
     std::string zizuUnlockedPrefName = "lunaunlocked";
     std::string glimmerfallUnlockedPrefName = "glimmerfallunlocked";
+    /// The id of the game last counted, so that none is counted twice.
+    std::string countedGamePrefName = "countedgame";
 
     bool ZizuUnlocked();
     void SetZizuUnlocked(bool value);
@@ -69,7 +71,8 @@ private:
     void CheckHired(Data::Player& player);
     void CheckQuest(Data::Player& player);
     /// The player's records (records.json), counted in the same step as the statistics.
-    void CountRecords();
+    void CountRecords(uint64_t id);
+    const PlayerPref<std::string>& CountedGamePref();
     void ReportCounter(const std::vector<AchievementValue>& list, int counter, bool unlockFirstAtOnce);
 
     const PlayerPref<int>& CountPref(std::optional<PlayerPref<int>>& cache, const std::string& key);
@@ -81,6 +84,7 @@ private:
     std::vector<AchievementValue> highScores, stackedHighScores, soloCounts, soloWinCounts, soloWinStreaks;
     std::optional<PlayerPref<int>> soloCountPref, soloWinCountPref, soloWinStreakPref;
     std::optional<PlayerPref<bool>> zizuUnlockedPref, glimmerfallUnlockedPref;
+    std::optional<PlayerPref<std::string>> countedGamePref;
 };
 
 }  // namespace Bagwright

@@ -31,10 +31,23 @@ uint64_t GameDeal::Begin(const BoardWizard& wizard) {
     Platform::RandomStream& game = Platform::Random::Game();
     if (game.State().draws != 0) Platform::Random::Seed(static_cast<uint64_t>(game.Range(1, FreshSeedLimit)));
     current = DealOf(wizard, game.State().seed);
+    current->game = FreshGameId();
     return current->seed;
 }
 
-void GameDeal::Resume(const BoardWizard& wizard, uint64_t seed) { current = DealOf(wizard, seed); }
+void GameDeal::Resume(const BoardWizard& wizard, uint64_t seed, uint64_t game) {
+    current = DealOf(wizard, seed);
+    current->game = game != 0 ? game : FreshGameId();
+}
+
+uint64_t GameDeal::FreshGameId() {
+    // From the device, never from the game's streams: an id must not shift a deal.
+    std::random_device device;
+    for (;;) {
+        const uint64_t id = (uint64_t{device()} << 32) ^ device();
+        if (id != 0) return id;
+    }
+}
 
 void GameDeal::PlayAgain() {
     if (!current) {

@@ -21,6 +21,9 @@ struct DealSetup {
     std::vector<Platform::Ref<const Data::Deck>> sourceDecks;
     bool stacking = false;
     Platform::Ref<const Data::Quest> quest;
+    /// This one game, among every game played (the same deal again is another game): a
+    /// finished game is counted in the statistics once, by it, however often it reaches its end.
+    uint64_t game = 0;
 };
 
 class GameDeal : public Pellmont::SingletonMB<GameDeal> {
@@ -38,8 +41,11 @@ public:
     /// that has dealt before is seeded afresh with a number drawn from it. Returns the seed.
     uint64_t Begin(const BoardWizard& wizard);
     /// A saved game continued: its deal, dealt from `seed` with the wizard's setup, becomes the
-    /// game in play, so the same deal again and the deal's number work as in the game it saved.
-    void Resume(const BoardWizard& wizard, uint64_t seed);
+    /// game in play, so the same deal again and the deal's number work as in the game it saved;
+    /// `game` is the saved game's id (0, from a save that had none: a fresh one).
+    void Resume(const BoardWizard& wizard, uint64_t seed, uint64_t game);
+    /// A new game's id, from the device; never 0.
+    static uint64_t FreshGameId();
     /// The same deal again: seeds the game's streams with the deal's seed, keeps the setup for
     /// the new scene and reloads. Nothing happens before the first game.
     void PlayAgain();

@@ -62,6 +62,8 @@ void CountSingle(PlayerRecords& records, const FinishedGame& game) {
 
 void Count(PlayerRecords& records, const FinishedGame& game) {
     if (game.players.empty() || game.players.size() > static_cast<size_t>(MaxPlayers)) return;
+    if (game.id != 0 && game.id == records.lastGame) return;
+    records.lastGame = game.id;
     if (game.quest.empty()) {
         CountSingle(records, game);
     } else {

@@ -53,6 +53,9 @@ struct PlayerRecords {
     int longestStreak = 0;
     /// Oldest first, at most ChartLength.
     std::vector<SoloScore> lastSolo;
+    /// The id of the game counted last: a game that reaches its end again (continued after a
+    /// crash) is not counted twice. 0 before any.
+    uint64_t lastGame = 0;
     bool operator==(const PlayerRecords&) const = default;
 
     int GamesPlayed() const;
@@ -75,9 +78,12 @@ struct FinishedGame {
     /// Empty in single games.
     std::string quest;
     Constants::Medal medal = Constants::Medal::None;
+    /// The game's own id; 0 when it has none (each such game is counted).
+    uint64_t id = 0;
 };
 
-/// Adds one finished game; a game with no players or more than MaxPlayers adds nothing.
+/// Adds one finished game; a game with no players or more than MaxPlayers adds nothing, and
+/// nor does the game counted last once more.
 void Count(PlayerRecords& records, const FinishedGame& game);
 
 }  // namespace Bagwright::Records

@@ -1,5 +1,7 @@
 #include "game/records/records_file.h"
 
+#include <charconv>
+
 #include <cerrno>
 #include <cstdio>
 #include <limits>
@@ -86,10 +88,17 @@ bool ReadMode(Reader& r, const Json& mode, const std::string& where, bool wins, 
 bool ReadAll(const Json& doc, PlayerRecords& out, Reader& r) {
     if (!r.OnlyFields(doc, "the top level",
                       {"version", "singleGames", "campaign", "bestScore", "scoreSum", "scoresCounted",
-                       "bestBySquire", "quests", "streak", "longestStreak", "lastSoloScores"}))
+                       "bestBySquire", "quests", "streak", "longestStreak", "lastSoloScores", "lastGame"}))
         return false;
     int version = 0;
     if (!r.Number(doc, "", "version", RecordsVersion, RecordsVersion, version)) return false;
+    if (const auto last = doc.find("lastGame"); last != doc.end()) {
+        // Written as text: an id of 64 bits is more than a JSON number keeps exactly everywhere.
+        const std::string text = last->is_string() ? last->get<std::string>() : std::string();
+        const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), out.lastGame);
+        if (text.empty() || failed != std::errc() || end != text.data() + text.size())
+            return r.Fail("lastGame", "expected the id of a game as a text of digits, found " + Found(*last));
+    }
 
     const Json* single = r.Field(doc, "the top level", "singleGames");
     if (!single) return false;
@@ -192,6 +201,7 @@ std::string ToJson(const PlayerRecords& records) {
     doc["longestStreak"] = records.longestStreak;
     doc["lastSoloScores"] = nlohmann::ordered_json::array();
     for (const SoloScore& s : records.lastSolo) doc["lastSoloScores"].push_back({{"score", s.score}, {"goal", s.goal}});
+    if (records.lastGame != 0) doc["lastGame"] = std::to_string(records.lastGame);
     return doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 

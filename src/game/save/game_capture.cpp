@@ -120,6 +120,7 @@ std::optional<SavedGame> CaptureGame() {
     g.setup.quest = NameOf(wizard.Quest.Get());
     const GameDeal* deal = GameDeal::Instance();
     g.setup.deal = deal && deal->Current() ? deal->Current()->seed : Platform::Random::Game().State().seed;
+    g.setup.game = deal && deal->Current() ? deal->Current()->game : 0;
     // A quest's deck is its own, made again from the quest.
     if (g.setup.quest.empty()) {
         for (const auto& deck : wizard.SourceDecks) g.setup.sourceDecks.push_back(NameOf(deck.Get()));

@@ -473,7 +473,7 @@ bool ApplySavedGame(const SavedGame& game, const ResolvedGame& resolved, std::st
     }
     Platform::Random::Game().SetState(game.gameStream);
     Platform::Random::Bot().SetState(game.botStream);
-    if (GameDeal* deal = GameDeal::Instance()) deal->Resume(wizard, game.setup.deal);
+    if (GameDeal* deal = GameDeal::Instance()) deal->Resume(wizard, game.setup.deal, game.setup.game);
     flow->Resume({game.state, game.lastState, game.nextTurnState, game.playerSetup});
     // Taken after the score of the placement state, as the flow takes it after the card before.
     if (!game.players[static_cast<size_t>(game.activePlayer)].held.empty())

@@ -17,7 +17,7 @@ namespace Bagwright::Save {
 
 /// Raised whenever the record's meaning changes; a newer file is refused, not guessed at.
 /// Version 1 had no morph runes: its runes all stand unassigned. Before version 3 the deal's
-/// number was not written; it is the game stream's seed.
+/// number was not written; it is the game stream's seed. A game without its id is given a new one.
 inline constexpr int SavedGameVersion = 3;
 
 /// The most raw draws a saved stream may have given. A whole four-player game draws some ten
@@ -35,6 +35,8 @@ struct SavedSetup {
     std::string quest;
     /// The deal's number, which deals the same game again.
     uint64_t deal = 0;
+    /// The game's own id, by which its end is counted once (0: none was saved).
+    uint64_t game = 0;
     bool operator==(const SavedSetup&) const = default;
 };
 

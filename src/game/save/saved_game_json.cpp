@@ -200,6 +200,7 @@ SavedGame ReadGame(const Reader& doc, int version) {
     g.botStream = doc.At("botStream").Stream();
     // The stream is seeded with the deal's number as the game is dealt.
     g.setup.deal = version >= 3 ? setup.At("deal").Unsigned() : g.gameStream.seed;
+    if (setup.Has("game")) g.setup.game = setup.At("game").Unsigned();
     return g;
 }
 
@@ -228,7 +229,8 @@ std::string WriteSavedGameJson(const SavedGame& g) {
                   {"sourceDecks", g.setup.sourceDecks},
                   {"stacking", g.setup.stacking},
                   {"quest", g.setup.quest},
-                  {"deal", g.setup.deal}}},
+                  {"deal", g.setup.deal},
+                  {"game", g.setup.game}}},
                 {"state", Platform::EnumName(g.state)},
                 {"lastState", Platform::EnumName(g.lastState)},
                 {"nextTurnState", Platform::EnumName(g.nextTurnState)},

@@ -73,6 +73,8 @@ struct Store {
     std::map<std::string, Entry, std::less<>> entries;
     fs::path file;  // empty while in memory
     DataDirLock lock;
+    int batches = 0;       // open Preferences::Batch scopes
+    bool unwritten = false;  // changed inside a batch, not yet on the disk
 };
 
 Store& TheStore() {
@@ -117,6 +119,11 @@ std::string Serialize(const Store& store) {
 
 void Persist(Store& store) {
     if (store.file.empty()) return;
+    if (store.batches > 0) {
+        store.unwritten = true;
+        return;
+    }
+    store.unwritten = false;
     if (!store.lock.Confirm()) {
         Log::Error("Preferences: " + store.lock.Holder() + " has taken the data directory " +
                    DirectoryOf(store.file).string() + "; this run's changes stay in memory and are not saved");
@@ -363,6 +370,13 @@ void Preferences::Open(const std::filesystem::path& dataDir) {
 }
 
 void Preferences::OpenInMemory() { TheStore() = Store{}; }
+
+Preferences::Batch::Batch() { ++TheStore().batches; }
+
+Preferences::Batch::~Batch() {
+    Store& store = TheStore();
+    if (store.batches > 0 && --store.batches == 0 && store.unwritten) Persist(store);
+}
 
 std::filesystem::path Preferences::DefaultDataDir() {
     // Relative values of XDG_DATA_HOME are invalid by the XDG rules and are ignored.

@@ -40,6 +40,16 @@ public:
     static void SetInt(std::string_view key, int32_t value);
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
+
+    /// While one lives, writes change the store but reach the file together, in one atomic
+    /// write when the last one ends: what belongs together is never split by a crash.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 };
 
 }  // namespace Platform

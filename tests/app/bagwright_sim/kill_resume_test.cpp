@@ -243,6 +243,41 @@ TEST_P(KillResumeTest, EndsWithTheScoresOfTheUninterruptedGame) {
     EXPECT_GE(kills, 3) << "too few kills landed to tell";
 }
 
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A kill aimed between the game's end being counted (the preferences take the statistics) and the
+// save of the game-over screen, written a few milliseconds later: the run started again continues
+// the scoring and reaches the end once more, and the game is still counted once.
+TEST(KillAtGameOverTest, AGameKilledAsItIsCountedIsCountedOnce) {
+    ASSERT_TRUE(fs::exists(Sim));
+    const KillCase solo{"solo", Player::Sim, 6, {}};
+    TestSupport::TempDir dir;
+    const fs::path data = dir.Path() / "data";
+    int landed = 0;
+    for (int attempt = 0; attempt < 10 && landed == 0; ++attempt) {
+        PrepareFolder(data, solo);
+        SimRun run(solo, data, dir.Path() / "run.out");
+        ASSERT_TRUE(run.Started());
+        while (run.Running() && ReadText(data / "preferences.json").find("solocount") == std::string::npos)
+            std::this_thread::sleep_for(50us);
+        if (!run.Kill()) continue;
+        // Too late when the game-over screen is saved already.
+        if (ReadText(data / "game.json").find("\"state\": \"GameOver\"") != std::string::npos) continue;
+        ++landed;
+        SimRun again(solo, data, dir.Path() / "again.out");
+        ASSERT_TRUE(again.Started());
+        ASSERT_EQ(again.Wait(), 0) << ReadText(dir.Path() / "again.out.err");
+        EXPECT_NE(ReadText(dir.Path() / "again.out").find("final scores:"), std::string::npos);
+        const std::string prefs = ReadText(data / "preferences.json");
+        EXPECT_NE(prefs.find("\"solocount\": 1"), std::string::npos) << prefs;
+    }
+    RecordProperty("kills", landed);
+    EXPECT_EQ(landed, 1) << "no kill landed between the count and the game-over save";
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, KillResumeTest,
                          ::testing::Values(KillCase{"solo", Player::Sim, 6, {}},
                                            KillCase{"two_players_stacking", Player::Sim, 3, {"--players", "2", "--stacking"}},

@@ -60,6 +60,9 @@ TEST(RecordsGames, EachFinishedGameIsCountedOnceWithWhatItEndedWith) {
     EXPECT_EQ(written.quests, expected.quests);
     EXPECT_EQ(written.streak, expected.streak);
     EXPECT_EQ(written.lastSolo, expected.lastSolo);
+    // The games here carry ids the test cannot know: the last one is on the file.
+    EXPECT_NE(written.lastGame, 0u) << "the game counted last is known by its id";
+    expected.lastGame = written.lastGame;
     EXPECT_EQ(written, expected);
     Platform::Preferences::OpenInMemory();
 }

@@ -119,8 +119,9 @@ SimGameResult SaveGameFixture::Play(const SaveMode& mode, std::vector<WrittenSav
     return PlayGame(scene, harness.Test().Loop(), setup);
 }
 
-SimGameResult SaveGameFixture::Continue(const SaveMode& mode, const std::string& text, std::string& error) {
-    Platform::Preferences::OpenInMemory();
+SimGameResult SaveGameFixture::Continue(const SaveMode& mode, const std::string& text, std::string& error,
+                                        bool keepPreferences) {
+    if (!keepPreferences) Platform::Preferences::OpenInMemory();
     Save::SavedGame game;
     Save::ResolvedGame resolved;
     if (!Save::ReadSavedGameJson(text, game, error) ||

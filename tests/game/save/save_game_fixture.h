@@ -54,8 +54,10 @@ public:
     Bagwright::HeadlessPlayerSettings Settings(const SaveMode& mode) const;
     /// Plays the mode's seeded game through, recording every save written into `saves`.
     Bagwright::SimGameResult Play(const SaveMode& mode, std::vector<WrittenSave>* saves);
-    /// Plays on from `text` with the bot of `mode` to the end.
-    Bagwright::SimGameResult Continue(const SaveMode& mode, const std::string& text, std::string& error);
+    /// Plays on from `text` with the bot of `mode` to the end, on empty preferences unless
+    /// `keepPreferences` (a run that starts again on the same data folder).
+    Bagwright::SimGameResult Continue(const SaveMode& mode, const std::string& text, std::string& error,
+                                      bool keepPreferences = false);
     /// Loads the scene afresh and restores `text` into it; false with `error` when refused.
     bool Restore(const std::string& text, std::string& error);
 

@@ -7,6 +7,7 @@
 #include "game/save/game_capture.h"
 #include "game/save/game_restore.h"
 #include "game/save/saved_game_json.h"
+#include "platform/storage/preferences.h"
 #include "save_game_fixture.h"
 
 namespace {
@@ -88,6 +89,33 @@ INSTANTIATE_TEST_SUITE_P(Modes, SaveRestoreTest,
                                            SaveMode{"turn_count_quest", 1, false, "quest_millbrook_errand", 14},
                                            SaveMode{"penalty_quest", 1, false, "quest_cellar_rot", 15}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A run killed after the game was counted at its end, before the save of its game-over screen,
+// starts again on the scoring and reaches the end once more: the game is counted once.
+TEST(SaveRestoreCountTest, AGameThatReachesItsEndAgainIsCountedOnce) {
+    SaveGameFixture fixture;
+    const SaveMode solo{"solo", 1, false, nullptr, 11};
+    std::vector<WrittenSave> saves;
+    const SimGameResult played = fixture.Play(solo, &saves);
+    ASSERT_TRUE(played.finished) << played.unfinished;
+    ASSERT_EQ(Platform::Preferences::GetInt("solocount", 0), 1);
+    const int wins = Platform::Preferences::GetInt("solowins", 0);
+    const WrittenSave* scoring = nullptr;
+    for (const WrittenSave& save : saves) {
+        if (save.view.record.state == GameState::PlayerScoring) scoring = &save;
+    }
+    ASSERT_NE(scoring, nullptr);
+
+    std::string error;
+    const SimGameResult again = fixture.Continue(solo, scoring->text, error, true);
+    ASSERT_TRUE(again.finished) << error << again.unfinished;
+    EXPECT_EQ(Platform::Preferences::GetInt("solocount", 0), 1) << "the same game was counted twice";
+    EXPECT_EQ(Platform::Preferences::GetInt("solowins", 0), wins);
+
+    ASSERT_TRUE(fixture.Continue(solo, saves.front().text, error, true).finished) << error;
+    EXPECT_EQ(Platform::Preferences::GetInt("solocount", 0), 1) << "a game continued from its start is the same game";
+    Platform::Preferences::OpenInMemory();
+}
 
 TEST(QuarterTurnsTest, ReadsBackEveryTurn) {
     for (int turns = 0; turns < 4; ++turns) {
