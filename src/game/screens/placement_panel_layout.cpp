@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include <glm/common.hpp>
@@ -36,8 +37,11 @@ struct Placer {
     const PanelLayoutAsk& ask;
     std::vector<PanelBox> taken;
 
-    // Off the card wins unless the nearest free place off it is this much further than one on it.
-    float CardPenalty() const { return 2 * (ask.button + ask.gap); }
+    // A button off the card wins unless the nearest free place off it is this much further
+    // than one on it; the note, which would hide the card's items, goes over it only when
+    // nothing off it is free.
+    float ButtonPenalty() const { return 2 * (ask.button + ask.gap); }
+    static constexpr float NotePenalty = 1e6f;
 
     bool Free(const PanelBox& box) const {
         if (!ask.view.Contains(box)) return false;
@@ -48,7 +52,8 @@ struct Placer {
 
     // The cheapest free centre for a box of `size` that would rather sit at `home`: the given
     // places first, then a grid over the view. None when nothing is free.
-    std::optional<glm::vec2> TryPlace(glm::vec2 home, glm::vec2 size, std::vector<glm::vec2> places) const {
+    std::optional<glm::vec2> TryPlace(glm::vec2 home, glm::vec2 size, std::vector<glm::vec2> places,
+                                      float penalty) const {
         places.push_back(home);
         places.push_back(ClampInto(home, size, ask.view));
         // Rows and columns over the view: a grid, its edges, and hard against every box already
@@ -79,7 +84,7 @@ struct Placer {
         for (const glm::vec2 p : places) {
             const PanelBox box = BoxAt(p, size);
             if (!Free(box)) continue;
-            const float cost = glm::distance(p, home) + (box.Overlaps(ask.card) ? CardPenalty() : 0);
+            const float cost = glm::distance(p, home) + (box.Overlaps(ask.card) ? penalty : 0);
             if (cost < best) {
                 best = cost;
                 chosen = p;
@@ -95,7 +100,8 @@ struct Placer {
 
     glm::vec2 Place(glm::vec2 home, glm::vec2 size, std::vector<glm::vec2> places) {
         // No free place at all (a view smaller than the panel): as near home as the view allows.
-        return Take(TryPlace(home, size, std::move(places)).value_or(ClampInto(home, size, ask.view)), size);
+        return Take(TryPlace(home, size, std::move(places), ButtonPenalty()).value_or(ClampInto(home, size, ask.view)),
+                    size);
     }
 };
 
@@ -136,14 +142,26 @@ PanelLayout LayOutPanel(const PanelLayoutAsk& ask) {
         // Where the view is crowded the note narrows, its text wrapping onto more lines.
         const glm::vec2 widest = *ask.note;
         const glm::vec2 sizes[] = {widest, {widest.x * 0.7f, widest.y * 1.4f}, {widest.x * 0.5f, widest.y * 1.9f}};
+        // Off the card in any of the sizes before over it in the widest.
         std::optional<glm::vec2> at;
+        std::optional<std::pair<glm::vec2, glm::vec2>> overCard;
         for (const glm::vec2 note : sizes) {
             // Under the confirm button when it hangs below the card, else under the card.
             const glm::vec2 home = confirmBelow ? glm::vec2(confirm.x, confirm.y - half - g - note.y * 0.5f)
                                                 : glm::vec2(centre.x, c.min.y - g - note.y * 0.5f);
-            at = placer.TryPlace(home, note, {ClampInto({centre.x, c.max.y + g + note.y * 0.5f}, note, ask.view)});
-            layout.noteSize = note;
-            if (at) break;
+            const auto found = placer.TryPlace(
+                home, note, {ClampInto({centre.x, c.max.y + g + note.y * 0.5f}, note, ask.view)}, Placer::NotePenalty);
+            if (!found) continue;
+            if (!BoxAt(*found, note).Overlaps(c)) {
+                at = found;
+                layout.noteSize = note;
+                break;
+            }
+            if (!overCard) overCard = std::make_pair(*found, note);
+        }
+        if (!at && overCard) {
+            at = overCard->first;
+            layout.noteSize = overCard->second;
         }
         if (!at) {
             layout.noteSize = widest;

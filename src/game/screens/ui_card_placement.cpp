@@ -1,6 +1,7 @@
 #include "game/screens/ui_card_placement.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -165,6 +166,16 @@ bool UICardPlacement::Measure(PanelBox& cardBox, PanelBox& view, float& pixelsPe
     const bool barsShown = onScreen && onScreen->Enabled();
     if (const auto y = barsShown ? edge(topBar.Get(), true) : std::nullopt) top = std::min(top, *y);
     if (const auto y = barsShown ? edge(bottomBar.Get(), false) : std::nullopt) bottom = std::max(bottom, *y);
+    // A band hanging right under the top bar (the dots' tip) belongs to the bar while shown:
+    // the card is brought out from under it too.
+    for (const auto& ref : keepClear) {
+        const Platform::UiRect* rect = ref.Get();
+        if (!barsShown || !rect || !rect->GetGameObject().ActiveInHierarchy()) continue;
+        const auto corners = rect->WorldCorners();
+        const float high = std::max(corners[0].y, corners[2].y), low = std::min(corners[0].y, corners[2].y);
+        const bool band = std::abs(corners[2].x - corners[0].x) >= 0.6f * pixels.z;
+        if (band && high >= top - 2 * viewMargin * pixelsPerUnit) top = std::min(top, low);
+    }
     const glm::vec2 margin(viewMargin);
     view = {glm::vec2(pixels.x, bottom) / pixelsPerUnit + margin,
             glm::vec2(pixels.x + pixels.z, top) / pixelsPerUnit - margin};

@@ -478,9 +478,11 @@ protected:
         const glm::vec2 a = Screen(corners[0]), b = Screen(corners[2]);
         return {glm::min(a, b), glm::max(a, b)};
     }
+    // Between the bars, and under the dots' tip while it hangs there.
     ScreenBox View() {
         const ScreenBox top = BoxOf("UI/TableauScreen/TopBar"), bottom = BoxOf("UI/TableauScreen/BottomBar");
-        return {{0, bottom.high.y}, {float(Platform::Screen::Width()), top.low.y}};
+        const float high = robot.IsVisible(Tip) ? BoxOf(Tip).low.y : top.low.y;
+        return {{0, bottom.high.y}, {float(Platform::Screen::Width()), high}};
     }
     ScreenBox CardBox(const Card& card) {
         const Platform::Bounds b = card.Collider()->GetBounds();
