@@ -11,12 +11,14 @@
 #include "app/bagwright/screen_shots.h"
 #include "app/bagwright/window_app.h"
 #include "app/scenario/scenario_runner.h"
+#include "framework/core/logger.h"
 #include "game/audio/audio_log.h"
 #include "game/content/check_content.h"
 #include "game/data/shared_audio_clip.h"
 #include "game/flow/game_deal.h"
 #include "game/scene/game_scene.h"
 #include "platform/backend/sdl/sdl_audio_device.h"
+#include "platform/log/log.h"
 #include "platform/loop/random.h"
 #include "platform/scene/scene.h"
 #include "platform/services/local_game_services.h"
@@ -39,6 +41,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     App::AppOptions options = parsed.options;
+    // The game as a player gets it keeps the terminal quiet: only a real fault is reported.
+    if (!Pellmont::Logger::LoggingEnabled()) Platform::Log::SetStderrThreshold(Platform::LogLevel::Error);
     if (options.help) {
         std::cout << App::Usage();
         return 0;

@@ -176,10 +176,18 @@ UIScoringScreen& BuildScoringScreen(SceneBuild& build, const EndScreensContent& 
     screen.junkScore = label;
     screen.questScoreFader = &FadedLabel(totals, "QuestScore", box, {118, -20}, &label);
     screen.questScore = label;
+    screen.categorySlots = {{-118, 20}, {118, 20}, {-118, -20}, {118, -20}};
 
-    Platform::Ui::ButtonParts next = Style::MakeButton(root, "ContinueButton", "Continue", true);
-    Style::PlaceFromBottom(*next.background.Rect(), Style::Margin, Style::WideButton);
+    // Continue leaves room on its left for the help on scoring.
+    constexpr glm::vec2 nextSize{320, Style::WideButton.y};
+    Platform::Ui::ButtonParts next = Style::MakeButton(root, "ContinueButton", "Continue", true, nextSize);
+    Style::PlaceFromBottom(*next.background.Rect(), Style::Margin, nextSize);
     next.button.GetGameObject().AddComponent<UISetGameStateButton>().state = GameState::NextPlayer;
+    if (Platform::Button* help = AddCornerHelpButton(build, root, "info_scoring", false)) {
+        Platform::Ui::Place(*help->GetGameObject().GetComponent<Platform::UiRect>(), {0, 0}, {0, 0}, {0, 0},
+                            {Style::Margin, Style::Margin + (nextSize.y - Style::MinTouch) / 2},
+                            {Style::MinTouch, Style::MinTouch});
+    }
 
     // The cards show between the panels and Continue; a tap there (not on Continue) ends the
     // reveal at once.

@@ -14,6 +14,7 @@
 #include "game/scene/scene_style.h"
 #include "game/screens/ui_add_card_button.h"
 #include "game/screens/ui_button_sfx.h"
+#include "game/screens/ui_help_pages.h"
 #include "game/screens/ui_hints_toggle.h"
 #include "game/screens/ui_screens_manager.h"
 #include "game/screens/ui_settings.h"
@@ -37,6 +38,7 @@ namespace Mix = Constants::Audio::MainMixer;
 constexpr const char* MixerName = "MainMixer";
 constexpr const char* PoolSettingsName = "SoundPools";
 constexpr glm::vec2 ToggleSize{300, 72};
+constexpr const char* SettingsIcon = "art/ui/icon_settings.svg";
 
 Platform::AudioClip* ClipOf(const Data::SharedAudioClip* record) {
     return record ? record->Audio() : nullptr;
@@ -110,16 +112,17 @@ void BuildSettingsPanel(SceneBuild& build) {
     });
 }
 
-void BuildInfoPanel(SceneBuild& build) {
+void BuildInfoPanel(SceneBuild& build, const SettingsContent& content) {
     Platform::Canvas& info = MakeScreen(build, "InfoModal", 20);
     Platform::GameObject& root = info.GetGameObject();
     Style::Backdrop(root, Style::PanelPicture);
     build.screens.InfoModal = &info;
     Platform::GameObject& textObject = build.scene.CreateObject("InfoText", &root);
     Platform::UiRect& textRect = textObject.AddComponent<Platform::UiRect>();
-    // Room for the close button below the text.
+    // Room for the page counter and the buttons below the text.
+    constexpr float counterHeight = 28;
     constexpr float top = 3 * Style::Margin;
-    constexpr float bottom = 3 * Style::Margin + Style::MinTouch;
+    constexpr float bottom = 3 * Style::Margin + Style::MinTouch + counterHeight;
     Platform::Ui::Place(textRect, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (bottom - top) / 2},
                         {-4 * Style::Margin, -(top + bottom)});
     Platform::RichTextLabel& text = textObject.AddComponent<Platform::RichTextLabel>();
@@ -134,6 +137,28 @@ void BuildInfoPanel(SceneBuild& build) {
     close.button.Clicked().Add([] {
         if (UIScreensManager* screens = UIScreensManager::Instance()) screens->HideInfo();
     });
+
+    UIHelpPages& pages = root.AddComponent<UIHelpPages>();
+    for (const Data::Info* page : content.helpPages) pages.pages.emplace_back(page);
+    const Platform::Ref<UIHelpPages> ref(&pages);
+    constexpr glm::vec2 turnSize{Style::MinTouch, Style::MinTouch};
+    const float beside = closeSize.x / 2 + Style::Step + turnSize.x / 2;
+    for (int step : {-1, 1}) {
+        Platform::Ui::ButtonParts turn =
+            Style::MakeButton(root, step < 0 ? "PreviousPageButton" : "NextPageButton", step < 0 ? "<" : ">", false, turnSize);
+        turn.label.SetFontSize(Style::HeadingSize);
+        Platform::Ui::Place(*turn.background.Rect(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {step * beside, 2 * Style::Margin},
+                            turnSize);
+        turn.button.Clicked().Add([ref, step] {
+            if (UIHelpPages* p = ref.Get()) p->Turn(step);
+        });
+        (step < 0 ? pages.previous : pages.next) = &turn.background.GetGameObject();
+    }
+    Platform::TextLabel& counter = Style::MakeLabel(root, "PageCounter", "", Style::CaptionSize, {240, counterHeight},
+                                                    Style::MutedOnParchment);
+    Platform::Ui::Place(*counter.Rect(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 2 * Style::Margin + Style::MinTouch},
+                        {240, counterHeight});
+    pages.counter = &counter;
 }
 
 // A development aid on the tableau: the deck's top card straight onto the table.
@@ -194,21 +219,32 @@ SettingsContent ResolveSettings(SceneRecords& records) {
     content.buttonClick = records.Require<SharedAudioClip>("button_click", "the button click");
     content.howToPlay =
         records.Require<Data::Info>("info_how_to_play", "the help text on how to play");
+    content.helpPages.push_back(content.howToPlay);
+    for (const char* page : {"info_requirements", "info_scoring", "info_squires", "info_quests", "info_runes"}) {
+        if (const Data::Info* info = records.Optional<Data::Info>(page)) content.helpPages.push_back(info);
+    }
     return content;
 }
 
 void BuildSettings(SceneBuild& build, const SettingsContent& content) {
-    BuildInfoPanel(build);
+    BuildInfoPanel(build, content);
     BuildSettingsPanel(build);
     BuildAudio(build, content);
     AddDevelopmentButtons(build);
     AddButtonSounds(build, content.buttonClick);
 }
 
-void AddTitleButtons(SceneBuild& build, Platform::GameObject& parent) {
-    constexpr glm::vec2 size{160, Style::MinTouch};
+void AddTitleButtons(SceneBuild& build, Platform::GameObject& parent, bool compact) {
+    const glm::vec2 size{compact ? Style::MinTouch : 160, Style::MinTouch};
     Platform::Ui::ButtonParts parts =
-        Style::MakeButton(parent, "SettingsButton", "Settings", false, size);
+        Style::MakeButton(parent, "SettingsButton", compact ? "" : "Settings", false, size);
+    if (compact) {
+        Platform::Image& icon = Platform::Ui::CreateImage(parts.background.GetGameObject(), "Icon",
+                                                          Platform::Color::White(), {48, 48},
+                                                          Platform::Sprite::FromTexture(SettingsIcon));
+        icon.SetPreserveAspect(true);
+        icon.SetRaycastTarget(false);
+    }
     Platform::Ui::Place(*parts.background.Rect(), {1, 1}, {1, 1}, {1, 1},
                         {-Style::Margin, -Style::Margin}, size);
     Platform::Scene* scene = &build.scene;
@@ -236,8 +272,22 @@ Platform::Button& AddHelpButton(Platform::GameObject& parent, const Data::Info& 
     return parts.button;
 }
 
+Platform::Button* AddCornerHelpButton(SceneBuild& build, Platform::GameObject& screen, std::string_view page,
+                                      bool right) {
+    for (const Data::Info* info : build.content.settings.helpPages) {
+        if (!info || info->GetName() != page) continue;
+        Platform::Button& help = AddHelpButton(screen, *info);
+        const float side = right ? 1.0f : 0.0f;
+        Platform::Ui::Place(*help.GetGameObject().GetComponent<Platform::UiRect>(), {side, 1}, {side, 1}, {side, 1},
+                            {right ? -Style::Margin : Style::Margin, -Style::Margin},
+                            {Style::MinTouch, Style::MinTouch});
+        return &help;
+    }
+    return nullptr;
+}
+
 std::vector<std::string> SettingsPictures() {
-    return {Style::PanelPicture};
+    return {Style::PanelPicture, SettingsIcon};
 }
 
 }  // namespace Bagwright

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/scene/scene_builder.h"
@@ -29,6 +30,8 @@ struct SettingsContent {
     const Data::SharedAudioClip* victoryChime = nullptr;
     const Data::SharedAudioClip* buttonClick = nullptr;
     const Data::Info* howToPlay = nullptr;
+    /// Every page of the help in reading order, how to play first.
+    std::vector<const Data::Info*> helpPages;
 };
 
 SettingsContent ResolveSettings(SceneRecords& records);
@@ -37,12 +40,17 @@ void BuildSettings(SceneBuild& build, const SettingsContent& content);
 std::vector<std::string> SettingsPictures();
 
 /// The title's corner buttons: the settings panel (top right) and how to play (top left).
-void AddTitleButtons(SceneBuild& build, Platform::GameObject& parent);
+/// `compact` makes the settings button a square icon, for a bar with more to hold.
+void AddTitleButtons(SceneBuild& build, Platform::GameObject& parent, bool compact = false);
 /// Gives a button its click: an audio source of its own through the effects group. The scene's
 /// buttons all get one when it is built; rows made later by screens ask for theirs.
 void AddClickSound(Platform::Button& button, const Data::SharedAudioClip& click);
 /// A "?" button that opens the information panel on `info`; the caller places it.
 Platform::Button& AddHelpButton(Platform::GameObject& parent, const Data::Info& info);
+/// A "?" in the top corner of `screen` (`right` or left) opening the help page `page`; none when
+/// the content has no such page.
+Platform::Button* AddCornerHelpButton(SceneBuild& build, Platform::GameObject& screen, std::string_view page,
+                                      bool right);
 
 /// The mixer every scene plays through: "master_volume" over everything, "music_volume" over
 /// the music. Made once and kept for the run, so levels outlive a restart.

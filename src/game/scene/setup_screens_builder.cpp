@@ -349,6 +349,7 @@ Platform::ObjectTemplate QuestRowTemplate(Platform::Canvas& questInfo) {
 Platform::Canvas& BuildQuestListScreen(SceneBuild& build, const SetupScreensContent& content,
                                        Platform::Canvas& questInfo) {
     Platform::GameObject& root = MenuScreen(build, "QuestListScreen", "Campaign");
+    AddCornerHelpButton(build, root, "info_quests", true);
     UIQuestSelectionScreen& screen = root.AddComponent<UIQuestSelectionScreen>();
     for (const Data::Quest* quest : content.quests) screen.Quests.emplace_back(quest);
     screen.combinedHighScoreQuest = content.combinedHighScoreQuest;
@@ -395,6 +396,7 @@ Platform::Image& MedalRow(Platform::GameObject& column, const char* holderName, 
 
 Platform::Canvas& BuildQuestInfoScreen(SceneBuild& build) {
     Platform::GameObject& root = MenuScreen(build, "QuestInfoScreen", "");
+    AddCornerHelpButton(build, root, "info_quests", true);
     UIQuestInfoScreen& screen = root.AddComponent<UIQuestInfoScreen>();
     screen.questTitle = root.Find("Heading")->GetComponent<Platform::TextLabel>();
 

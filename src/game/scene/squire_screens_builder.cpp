@@ -4,6 +4,7 @@
 #include "game/data/squire.h"
 #include "game/flow/game_manager.h"
 #include "game/scene/scene_style.h"
+#include "game/scene/settings_builder.h"
 #include "game/screens/ui_adjacent_bonus.h"
 #include "game/screens/ui_carousel_center_on_element.h"
 #include "game/screens/ui_fit_text.h"
@@ -186,6 +187,7 @@ Platform::Canvas& BuildSelectionScreen(SceneBuild& build, const SquireScreensCon
                                                       Style::Parchment, true);
     Style::PlaceFromTop(*indicator.Rect(), 64, {492, 32});
     screen.squireStackingIndicator = &indicator;
+    AddCornerHelpButton(build, root, "info_squires", false);
 
     // The carousel: a sideways scroll view over an endless row of portraits.
     Platform::UiRect& carousel = Platform::Ui::CreateElement(root, "Carousel", {540, CarouselHeight});

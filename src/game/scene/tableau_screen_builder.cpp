@@ -8,6 +8,8 @@
 #include "game/scene/game_scene.h"
 #include "game/scene/scene_style.h"
 #include "game/scene/settings_builder.h"
+#include "game/scene/squire_screens_builder.h"
+#include "game/screens/ui_squire_info_button.h"
 #include "game/screens/ui_active_player_number.h"
 #include "game/screens/ui_card_placement.h"
 #include "game/screens/ui_cards_left.h"
@@ -331,11 +333,16 @@ void BuildTableauScreen(SceneBuild& build, const TableauScreenContent& content) 
     UITableauScreen& screen = root.AddComponent<UITableauScreen>();
 
     Platform::Image& top = Bar(root, "TopBar", true, TopBarHeight);
-    // Between the help button (left) and the settings button (right), level with them.
+    // The help button, the player's squire (its panel: pairs, junk rule, loot bonus), the
+    // requirement and the settings button, level with each other.
+    UISquireInfoButton& squire = MakeSquireInfoButton(build, top.GetGameObject(), Style::MinTouch);
+    Platform::Ui::Place(*squire.GetGameObject().GetComponent<Platform::UiRect>(), {0, 1}, {0, 1}, {0, 1},
+                        {Style::Margin + Style::MinTouch + Style::Step, -Style::Margin},
+                        {Style::MinTouch, Style::MinTouch});
     constexpr glm::vec2 requirementBox{236, 80};
     Platform::UiRect& requirement = Platform::Ui::CreateElement(top.GetGameObject(), "Requirement", requirementBox);
     Platform::Ui::Place(requirement, {0, 1}, {0, 1}, {0, 0.5f},
-                        {Style::Margin + Style::MinTouch + Style::Step, -Style::Margin - Style::MinTouch / 2},
+                        {Style::Margin + 2 * (Style::MinTouch + Style::Step), -Style::Margin - Style::MinTouch / 2},
                         requirementBox);
     auto& requirementText = requirement.GetGameObject().AddComponent<Platform::RichTextLabel>();
     requirementText.SetFontSize(Style::BodySize);
@@ -343,7 +350,7 @@ void BuildTableauScreen(SceneBuild& build, const TableauScreenContent& content) 
     requirementText.SetColor(Style::Gold);
     requirementText.SetAlignment(Platform::TextAlign::MiddleLeft);
     screen.itemRequirement = &requirementText;
-    AddTitleButtons(build, top.GetGameObject());
+    AddTitleButtons(build, top.GetGameObject(), true);
     BuildStanding(top.GetGameObject());
 
     // In a turn-count quest the bar grows a row for the quest's counters, so they never lie

@@ -1,6 +1,7 @@
 #include "game/screens/ui_scoring_screen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -229,6 +230,12 @@ void UIScoringScreen::UpdateUITableauPoints(Data::Player& player) {
 void UIScoringScreen::UpdateScoreText(Data::Player& player) {
     ScoreManager* scores = ScoreManager::Instance();
     if (!scores) return;
+    // In the order they are counted; nothing is left of the player scored before.
+    const std::array<Platform::TextLabel*, 4> inOrder = {adjacentScore.Get(), itemScore.Get(), junkScore.Get(),
+                                                         questScore.Get()};
+    for (Platform::TextLabel* label : inOrder) {
+        if (label) label->SetText("");
+    }
     for (const ScoreTextPair& pair : scores->GetPlayerScore(player).GetBreakdownStrings()) {
         Platform::TextLabel* label = nullptr;
         switch (pair.Type) {
@@ -241,6 +248,12 @@ void UIScoringScreen::UpdateScoreText(Data::Player& player) {
                 continue;
         }
         if (label) label->SetText(pair.Text + ": " + Util::ToStringWithSign(pair.Score));
+    }
+    size_t slot = 0;
+    for (Platform::TextLabel* label : inOrder) {
+        if (!label || label->Text().empty() || slot >= categorySlots.size()) continue;
+        if (Platform::UiRect* rect = label->Rect()) rect->SetAnchoredPosition(categorySlots[slot]);
+        ++slot;
     }
 }
 

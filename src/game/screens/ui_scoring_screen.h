@@ -7,6 +7,8 @@
 #include <array>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "framework/core/pm_behaviour.h"
 #include "framework/presentation/ui_fader.h"
 #include "game/data/constants.h"
@@ -52,6 +54,9 @@ public:
     Platform::Ref<Pellmont::UI::GroupFader> itemScoreFader;
     Platform::Ref<Pellmont::UI::GroupFader> junkScoreFader;
     Platform::Ref<Pellmont::UI::GroupFader> questScoreFader;
+    /// Where the category totals stand, in reading order: the totals a player scored fill them
+    /// in the order they are counted, so no gap is left where a category scored nothing.
+    std::vector<glm::vec2> categorySlots;
     Platform::Ref<UITotalScoreboard> scoreboard;
     /// Glow tints by item type, drawn as a halo behind the item's picture.
     Platform::Color armorHighlight;

@@ -81,10 +81,16 @@ void UIScreensManager::HideModal() {
     currentModal.Reset();
 }
 
-void UIScreensManager::ShowInfo(const Data::Info& info) { ShowInfoText(info.Text()); }
+void UIScreensManager::ShowInfo(const Data::Info& info) {
+    if (Platform::TextLabel* label = InfoText.Get()) label->SetText(info.Text());
+    shownInfo = &info;
+    LogErrorIfUnset(InfoModal, "InfoModal");
+    if (Platform::Canvas* modal = InfoModal.Get()) ShowModal(*modal);
+}
 
 void UIScreensManager::ShowInfoText(const std::string& text) {
     if (Platform::TextLabel* label = InfoText.Get()) label->SetText(text);
+    shownInfo.Reset();
     LogErrorIfUnset(InfoModal, "InfoModal");
     if (Platform::Canvas* modal = InfoModal.Get()) ShowModal(*modal);
 }

@@ -2,6 +2,7 @@
 // most one modal over it, and the scene reload that restarts a game.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "framework/core/singleton.h"
@@ -32,6 +33,8 @@ public:
     void ShowInfo(const Data::Info& info);
     /// The information panel with a text of the game's own (rich text).
     void ShowInfoText(const std::string& text);
+    /// The help page the information panel shows; null for a text of the game's own.
+    const Data::Info* ShownInfo() const { return shownInfo.Get(); }
     void HideInfo() { HideModal(); }
     /// Loads the scene again by its name: every manager and screen starts afresh.
     void ReloadScene();
@@ -60,6 +63,7 @@ protected:
 private:
     std::vector<Platform::Ref<Platform::Canvas>> screenHistory;
     Platform::Ref<Platform::Canvas> currentModal;
+    Platform::Ref<const Data::Info> shownInfo;
 };
 
 }  // namespace Bagwright

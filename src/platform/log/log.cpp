@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/scene/object.h"
+#include "platform/text/rich_text.h"
 
 namespace Platform {
 namespace {
@@ -12,13 +13,21 @@ Log::Sink& CurrentSink() {
     return sink;
 }
 
+LogLevel& StderrThreshold() {
+    static LogLevel lowest = LogLevel::Message;
+    return lowest;
+}
+
+// A terminal shows markup as it is: the line is written as plain text.
 void WriteToStderr(const LogEntry& entry) {
+    if (static_cast<int>(entry.level) < static_cast<int>(StderrThreshold())) return;
+    const std::string text = StripRichText(entry.text);
     std::string line;
-    line.reserve(entry.text.size() + entry.contextName.size() + 16);
+    line.reserve(text.size() + entry.contextName.size() + 16);
     line += '[';
     line += Log::LevelName(entry.level);
     line += "] ";
-    line += entry.text;
+    line += text;
     if (!entry.contextName.empty()) {
         line += " (";
         line += entry.contextName;
@@ -48,6 +57,8 @@ void Log::Write(LogLevel level, std::string_view text, const Object* context) {
         WriteToStderr(entry);
     }
 }
+
+void Log::SetStderrThreshold(LogLevel lowest) { StderrThreshold() = lowest; }
 
 Log::Sink Log::SetSink(Sink sink) {
     Sink previous = std::move(CurrentSink());

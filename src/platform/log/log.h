@@ -29,6 +29,9 @@ public:
 
     /// Replaces where entries go; an empty sink restores stderr. Returns the previous sink.
     static Sink SetSink(Sink sink);
+    /// Entries below `lowest` are not written to stderr; a sink still gets every entry. The
+    /// game as a player runs it writes errors only.
+    static void SetStderrThreshold(LogLevel lowest);
 
     static std::string_view LevelName(LogLevel level);
 };

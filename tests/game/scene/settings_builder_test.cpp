@@ -14,6 +14,7 @@
 #include "game/data/info.h"
 #include "game/scene/game_scene_fixture.h"
 #include "game/scene/settings_builder.h"
+#include "game/screens/ui_screens_manager.h"
 #include "game/screens/ui_add_card_button.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/audio_source.h"
@@ -160,6 +161,33 @@ TEST_F(SettingsTest, MutesSurviveARestartWithTheSameDataDirectory) {
     Scene().Destroy(logger);
     robot.Step();
     Platform::Preferences::OpenInMemory();
+}
+
+// Whichever page a "?" opens, the help's other pages are a step away: next goes through every
+// page once and back round to the first, previous goes round the other way.
+TEST_F(SettingsTest, TheHelpLeadsThroughEveryPage) {
+    const auto shown = [] {
+        const Bagwright::Data::Info* info = Bagwright::UIScreensManager::Instance()->ShownInfo();
+        return info ? info->GetName() : std::string("(none)");
+    };
+    robot.Tap("UI/TitleScreen/HelpButton");
+    ASSERT_EQ(shown(), "info_how_to_play");
+    EXPECT_EQ(robot.LabelText("UI/InfoModal/PageCounter"), "1 of 6");
+    std::vector<std::string> seen{shown()};
+    for (int i = 0; i < 6; ++i) {
+        robot.Tap("UI/InfoModal/NextPageButton");
+        seen.push_back(shown());
+    }
+    const std::vector<std::string> pages = {"info_how_to_play", "info_requirements", "info_scoring", "info_squires",
+                                            "info_quests",      "info_runes",        "info_how_to_play"};
+    EXPECT_EQ(seen, pages);
+    robot.Tap("UI/InfoModal/PreviousPageButton");
+    EXPECT_EQ(shown(), "info_runes");
+    EXPECT_EQ(robot.LabelText("UI/InfoModal/PageCounter"), "6 of 6");
+    EXPECT_EQ(robot.Find("UI/InfoModal/InfoText")->GetComponent<Platform::TextLabel>()->Text(),
+              content->Find<Bagwright::Data::Info>("info_runes")->Text());
+    robot.Tap("UI/InfoModal/CloseButton");
+    EXPECT_EQ(Bagwright::UIScreensManager::Instance()->CurrentModal(), nullptr);
 }
 
 TEST_F(SettingsTest, TheTitlesHelpOpensHowToPlayAndClosesAgain) {

@@ -4,6 +4,7 @@
 
 #include "game/audio/audio_manager.h"
 #include "game/data/board.h"
+#include "game/data/info.h"
 #include "game/data/deck.h"
 #include "game/data/player.h"
 #include "game/data/quest.h"
@@ -194,6 +195,25 @@ TEST_F(SetupScreens, TheExpansionAloneWithFourPlayersSharesItsThreeSquires) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->Set(), Bagwright::Constants::Set::Glimmerfall);
     ExpectOnFirstStartingCard(0, 1);
+}
+
+// Each setup screen's "?" opens the help page about what it shows.
+TEST_F(SetupScreens, EachScreensHelpOpensThePageThatFitsIt) {
+    const auto page = [&](const std::string& help) {
+        robot.Tap(help);
+        const Bagwright::Data::Info* info = Bagwright::UIScreensManager::Instance()->ShownInfo();
+        const std::string name = info && CanvasShown("InfoModal") ? info->GetName() : "(no help shown)";
+        robot.Tap("UI/InfoModal/CloseButton");
+        return name;
+    };
+    EXPECT_EQ(page("UI/TitleScreen/HelpButton"), "info_how_to_play");
+    robot.Tap("UI/TitleScreen/ModeButtons/CampaignButton");
+    EXPECT_EQ(page("UI/QuestListScreen/HelpButton"), "info_quests");
+    robot.Tap("UI/QuestListScreen/QuestList/Viewport/Content/quest_millbrook_errand");
+    EXPECT_EQ(page("UI/QuestInfoScreen/HelpButton"), "info_quests");
+    robot.Tap("UI/QuestInfoScreen/StartQuestButton");
+    ASSERT_TRUE(robot.WaitForState(GameState::SquireSelect).Ok());
+    EXPECT_EQ(page("UI/SquireSelectScreen/HelpButton"), "info_squires");
 }
 
 TEST_F(SetupScreens, TheBackArrowReturnsOneScreenAtATime) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/data/deck.h"
+#include "game/data/info.h"
 #include "game/data/player.h"
 #include "game/data/squire.h"
 #include "game/flow/board_manager.h"
@@ -21,6 +22,7 @@
 #include "game/flow/score_manager.h"
 #include "game/flow/turn_manager.h"
 #include "game/scene/game_scene_fixture.h"
+#include "game/screens/ui_screens_manager.h"
 #include "game/screens/ui_card_placement.h"
 #include "game/screens/ui_hints_tip.h"
 #include "game/tableau/camera_pan_input.h"
@@ -329,6 +331,27 @@ TEST_F(TableauScreenTest, TheFirstTimeTheDotsShowALineSaysWhatTheyAre) {
             SavePicture("table-dots-tip");
         }
     }
+}
+
+// During play the player's squire is a tap away: its panel shows that squire's rules, and the
+// help opens on how to play.
+TEST_F(TableauScreenTest, TheTopBarOpensThePlayersSquireAndTheHelp) {
+    const auto* squire = content->Find<Bagwright::Data::Squire>("tobble_fenwick");
+    ASSERT_NE(squire, nullptr);
+    StartGame(squire);
+    robot.Tap("UI/TableauScreen/TopBar/SquireInfoButton");
+    const auto* screens = Bagwright::UIScreensManager::Instance();
+    ASSERT_NE(screens->CurrentModal(), nullptr);
+    EXPECT_EQ(screens->CurrentModal()->GetGameObject().GetName(), "SquireInfoModal");
+    EXPECT_EQ(robot.LabelText("UI/SquireInfoModal/SquireInfo/Name"), squire->Name());
+    robot.Tap("UI/SquireInfoModal/CloseButton");
+    EXPECT_EQ(screens->CurrentModal(), nullptr);
+    EXPECT_EQ(Game().State(), GameState::CardPlacement);
+
+    robot.Tap("UI/TableauScreen/TopBar/HelpButton");
+    ASSERT_NE(screens->ShownInfo(), nullptr);
+    EXPECT_EQ(screens->ShownInfo()->GetName(), "info_how_to_play");
+    robot.Tap("UI/InfoModal/CloseButton");
 }
 
 TEST_F(TableauScreenTest, TheHintsSwitchInTheSettingsTurnsTheMarksOff) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/min_item_type_quest.h"
+#include "game/data/info.h"
 #include "game/data/quest.h"
 
 #include "game/data/board.h"
@@ -299,6 +300,46 @@ INSTANTIATE_TEST_SUITE_P(
                       Framing{"PhoneColumn", {540, 960}, {{0, 2}, {1, -2}}},
                       Framing{"TabletSpread", {768, 1024}, {{2, 2}, {-2, -2}, {2, -2}, {-2, 2}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EndScreensTest, TheScoringScreensHelpExplainsScoring) {
+    PlayToScoring(1);
+    robot.Tap("ScoringScreen/HelpButton");
+    const Bagwright::UIScreensManager& screens = *Bagwright::UIScreensManager::Instance();
+    ASSERT_NE(screens.ShownInfo(), nullptr);
+    EXPECT_EQ(screens.ShownInfo()->GetName(), "info_scoring");
+    ASSERT_NE(screens.CurrentModal(), nullptr);
+    robot.Tap("InfoModal/CloseButton");
+    EXPECT_EQ(screens.CurrentModal(), nullptr);
+    EXPECT_EQ(Game().State(), GameState::PlayerScoring);
+}
+
+// The totals a player scored read in the order they are counted, left to right and row by row,
+// with no gap where a category scored nothing.
+TEST_F(EndScreensTest, TheCategoryTotalsReadInTheOrderTheyAreCounted) {
+    PlayToScoring(1);
+    robot.Tap("ScoringScreen/Categories");  // ends the reveal
+    ASSERT_TRUE(robot.WaitUntil("the reveal done", [&] { return RevealDone(); }));
+    std::vector<std::string> read;
+    std::vector<glm::vec2> at;
+    for (const char* name : {"AdjacentScore", "ItemScore", "JunkScore", "QuestScore"}) {
+        const std::string text = robot.LabelText(std::string("ScoringScreen/Categories/") + name).value_or("");
+        if (text.empty()) continue;
+        read.push_back(text);
+        const auto corners = robot.Find(std::string("ScoringScreen/Categories/") + name)
+                                 ->GetComponent<Platform::UiRect>()->WorldCorners();
+        at.emplace_back(corners[0].x, corners[2].y);
+    }
+    ASSERT_GE(read.size(), 2u) << "the fixture scores two categories at least";
+    EXPECT_TRUE(robot.LabelText("ScoringScreen/Categories/AdjacentScore").value_or("x").empty())
+        << "the fixture scores no pairs, so the first place is not theirs";
+    for (size_t i = 1; i < at.size(); ++i) {
+        const bool sameRow = std::abs(at[i].y - at[i - 1].y) < 1;
+        EXPECT_TRUE(sameRow ? at[i].x > at[i - 1].x : at[i].y < at[i - 1].y)
+            << read[i] << " reads before " << read[i - 1];
+    }
+    const auto panel = robot.Find("ScoringScreen/Categories")->GetComponent<Platform::UiRect>()->WorldCorners();
+    EXPECT_LT(at[0].x, (panel[0].x + panel[2].x) / 2) << read[0] << " stands first, on the left";
+}
 
 TEST_F(EndScreensTest, TheLeaderboardShowsWhatFitsWhenPlayersOutnumberItsLines) {
     PlayToScoring(3);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/bag.h"
+#include "game/data/info.h"
 #include "game/data/story.h"
 #include "game/screens/story_fixture.h"
 #include "game/screens/ui_screens_manager.h"
@@ -204,6 +205,8 @@ TEST_F(StoryFixture, TheStoryScreensHelpExplainsRequirements) {
     const Platform::Canvas* modal = Bagwright::UIScreensManager::Instance()->CurrentModal();
     ASSERT_NE(modal, nullptr);
     EXPECT_EQ(modal->GetName(), "InfoModal");
+    ASSERT_NE(Bagwright::UIScreensManager::Instance()->ShownInfo(), nullptr);
+    EXPECT_EQ(Bagwright::UIScreensManager::Instance()->ShownInfo()->GetName(), "info_requirements");
     EXPECT_EQ(State(), GameState::Story);
 }
 
