@@ -21,7 +21,7 @@ add_library(Threads::Threads INTERFACE IMPORTED)
 # No threads in the page; exceptions are caught only where a reader turns them into a message.
 target_compile_options(pm_options INTERFACE -sDISABLE_EXCEPTION_CATCHING=1)
 target_link_libraries(pm_options INTERFACE pm_web_libs)
-target_compile_options(pm_options INTERFACE
+target_compile_options(pm_options INTERFACE -Wno-deprecated-experimental-coroutine
     "SHELL:-include ${CMAKE_SOURCE_DIR}/src/platform/backend/web/include/float_charconv.h")
 pm_layer(pm_platform platform glm::glm Threads::Threads nlohmann_json::nlohmann_json)
 pm_layer(pm_framework framework pm_platform)
