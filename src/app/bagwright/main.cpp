@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
     // A page has no command line: its address stands for one.
     std::vector<std::string> args = App::Page::Arguments();
+    (void)argc;
 #else
     std::vector<std::string> args(argv + 1, argv + argc);
 #endif
