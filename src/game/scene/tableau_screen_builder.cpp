@@ -394,9 +394,9 @@ void BuildTableauScreen(SceneBuild& build, const TableauScreenContent& content) 
 }
 
 std::vector<std::string> TableauScreenPictures() {
-    std::vector<std::string> pictures = {BarPicture,  RoundButtonPicture, ConfirmIcon, RotateCWIcon,
-                                         RotateCCWIcon, LayerUpIcon,     LayerDownIcon, FramePicture,
-                                         HintPicture};
+    std::vector<std::string> pictures = {BarPicture,   RoundButtonPicture, ConfirmIcon,  RotateCWIcon,
+                                         RotateCCWIcon, LayerUpIcon,        LayerDownIcon, FramePicture,
+                                         HintPicture,  CardFactory::DoubleBadge};
     for (const char* icon : TypeIcons) pictures.emplace_back(icon);
     return pictures;
 }

@@ -13,6 +13,7 @@
 #include "game/tableau/item.h"
 #include "game/tableau/quarter_turn.h"
 #include "game/tableau/selection_manager.h"
+#include "game/tableau/keep_upright.h"
 #include "game/tableau/unit_picture.h"
 #include "platform/log/log.h"
 #include "platform/physics2d/box_collider_2d.h"
@@ -168,6 +169,15 @@ void CardFactory::AttachWorldItems(Card& card, const Data::Card& cardData) {
         picture.GetTransform().SetLocalPosition({0.5f, -0.5f, 0});
         picture.GetTransform().SetLocalScale(unit.stretch);
         picture.AddComponent<Platform::SpriteRenderer>(unit.sprite);
+        if (data->TileCount() > 1) {
+            // On the anchor, which has no stretch to skew it: a hair in front of the picture.
+            Platform::GameObject& badge = scene.CreateObject("DoubleBadge", &anchor);
+            const UnitPicture mark = MakeUnitPicture(DoubleBadge);
+            badge.GetTransform().SetLocalPosition({(doubleBadgeX - 0.5f) * cellUnitSize, (0.5f - doubleBadgeY) * cellUnitSize, -0.01f});
+            badge.GetTransform().SetLocalScale(mark.stretch * glm::vec3(doubleBadgeWidth, doubleBadgeHeight, 1));
+            badge.AddComponent<Platform::SpriteRenderer>(mark.sprite);
+            badge.AddComponent<KeepUpright>();
+        }
 
         // Box centres and sizes in cells, then into the item object's frame, which is scaled by
         // the item's extent (an axis without extent has no boxes to place on it).
@@ -226,6 +236,15 @@ void CardFactory::AttachScreenItems(Card& card, const Data::Card& cardData) {
         Pellmont::RectExtensions::SetBottom(picture, 0);
         // Stretched over the item's cells, as on the tableau.
         picture.GetGameObject().AddComponent<Platform::Image>(MakeUnitPicture(data->Image()).sprite);
+        if (data->TileCount() > 1) {
+            const glm::vec2 size = glm::vec2(doubleBadgeWidth, doubleBadgeHeight) * cellUnitSize;
+            Platform::UiRect& badge = Platform::Ui::CreateElement(anchor.GetGameObject(), "DoubleBadge", size);
+            Pellmont::RectExtensions::SetAnchoredPosition(badge, (doubleBadgeX - 0.5f) * cellUnitSize,
+                                                          (0.5f - doubleBadgeY) * cellUnitSize, 0);
+            Platform::Image& mark = badge.GetGameObject().AddComponent<Platform::Image>(MakeUnitPicture(DoubleBadge).sprite);
+            mark.SetRaycastTarget(false);
+            badge.GetGameObject().AddComponent<KeepUpright>();
+        }
 
         anchor.GetTransform().SetLocalRotation(ClockwiseQuarterTurns(static_cast<int>(placement.Orientation)));
         item->GatherColliders();

@@ -25,6 +25,11 @@ public:
     static constexpr float colliderScale = 0.9f;
     /// Depth of the item plane in front of its card's face, in cells.
     static constexpr float itemPlaneOffset = 0.1f;
+    /// The badge on an item that counts twice, kept upright over the item's top left cell.
+    static constexpr const char* DoubleBadge = "art/tableau/badge_double.svg";
+    /// Its size and its centre from the item's top left corner, in cells.
+    static constexpr float doubleBadgeWidth = 0.46f, doubleBadgeHeight = 0.30f;
+    static constexpr float doubleBadgeX = 0.31f, doubleBadgeY = 0.23f;
 
     /// Authored: the world card. Its root carries a Card, a CardOrientation and a CardGrid and
     /// the card's box collider.

@@ -28,10 +28,12 @@
 #include "game/tableau/camera_pan_input.h"
 #include "game/tableau/card.h"
 #include "game/tableau/card_orientation.h"
+#include "game/tableau/keep_upright.h"
 #include "game/tableau/placement_hints.h"
 #include "game/tableau/selection_manager.h"
 #include "platform/backend/render/offscreen_renderer.h"
 #include "platform/input/input_collector.h"
+#include "platform/physics2d/box_collider_2d.h"
 #include "platform/physics2d/physics_2d.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
@@ -293,6 +295,38 @@ TEST_F(TableauScreenTest, DraggingEmptyTablePansAndTheWheelZooms) {
         robot.Step();
     }
     EXPECT_FLOAT_EQ(camera.OrthographicSize(), 10) << "no wider than the widest view";
+}
+
+// An item that counts twice wears a ×2 badge that reads upright on every turn of its card, on
+// the item it marks.
+TEST_F(TableauScreenTest, TheDoubleBadgeStaysUprightAsTheCardTurns) {
+    StartGame();
+    Card* first = Held();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(robot.WaitUntilInteractable(Panel(*first, "ConfirmButton")));
+    robot.Tap(Panel(*first, "ConfirmButton"));
+    robot.Step(5);
+    Card* card = Held();
+    ASSERT_NE(card, nullptr);
+    std::vector<Bagwright::KeepUpright*> upright;
+    card->GetGameObject().GetComponentsInChildren<Bagwright::KeepUpright>(upright, true);
+    std::vector<Platform::GameObject*> badges;
+    for (Bagwright::KeepUpright* u : upright) badges.push_back(&u->GetGameObject());
+    ASSERT_FALSE(badges.empty()) << "the dealt card holds an item that counts twice";
+    for (int turn = 0; turn < 5; ++turn) {
+        if (turn > 0) robot.Tap(Panel(*card, "RotateCWButton"));
+        robot.Step(2);
+        for (const Platform::GameObject* badge : badges) {
+            const glm::quat r = badge->GetTransform().Rotation();
+            EXPECT_NEAR(std::abs(r.w), 1.0f, 1e-4f) << "turn " << turn << ": the badge turned with the card";
+            const Platform::GameObject* item = badge->GetParent()->GetChildren().front();
+            const Platform::Bounds cells = item->GetComponent<Platform::BoxCollider2D>()->GetBounds();
+            const glm::vec3 at = badge->GetTransform().Position();
+            EXPECT_TRUE(at.x > cells.Min.x && at.x < cells.Max.x && at.y > cells.Min.y && at.y < cells.Max.y)
+                << "turn " << turn << ": the badge left its item";
+        }
+        if (turn == 1) SavePicture("table-double-badge-turned");
+    }
 }
 
 // The first time the dots show under a finger a line says what they are; once seen, never again.
