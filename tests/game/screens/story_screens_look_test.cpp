@@ -97,7 +97,9 @@ protected:
     }
     // Every control a finger can reach on the shown screen, and every fitted label.
     void CheckShownScreen(const std::string& shot) {
-        robot.Step(2);
+        // Long enough for the buttons' tints to finish fading, so the picture shows them as
+        // they stay.
+        robot.Step(12);
         const Platform::Canvas* screen = CurrentScreen();
         ASSERT_NE(screen, nullptr);
         ExpectFingerSized(*screen, shot);
