@@ -90,6 +90,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             }
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--tutorial") {
+            o.tutorial = true;
         } else if (a == "--players") {
             o.gameFlag = a;
             if (const std::string* v = valueOf(i, a)) {
@@ -109,6 +111,10 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
         result.errors.push_back("--autoplay: only with --headless (the robot plays offscreen)");
     if (!o.autoplay && !o.gameFlag.empty())
         result.errors.push_back(o.gameFlag + ": only with --autoplay (the screens ask a person which game to play)");
+    if (o.tutorial && !o.autoplay)
+        result.errors.push_back("--tutorial: only with --autoplay (the robot follows the guided game's coach)");
+    if (o.tutorial && !o.gameFlag.empty())
+        result.errors.push_back(o.gameFlag + ": not with --tutorial (the guided game is dealt as authored)");
     if (o.autoplay) CheckGameFlags(o, result.errors);
     return result;
 }
@@ -131,6 +137,9 @@ std::string Usage() {
            "                        from the title to game over, and prints \"final scores: A B ...\";\n"
            "                        exit 3 when it is stuck (the screen is named); with a saved game\n"
            "                        in --data-dir it continues that game and the game flags are ignored\n"
+           "  --tutorial            with --autoplay: the robot plays the guided first game by doing what\n"
+           "                        the coach points at, and prints \"tutorial finished\"; exit 3 when\n"
+           "                        it is stuck (the step is named)\n"
            "  --bot greedy|random   the robot's choices: the best total after each placement (default),\n"
            "                        or any legal choice\n"
            "  --players P           players, 1 to 4 (default 1)\n"

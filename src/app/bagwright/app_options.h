@@ -27,6 +27,8 @@ struct AppOptions : GameFlags {
     std::string scenario;  // a scenario file to lay through the rules and report on
     bool json = false;
     bool autoplay = false;
+    /// With --autoplay: the guided first game, following its coach.
+    bool tutorial = false;
     /// Set when any game flag was given (they mean something only with --autoplay).
     std::string gameFlag;
 };

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/autoplay/screen_player.h"
+#include "app/robot/coach_follower.h"
 #include "app/robot/loop_frame_driver.h"
 #include "app/robot/robot.h"
 #include "game/content/content_set.h"
@@ -71,6 +72,22 @@ int RunAutoplay(const AppOptions& options, const Bagwright::GameSceneContent& co
             backend.Draw(s);
             afterDraw(save);
         };
+    }
+    if (options.tutorial) {
+        Bagwright::CoachFollowerResult followed;
+        {
+            Bagwright::Robot robot(std::make_unique<Bagwright::LoopFrameDriver>(scene, loop));
+            Bagwright::CoachFollower follower(robot);
+            followed = follower.Play();
+        }
+        loop.draw = nullptr;
+        if (!followed.finished) {
+            std::cerr << "bagwright: the tutorial is stuck at the step \"" << followed.step << "\" after "
+                      << followed.frames << " frames: " << followed.why << "\n";
+            return 3;
+        }
+        std::cout << "tutorial finished" << std::endl;
+        return 0;
     }
     Bagwright::ScreenPlayerResult result;
     {

@@ -8,6 +8,7 @@
 #include "game/data/bag.h"
 #include "game/data/card.h"
 #include "game/data/deck.h"
+#include "game/data/guided_deal.h"
 #include "game/data/info.h"
 #include "game/data/item.h"
 #include "game/data/item_type_penalty_quest.h"
@@ -384,6 +385,32 @@ Record ReadQuest(ObjectReader& r, const std::string& name) {
     }
 }
 
+// The guided first game -------------------------------------------------------------------------
+
+Record ReadGuidedDeal(ObjectReader& r, const std::string& name) {
+    GuidedDeal::Fields f;
+    const ReferenceValue<Card> card{"a card"};
+    f.squire = r.Required("squire", ReferenceValue<Squire>{"a squire"});
+    f.leftLoot = r.Required("leftLoot", card);
+    f.rightLoot = r.Required("rightLoot", card);
+    f.startingCards = r.Required("startingCards", ListValue<ReferenceValue<Card>>{card, 2, 2});
+    f.stories = r.Required("stories", ListValue<ReferenceValue<Card>>{card, 1, 100});
+    const ChoiceValue side{{"left", "right"}};
+    auto turn = ObjectOf<GuidedTurn>("a turn {take: 1 or 2 or \"pass\", pile, storyTo}", [&](ObjectReader& t) {
+        GuidedTurn read;
+        const auto take = t.Required("take", ChoiceValue{{"pass", "1", "2"}});
+        read.option = static_cast<int>(take) - 1;
+        read.pile = static_cast<int>(t.Optional("pile", size_t{0}, side));
+        read.storyTo = static_cast<int>(t.Required("storyTo", side));
+        return std::optional<GuidedTurn>(read);
+    });
+    f.turns = r.Required("turns", ListValue<decltype(turn)>{turn, 1, 100});
+    if (f.turns.size() != f.stories.size())
+        r.FieldOf("turns").Fail("one turn per story (" + std::to_string(f.stories.size()) + ")",
+                                std::to_string(f.turns.size()) + " turns");
+    return std::make_unique<GuidedDeal>(name, std::move(f));
+}
+
 // Small records -------------------------------------------------------------------------------
 
 Record ReadInfo(ObjectReader& r, const std::string& name) {
@@ -419,6 +446,7 @@ const std::vector<RecordKind>& RecordKinds() {
         {"junk_rules.json", typeid(JunkRule), ReadJunkRule},
         {"squires.json", typeid(Squire), ReadSquire},
         {"quests.json", typeid(Quest), ReadQuest},
+        {"guided_deals.json", typeid(GuidedDeal), ReadGuidedDeal},
         {"infos.json", typeid(Info), ReadInfo},
         {"shared_audio_clips.json", typeid(SharedAudioClip), ReadSharedAudioClip},
         {"shared_floats.json", typeid(SharedFloat), ReadSharedFloat},

@@ -85,6 +85,8 @@ void AchievementManager::SetGlimmerfallUnlocked(bool value) {
 
 void AchievementManager::GameStateChanged(const GameStateChangedEvent& e) {
     if (e.State != GameState::GameOver) return;
+    // The guided first game teaches; it earns and counts nothing.
+    if (BoardWizard::Instance().Guided) return;
     BoardManager* boards = BoardManager::Instance();
     Data::Board* board = boards ? boards->Board() : nullptr;
     if (!board || boards->PlayerCount() == 0) return;

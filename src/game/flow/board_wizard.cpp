@@ -22,6 +22,7 @@ void BoardWizard::Reset() { instance.reset(); }
 void BoardWizard::ClearChoices() {
     SourceDecks.clear();
     questDeck.reset();
+    Guided.Reset();
     SelectedDecks = DeckSelection::Bagwright;
     StackingVariant = false;
 }
@@ -44,6 +45,13 @@ void BoardWizard::SelectDecks(DeckSelection selection, std::vector<Platform::Ref
 }
 
 void BoardWizard::SelectQuest(const Data::Quest& quest) { Quest = &quest; }
+
+void BoardWizard::SelectGuidedGame(const Data::GuidedDeal& deal) {
+    SelectOrdinaryGame(1);
+    Guided = &deal;
+    questDeck = std::make_unique<Data::Deck>(deal.GetName(), deal.DealOrder());
+    SourceDecks = {Platform::Ref<const Data::Deck>(questDeck.get())};
+}
 
 bool BoardWizard::StartQuest() {
     const Data::Quest* quest = Quest.Get();
@@ -138,7 +146,7 @@ void BoardWizard::Apply() {
     if (GameDeal* deal = GameDeal::Instance()) deal->Begin(*this);
     // A solo game is won at the goal its summary announced.
     if (ScoreManager* scores = ScoreManager::Instance()) scores->winScore = GoalScore(StackingVariant, SelectedDecks);
-    manager->SetBoard(GetBoard(), true);
+    manager->SetBoard(GetBoard(), !Guided);
     manager->DumpBoardInfo();
 }
 

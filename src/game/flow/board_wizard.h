@@ -7,6 +7,7 @@
 
 #include "game/data/board.h"
 #include "game/data/deck.h"
+#include "game/data/guided_deal.h"
 #include "game/data/player.h"
 #include "game/data/quest.h"
 #include "platform/scene/ref.h"
@@ -34,6 +35,9 @@ public:
     bool Active = true;
     /// The authored quest chosen in the campaign; null in ordinary games.
     Platform::Ref<const Data::Quest> Quest;
+    /// The guided first game being played; null in every other game. It is dealt in its
+    /// authored order and counts for nothing.
+    Platform::Ref<const Data::GuidedDeal> Guided;
 
     // The menus' choices. Each says which kind of game it belongs to, so a choice made on one
     // path never leaks into a game started on the other.
@@ -47,6 +51,8 @@ public:
     /// The card sets of an ordinary game. Only ordinary games choose decks, so this also drops
     /// any quest.
     void SelectDecks(DeckSelection selection, std::vector<Platform::Ref<const Data::Deck>> decks);
+    /// The guided first game: one player, the base set, its cards in their authored order.
+    void SelectGuidedGame(const Data::GuidedDeal& deal);
     /// The quest shown on the quest details; kept until a game is started.
     void SelectQuest(const Data::Quest& quest);
     /// Starting the chosen quest: one player, the quest's own deck as the source and the sets

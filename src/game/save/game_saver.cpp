@@ -1,7 +1,10 @@
 #include "game/save/game_saver.h"
 
+#include "game/flow/board_wizard.h"
+
 #include "framework/core/event_dispatcher.h"
 #include "game/flow/board_manager.h"
+#include "game/flow/board_wizard.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/turn_manager.h"
 #include "game/save/game_capture.h"
@@ -83,6 +86,11 @@ void GameSaver::RemoveEventListeners() {
 }
 
 void GameSaver::StateChanged(const GameStateChangedEvent& e) {
+    // The guided game is never saved, so a game saved before it stays as it was.
+    if (BoardWizard::Instance().Guided) {
+        dirty = false;
+        return;
+    }
     if (e.LastState == GameState::GameOver) {
         // The finished game has been seen through; from here on it is gone.
         dirty = false;
@@ -127,7 +135,7 @@ size_t GameSaver::RunesChosen() const {
 
 bool GameSaver::SaveIfSettled() {
     const GameManager* game = GameManager::Instance();
-    if (!game || !writer || !Settled(*game)) return false;
+    if (!game || !writer || !Settled(*game) || BoardWizard::Instance().Guided) return false;
     const std::optional<Save::SavedGame> captured = Save::CaptureGame();
     if (!captured) return false;
     writer->Write(Save::WriteSavedGameJson(*captured));
@@ -137,6 +145,7 @@ bool GameSaver::SaveIfSettled() {
 }
 
 void GameSaver::OnAfterFrame() {
+    if (BoardWizard::Instance().Guided) return;
     if (const GameManager* game = GameManager::Instance()) gameOver = game->State() == GameState::GameOver;
     // A squire recruited on the squire screen is a step without a change of state.
     const int recruited = SquiresRecruited();

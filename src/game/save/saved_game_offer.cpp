@@ -33,29 +33,39 @@ void SavedGameOffer::Refresh() {
 }
 
 void SavedGameOffer::Show(bool offered) {
-    if (Platform::GameObject* button = continueButton.Get()) button->SetActive(offered);
+    Platform::GameObject* button = continueButton.Get();
+    if (button) button->SetActive(offered);
+    float top = 0;
+    if (const Platform::UiRect* column = modes.Get()) {
+        modesHeight = column->SizeDelta().y;
+        top = modesBottom + modesHeight;
+        if (Platform::UiRect* rect = button ? button->GetComponent<Platform::UiRect>() : nullptr) {
+            rect->SetAnchoredPosition({rect->AnchoredPosition().x, top + 24.0f});
+            continueTop = top + 24.0f + rect->SizeDelta().y;
+        }
+    }
+    if (offered) top = continueTop;
     Platform::UiRect* picture = art.Get();
     if (!picture) return;
     if (artHeight == 0) artHeight = picture->SizeDelta().y;
     float height = artHeight;
     const Platform::Transform* parent = picture->GetTransform().Parent();
     const Platform::UiRect* screen = parent ? parent->GetGameObject().GetComponent<Platform::UiRect>() : nullptr;
-    if (offered && (!screen || screen->Size().y <= 0)) {
+    if (!screen || screen->Size().y <= 0) {
         // Not laid out yet: the next frame fits the picture.
         fitPending = true;
         return;
     }
     fitPending = false;
-    if (offered) {
-        // A step of room between the picture's foot and Continue, on a screen of any height.
-        const float room = screen->Size().y + picture->AnchoredPosition().y - continueTop - 12.0f;
-        height = std::clamp(room, 0.0f, artHeight);
-    }
+    // A step of room between the picture's foot and the topmost button, on a screen of any height.
+    const float room = screen->Size().y + picture->AnchoredPosition().y - top - 12.0f;
+    height = std::clamp(room, 0.0f, artHeight);
     picture->SetSizeDelta({picture->SizeDelta().x, height});
 }
 
 void SavedGameOffer::OnFrame() {
-    if (fitPending) Show(saved.has_value());
+    const Platform::UiRect* column = modes.Get();
+    if (fitPending || (column && column->SizeDelta().y != modesHeight)) Show(saved.has_value());
 }
 
 void SavedGameOffer::Continue() {

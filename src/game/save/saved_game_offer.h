@@ -36,6 +36,10 @@ public:
     /// screen's bottom.
     Platform::Ref<Platform::UiRect> art;
     float continueTop = 0;
+    /// Authored: the column of mode buttons, its foot `modesBottom` above the screen's bottom.
+    /// Continue stands a step above it, however many choices it holds.
+    Platform::Ref<Platform::UiRect> modes;
+    float modesBottom = 0;
 
     /// Whether a saved game is offered.
     bool Offered() const { return saved.has_value(); }
@@ -62,6 +66,7 @@ private:
     Save::ResolvedGame resolved;
     std::function<void()> pendingStart;
     float artHeight = 0;
+    float modesHeight = -1;
     bool fitPending = false;
 };
 

@@ -11,6 +11,7 @@
 #include "game/flow/score_manager.h"
 #include "game/flow/turn_manager.h"
 #include "game/save/game_saver.h"
+#include "game/scene/coach_builder.h"
 #include "game/scene/scene_style.h"
 #include "game/screens/ui_screens_manager.h"
 #include "game/tableau/card_factory.h"
@@ -65,6 +66,7 @@ GameSceneContent ResolveGameScene(const ContentSet& content, const GameSceneName
     resolved.tableauScreen = ResolveTableauScreen(records);
     resolved.endScreens = ResolveEndScreens(records);
     resolved.settings = ResolveSettings(records);
+    resolved.coach = ResolveCoach(records);
     return resolved;
 }
 
@@ -72,7 +74,7 @@ std::vector<std::string> GameScenePictures() {
     std::vector<std::string> pictures = CardTemplatePictures();
     for (std::string& p : Style::Pictures()) pictures.push_back(std::move(p));
     for (auto list : {SetupScreensPictures, SquireScreensPictures, StoryScreensPictures, TableauScreenPictures,
-                      EndScreensPictures, SettingsPictures}) {
+                      EndScreensPictures, SettingsPictures, CoachPictures}) {
         for (std::string& p : list()) pictures.push_back(std::move(p));
     }
     return pictures;
@@ -119,6 +121,7 @@ void BuildGameScene(Platform::Scene& scene, const GameSceneContent& content) {
     BuildTableauScreen(build, content.tableauScreen);
     BuildEndScreens(build, content.endScreens);
     BuildSettings(build, content.settings);
+    BuildCoach(build, content.coach);
 }
 
 void RegisterGameScene(Platform::Scene& scene, const GameSceneContent& content) {

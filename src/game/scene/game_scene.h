@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/content/content_set.h"
+#include "game/scene/coach_builder.h"
 #include "game/scene/end_screens_builder.h"
 #include "game/scene/settings_builder.h"
 #include "game/scene/setup_screens_builder.h"
@@ -57,6 +58,7 @@ struct GameSceneContent {
     TableauScreenContent tableauScreen;
     EndScreensContent endScreens;
     SettingsContent settings;
+    CoachContent coach;
 };
 
 /// Looks up every name; `errors` gets one line per record that is missing (for required ones).

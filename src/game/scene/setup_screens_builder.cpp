@@ -14,6 +14,7 @@
 #include "game/screens/ui_deck_selection_screen.h"
 #include "game/screens/ui_fit_text.h"
 #include "game/screens/ui_game_or_campaign_screen.h"
+#include "game/screens/ui_learn_to_play.h"
 #include "game/screens/ui_locked_choice.h"
 #include "game/screens/ui_player_count_screen.h"
 #include "game/screens/ui_quest_info_screen.h"
@@ -116,6 +117,16 @@ Platform::Canvas& BuildTitleScreen(SceneBuild& build, Platform::Canvas& playerCo
     // A column, so more choices (a game to continue, the settings) fit above the two modes.
     Platform::UiRect& buttons = MakeColumn(root, "ModeButtons", Style::WideButton.x);
     Platform::Ui::Place(buttons, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 96}, {Style::WideButton.x, 0});
+    // Until a first game is finished, the guided one comes first.
+    Platform::Ui::ButtonParts learn = Style::MakeButton(buttons.GetGameObject(), "LearnButton", "Learn to play");
+    UILearnToPlay& lesson = root.AddComponent<UILearnToPlay>();
+    lesson.deal = build.content.coach.deal;
+    lesson.button = &learn.background.GetGameObject();
+    learn.background.GetGameObject().SetActive(false);
+    Platform::Ref<UILearnToPlay> lessonRef(&lesson);
+    OnClick(learn.button, [lessonRef] {
+        if (UILearnToPlay* l = lessonRef.Get()) l->Begin();
+    });
     Platform::Ui::ButtonParts single =
         Style::MakeButton(buttons.GetGameObject(), "SingleGameButton", "Single Game", true);
     Platform::Ui::ButtonParts campaign = Style::MakeButton(buttons.GetGameObject(), "CampaignButton", "Campaign");
@@ -127,6 +138,8 @@ Platform::Canvas& BuildTitleScreen(SceneBuild& build, Platform::Canvas& playerCo
     // A new game over a saved one asks first.
     SavedGameOffer& offer =
         AddSavedGameOffer(build, root, *art.Rect(), 96, 2 * Style::WideButton.y + 2 * Style::Step);
+    offer.modes = &buttons;
+    offer.modesBottom = 96;
     Platform::Ref<SavedGameOffer> saved(&offer);
     OnClick(single.button, [self, saved] {
         SavedGameOffer* o = saved.Get();

@@ -75,6 +75,9 @@ std::vector<SquireRef> UISquireSelectionScreen::PopulateSquireList() const {
     if (wizard.SelectedDecks != Selection::Glimmerfall) list.insert(list.end(), baseSquires.begin(), baseSquires.end());
     if (wizard.SelectedDecks != Selection::Bagwright)
         list.insert(list.end(), glimmerfallSquires.begin(), glimmerfallSquires.end());
+    // The guided game offers its one squire.
+    if (const Data::GuidedDeal* guided = wizard.Guided.Get(); guided && guided->OfferedSquire())
+        list = {SquireRef(guided->OfferedSquire())};
     std::erase_if(list, [](const SquireRef& s) { return !s; });
     AchievementManager* achievements = AchievementManager::Instance();
     if (!(achievements && achievements->ZizuUnlocked())) {
