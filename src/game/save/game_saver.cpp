@@ -86,8 +86,9 @@ void GameSaver::RemoveEventListeners() {
 }
 
 void GameSaver::StateChanged(const GameStateChangedEvent& e) {
-    // The guided game is never saved, so a game saved before it stays as it was.
-    if (BoardWizard::Instance().Guided) {
+    // The guided game is never saved, so a game saved before it stays as it was; once it has
+    // begun, this scene saves nothing, even after Skip has cleared the setup.
+    if (Guided()) {
         dirty = false;
         return;
     }
@@ -108,7 +109,12 @@ void GameSaver::OnDestroy() {
     PMBehaviour::OnDestroy();
 }
 
-void GameSaver::CardPlaced(const CardPlacedEvent&) { dirty = true; }
+void GameSaver::CardPlaced(const CardPlacedEvent&) { dirty = !Guided(); }
+
+bool GameSaver::Guided() {
+    guided = guided || BoardWizard::Instance().Guided;
+    return guided;
+}
 
 int GameSaver::SquiresRecruited() const {
     const BoardManager* boards = BoardManager::Instance();
@@ -135,7 +141,7 @@ size_t GameSaver::RunesChosen() const {
 
 bool GameSaver::SaveIfSettled() {
     const GameManager* game = GameManager::Instance();
-    if (!game || !writer || !Settled(*game) || BoardWizard::Instance().Guided) return false;
+    if (!game || !writer || !Settled(*game) || Guided()) return false;
     const std::optional<Save::SavedGame> captured = Save::CaptureGame();
     if (!captured) return false;
     writer->Write(Save::WriteSavedGameJson(*captured));
@@ -145,7 +151,7 @@ bool GameSaver::SaveIfSettled() {
 }
 
 void GameSaver::OnAfterFrame() {
-    if (BoardWizard::Instance().Guided) return;
+    if (Guided()) return;
     if (const GameManager* game = GameManager::Instance()) gameOver = game->State() == GameState::GameOver;
     // A squire recruited on the squire screen is a step without a change of state.
     const int recruited = SquiresRecruited();

@@ -48,11 +48,14 @@ private:
     size_t RunesChosen() const;
 
     void ReportWriteErrors();
+    /// Whether this scene plays the guided game (remembered once seen).
+    bool Guided();
 
     bool fileChosen = false;
     std::unique_ptr<Save::SaveWriter> writer;
     bool dirty = false;
     bool gameOver = false;
+    bool guided = false;
     int squires = 0;
     size_t runes = 0;
     int writes = 0;

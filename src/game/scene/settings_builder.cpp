@@ -7,6 +7,7 @@
 #include "framework/core/disable_in_release.h"
 #include "game/audio/audio_manager.h"
 #include "game/data/constants.h"
+#include "game/data/guided_deal.h"
 #include "game/data/info.h"
 #include "game/data/shared_audio_clip.h"
 #include "game/flow/game_manager.h"
@@ -16,6 +17,7 @@
 #include "game/screens/ui_button_sfx.h"
 #include "game/screens/ui_help_pages.h"
 #include "game/screens/ui_hints_toggle.h"
+#include "game/screens/ui_learn_to_play.h"
 #include "game/screens/ui_screens_manager.h"
 #include "game/screens/ui_settings.h"
 #include "platform/audio/audio_mixer.h"
@@ -122,7 +124,8 @@ void BuildInfoPanel(SceneBuild& build, const SettingsContent& content) {
     // Room for the page counter and the buttons below the text.
     constexpr float counterHeight = 28;
     constexpr float top = 3 * Style::Margin;
-    constexpr float bottom = 3 * Style::Margin + Style::MinTouch + counterHeight;
+    // The lesson's button, when there is one, stands over the counter.
+    constexpr float bottom = 3 * Style::Margin + 2 * Style::MinTouch + counterHeight + Style::Step;
     Platform::Ui::Place(textRect, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (bottom - top) / 2},
                         {-4 * Style::Margin, -(top + bottom)});
     Platform::RichTextLabel& text = textObject.AddComponent<Platform::RichTextLabel>();
@@ -159,6 +162,21 @@ void BuildInfoPanel(SceneBuild& build, const SettingsContent& content) {
     Platform::Ui::Place(*counter.Rect(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 2 * Style::Margin + Style::MinTouch},
                         {240, counterHeight});
     pages.counter = &counter;
+    // On the title the help also offers the guided first game, after the title has stopped.
+    if (const Data::GuidedDeal* deal = build.content.coach.deal) {
+        constexpr glm::vec2 learnSize{240, Style::MinTouch};
+        Platform::Ui::ButtonParts learn = Style::MakeButton(root, "LearnButton", "Learn to play", false, learnSize);
+        Platform::Ui::Place(*learn.background.Rect(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0},
+                            {0, 2 * Style::Margin + Style::MinTouch + counterHeight + Style::Step}, learnSize);
+        UILearnToPlay& lesson = root.AddComponent<UILearnToPlay>();
+        lesson.deal = deal;
+        lesson.firstStartOnly = false;
+        lesson.button = &learn.background.GetGameObject();
+        Platform::Ref<UILearnToPlay> ref(&lesson);
+        learn.button.Clicked().Add([ref] {
+            if (UILearnToPlay* l = ref.Get()) l->Begin();
+        });
+    }
 }
 
 // A development aid on the tableau: the deck's top card straight onto the table.

@@ -10,6 +10,7 @@
 #include "game/flow/board_manager.h"
 #include "game/flow/board_wizard.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/score_manager.h"
 #include "game/flow/turn_manager.h"
 #include "game/screens/ui_card_placement.h"
 #include "game/screens/ui_screens_manager.h"
@@ -44,12 +45,6 @@ Card* Held() {
 Data::Player* Active() {
     TurnManager* turns = TurnManager::Instance();
     return turns ? turns->ActivePlayer() : nullptr;
-}
-
-int DeckCount() {
-    const BoardManager* boards = BoardManager::Instance();
-    const Data::Board* board = boards ? boards->Board() : nullptr;
-    return board && board->Deck ? board->Deck->Count() : -1;
 }
 
 int QuartersOf(const Card& card) {
@@ -151,25 +146,38 @@ std::optional<glm::vec3> UICoach::SpotFor(Card& card, const std::function<bool(c
     const glm::vec3 position = card.GetTransform().Position();
     CardOrientation* orientation = card.GetComponent<CardOrientation>();
     const int layer = orientation ? orientation->Layer() : 0;
+    const PlacementCandidate* best = nullptr;
     std::vector<PlacementCandidate> candidates;
     {
         PlacementSearch search(card, *player);
         PlacementChoice choice;
         if (CardPlacement* placement = CardPlacement::Instance()) choice.requirement = placement->ActiveRequirement();
         candidates = search.Enumerate({choice});
+        std::erase_if(candidates, [&](const PlacementCandidate& c) { return c.pose.bottom || !wanted(c); });
+        // The best guesses first, nearest the centre among equals; then the real scoring of the
+        // first few (squire pairs and junk rules count there), so the spot is a good move too.
+        auto key = [](const PlacementCandidate& c) { return std::abs(c.pose.x) + std::abs(c.pose.y); };
+        std::stable_sort(candidates.begin(), candidates.end(), [&](const PlacementCandidate& a, const PlacementCandidate& b) {
+            return a.estimate != b.estimate ? a.estimate > b.estimate : key(a) < key(b);
+        });
+        int bestTotal = 0;
+        for (size_t i = 0; i < candidates.size() && i < 8; ++i) {
+            // Only upright trials: a trial lays the card, and a turned one would stay turned.
+            if (candidates[i].pose.turns != 0) {
+                if (!best) best = &candidates[i];
+                break;
+            }
+            const int total = search.ScoreAfter(candidates[i]);
+            if (!best || total > bestTotal) {
+                best = &candidates[i];
+                bestTotal = total;
+            }
+        }
     }
     if (orientation && orientation->Layer() != layer) orientation->MoveToTop();
     card.GetTransform().SetPosition(position);
     if (CardGrid* grid = card.GetComponent<CardGrid>()) grid->Snap();
-
-    // The best of the wanted poses by the search's own estimate, then the nearest the centre,
-    // so the lesson's spot is a good move as well as a legal one.
-    const PlacementCandidate* best = nullptr;
-    auto key = [](const PlacementCandidate& c) { return std::abs(c.pose.x) + std::abs(c.pose.y); };
-    for (const PlacementCandidate& c : candidates) {
-        if (c.pose.bottom || !wanted(c)) continue;
-        if (!best || c.estimate > best->estimate || (c.estimate == best->estimate && key(c) < key(*best))) best = &c;
-    }
+    if (ScoreManager* scores = ScoreManager::Instance()) scores->UpdatePlayerScore(*player);
     if (!best) {
         LogError("The guided game finds no place for " + card.GetName() + " that its lesson needs");
         return std::nullopt;
@@ -192,6 +200,7 @@ void UICoach::Build(const Data::GuidedDeal& guided) {
     Listen();
     deal = &guided;
     steps.clear();
+    passed.clear();
     current = 0;
     auto control = [this](std::string path) {
         return [this, path] {
@@ -307,6 +316,7 @@ void UICoach::OnAfterFrame() {
     }
     const Step& step = steps[current];
     if ((shown || step.unseen) && step.done()) {
+        passed.push_back(step.name);
         ++current;
         Hide();
         return;
@@ -344,6 +354,7 @@ void UICoach::Show(const Step& step, const Target& target) {
     };
     glm::vec2 centre(0);
     float radius = 48;
+    glm::vec2 ringSize(96);
     if (target.control) {
         // A control on a card's panel lies in the world: its corners are seen through a camera.
         const Platform::Canvas* root = nullptr;
@@ -357,13 +368,16 @@ void UICoach::Show(const Step& step, const Target& target) {
                 add(camera ? glm::vec2(camera->WorldToScreenPoint(corner)) : glm::vec2(corner));
         }
         centre = (low + high) * 0.5f;
-        radius = std::max(high.x - low.x, high.y - low.y) * 0.5f + 12;
+        // Round a square control, an oval around a wide one.
+        ringSize = (high - low) + glm::vec2(36);
+        radius = ringSize.y * 0.5f;
     } else if (const Platform::Camera* camera = Platform::Camera::Main(); camera && target.spot) {
         centre = glm::vec2(camera->WorldToScreenPoint(*target.spot));
         // The card's own extent at both ends, so the finger can take it and let it go.
         const float reach = glm::distance(glm::vec2(camera->WorldToScreenPoint(*target.spot + glm::vec3(2.2f, 0, 0))),
                                           centre);
         radius = reach;
+        ringSize = glm::vec2(2 * reach);
         for (glm::vec3 at : {*target.spot, target.card ? target.card->GetTransform().Position() : *target.spot}) {
             const glm::vec2 p(camera->WorldToScreenPoint(at));
             add(p - glm::vec2(reach));
@@ -391,7 +405,7 @@ void UICoach::Show(const Step& step, const Target& target) {
     const float r = radius / scale;
     if (Platform::Image* image = ring.Get()) {
         image->Rect()->SetAnchoredPosition(at);
-        image->Rect()->SetSizeDelta({2 * r, 2 * r});
+        image->Rect()->SetSizeDelta(ringSize / scale);
     }
     // The instruction stays clear of the spot: at the top when the spot is low, else the foot;
     // the arrow stands between them, pointing at the ring.

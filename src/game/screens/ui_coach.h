@@ -56,6 +56,8 @@ public:
     /// Every step's name, in order, for the guided deal being played.
     std::vector<std::string> StepNames() const;
     bool Finished() const { return finished; }
+    /// The steps done so far, shown or taken by the game itself, in order.
+    const std::vector<std::string>& Passed() const { return passed; }
 
     void Skip();
     void Next();
@@ -83,6 +85,7 @@ private:
     glm::vec3 SpotWorld(const Card& card) const;
 
     std::vector<Step> steps;
+    std::vector<std::string> passed;
     size_t current = 0;
     bool shown = false;
     bool nextPressed = false;

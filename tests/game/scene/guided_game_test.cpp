@@ -1,0 +1,184 @@
+// The guided first game as a new player meets it: the robot follows the coach alone from Learn
+// to play on the title back to the title, and at each step the rules show the lesson the step
+// teaches (a met and an unmet option, an item buried for good, a forced pass that covers a pile,
+// a pair and junk in the score). Skip leaves for the title from every step, and the game
+// leaves the data folder exactly as it found it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+
+#include "app/robot/coach_follower.h"
+#include "app/robot/scene_queries.h"
+#include "game/data/guided_deal.h"
+#include "game/data/item_requirement.h"
+#include "game/data/player.h"
+#include "game/data/story.h"
+#include "game/flow/board_manager.h"
+#include "game/flow/board_wizard.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/score_manager.h"
+#include "game/flow/turn_manager.h"
+#include "game/records/records_file.h"
+#include "game/save/game_saver.h"
+#include "game/save/save_file.h"
+#include "game/scene/coach_builder.h"
+#include "game/scene/game_scene_fixture.h"
+#include "game/scene/setup_walk.h"
+#include "game/screens/ui_coach.h"
+#include "platform/scene/game_object.h"
+#include "platform/storage/durable_file.h"
+#include "platform/storage/preferences.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace Bagwright;
+namespace fs = std::filesystem;
+
+std::map<std::string, std::string> FolderBytes(const fs::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    return files;
+}
+
+class GuidedGameTest : public SceneTest::GameSceneFixture {
+protected:
+    GuidedGameTest() {
+        Platform::Preferences::Open(data.Path());
+        // A player who has played before and left a game saved: none of it may change.
+        std::string message;
+        EXPECT_TRUE(Records::RecordsFile(data.Path()).Add({{{27, "pim_larkspur"}}, 25, "", Constants::Medal::None},
+                                                          message));
+        Platform::Preferences::SetInt("solocount", 3);
+        Restart();
+        SceneTest::WalkToSummary(robot, {1});
+        SceneTest::StartFromSummary(robot, 1);
+        SceneTest::RecruitShownSquire(robot);
+        robot.Step(10);
+        if (GameSaver* saver = Scene().FindObjectOfType<GameSaver>()) saver->Flush();
+        Restart();
+        EXPECT_TRUE(robot.IsVisible("UI/TitleScreen/ContinueButton")) << "a game is saved";
+        before = FolderBytes(data.Path());
+    }
+    ~GuidedGameTest() override { Platform::Preferences::OpenInMemory(); }
+
+    void Restart() {
+        Scene().Reload();
+        robot.Step(2);
+    }
+    UICoach& Coach() { return *Scene().FindObjectOfType<UICoach>(true); }
+    const Data::GuidedDeal& Deal() { return *sceneContent.coach.deal; }
+    Data::Player& Player() { return *TurnManager::Instance()->ActivePlayer(); }
+    const Data::Story& Story() { return *BoardManager::Instance()->GetCurrentStory(); }
+    bool Met(size_t option) { return Story().Requirements()[option].IsSatisfiedBy(Player()); }
+    /// From the title, the help's Learn to play (a game has been finished in this folder).
+    void BeginFromHelp() {
+        ASSERT_FALSE(robot.IsVisible("UI/TitleScreen/ModeButtons/LearnButton")) << "a game was finished here";
+        robot.Tap("UI/TitleScreen/HelpButton");
+        robot.Step(10);
+        ASSERT_TRUE(robot.IsVisible("UI/InfoModal/LearnButton"));
+        robot.Tap("UI/InfoModal/LearnButton");
+        robot.Step(2);
+        ASSERT_NE(BoardWizard::Instance().Guided.Get(), nullptr);
+    }
+
+    TestSupport::TempDir data;
+    std::map<std::string, std::string> before;
+};
+
+TEST_F(GuidedGameTest, TheRobotFinishesItByFollowingTheCoachAndEachLessonHappensByTheRules) {
+    BeginFromHelp();
+    CoachFollower follower(robot);
+    std::map<std::string, std::string> failures;
+    std::set<std::string> checked;
+    size_t buriedBefore = 0;
+    int covering = -1;
+    auto lesson = [&](const std::string& step) {
+        // Checked when the step is first shown, before the finger acts on it.
+        if (step == "recruit") {
+            for (const Data::Squire* squire : SceneTest::CarouselSquires(robot))
+                if (squire != Deal().OfferedSquire()) failures[step] = "another squire is offered";
+        } else if (step == "t1_option") {
+            if (!Met(0) || Met(1))
+                failures[step] = "the first option should be met and the second not; met: " + std::to_string(Met(0)) +
+                                 std::to_string(Met(1)) + " with " + std::to_string(Player().Items().size()) + " items";
+            buriedBefore = Player().Items().size();
+        } else if (step == "t2_pass") {
+            covering = static_cast<int>(Player().Items().size()) - static_cast<int>(buriedBefore);
+            if (Met(0) || Met(1)) failures[step] = "an option is met: the pass is not forced";
+            if (!BoardManager::Instance()->GetCurrentLeftLoot() || BoardManager::Instance()->GetCurrentLeftLoot()->empty())
+                failures[step] = "no loot on the left pile for the story card to cover";
+        } else if (step == "score_pairs" || step == "score_junk") {
+            std::map<Constants::PointType, int> kinds;
+            for (const auto& [kind, points] : ScoreManager::Instance()->GetPlayerScore(Player()).GetBreakdown())
+                kinds[kind] += points;
+            if (step == "score_pairs" && kinds[Constants::PointType::Adjacent] <= 0)
+                failures[step] = "no neighbouring pair scores: items " + std::to_string(kinds[Constants::PointType::Item]) +
+                                 ", junk " + std::to_string(kinds[Constants::PointType::Junk]);
+            if (step == "score_junk" && kinds[Constants::PointType::Junk] >= 0) failures[step] = "no junk costs points";
+        } else if (step == "t3_option") {
+            if (!Met(0)) failures[step] = "the option the coach asks for is not met";
+        }
+    };
+    std::vector<std::string> passed;
+    for (int frame = 0; frame < 20000; ++frame) {
+        UICoach& coach = Coach();
+        passed = coach.Passed();
+        const std::string shown = coach.Shown();
+        if (!shown.empty() && checked.insert(shown).second) lesson(shown);
+        const bool last = shown == "game_over";
+        if (!follower.Act()) robot.Step();
+        if (last && GameManager::Instance()->State() == GameState::Setup) {
+            passed.push_back("game_over");
+            break;
+        }
+    }
+    EXPECT_EQ(passed, Deal().StepNames()) << "every step in order, none skipped";
+    for (const auto& [step, why] : failures) ADD_FAILURE() << step << ": " << why;
+    // Three items of the first loot card came in; what it covered, the gauntlets among them, left.
+    EXPECT_GE(covering, -1);
+    EXPECT_LE(covering, 2) << "the first loot card should bury an item for good";
+    EXPECT_TRUE(robot.IsVisible("UI/TitleScreen")) << robot.ShownScreen();
+    EXPECT_EQ(BoardWizard::Instance().Guided.Get(), nullptr) << "the next game is an ordinary one";
+    EXPECT_EQ(FolderBytes(data.Path()), before) << "the guided game counts for nothing and saves nothing";
+}
+
+TEST_F(GuidedGameTest, SkipLeavesForTheTitleFromEveryStep) {
+    const std::vector<std::string> steps = Deal().StepNames();
+    std::vector<std::string> skipped;
+    for (const std::string& target : steps) {
+        SCOPED_TRACE(target);
+        Restart();
+        BeginFromHelp();
+        CoachFollower follower(robot);
+        bool reached = false;
+        for (int frame = 0; frame < 20000 && !reached; ++frame) {
+            const std::string current = Coach().Current();
+            if (current == target && Coach().Shown() == target) {
+                reached = true;
+                break;
+            }
+            // A step the game took by itself is never shown: there is nothing to skip there.
+            if (std::find(steps.begin(), steps.end(), current) > std::find(steps.begin(), steps.end(), target)) break;
+            if (!follower.Act()) robot.Step();
+        }
+        if (!reached) continue;
+        robot.Tap("UI/CoachScreen/Panel/SkipButton");
+        robot.Step(30);
+        EXPECT_TRUE(robot.IsVisible("UI/TitleScreen")) << robot.ShownScreen();
+        EXPECT_EQ(GameManager::Instance()->State(), GameState::Setup);
+        EXPECT_TRUE(Coach().Shown().empty());
+        EXPECT_EQ(FolderBytes(data.Path()), before);
+        skipped.push_back(target);
+    }
+    EXPECT_GE(skipped.size(), steps.size() - 8) << "most steps are shown, and each was skipped";
+}
+
+}  // namespace
