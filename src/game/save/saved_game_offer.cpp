@@ -11,6 +11,23 @@
 #include "platform/ui/ui_rect.h"
 
 namespace Bagwright {
+namespace {
+
+// The column's height from the choices it shows now, without waiting for its layout.
+float ColumnHeight(const Platform::UiRect& column) {
+    constexpr float spacing = 24;
+    float height = 0;
+    int shown = 0;
+    for (const Platform::GameObject* child : column.GetGameObject().GetChildren()) {
+        const auto* rect = child ? child->GetComponent<Platform::UiRect>() : nullptr;
+        if (!rect || !child->ActiveSelf()) continue;
+        height += rect->SizeDelta().y;
+        ++shown;
+    }
+    return height + spacing * float(std::max(0, shown - 1));
+}
+
+}  // namespace
 
 void SavedGameOffer::OnEnable() {
     PMBehaviour::OnEnable();
@@ -37,7 +54,7 @@ void SavedGameOffer::Show(bool offered) {
     if (button) button->SetActive(offered);
     float top = 0;
     if (const Platform::UiRect* column = modes.Get()) {
-        modesHeight = column->SizeDelta().y;
+        modesHeight = ColumnHeight(*column);
         top = modesBottom + modesHeight;
         if (Platform::UiRect* rect = button ? button->GetComponent<Platform::UiRect>() : nullptr) {
             rect->SetAnchoredPosition({rect->AnchoredPosition().x, top + 24.0f});
@@ -65,7 +82,7 @@ void SavedGameOffer::Show(bool offered) {
 
 void SavedGameOffer::OnFrame() {
     const Platform::UiRect* column = modes.Get();
-    if (fitPending || (column && column->SizeDelta().y != modesHeight)) Show(saved.has_value());
+    if (fitPending || (column && ColumnHeight(*column) != modesHeight)) Show(saved.has_value());
 }
 
 void SavedGameOffer::Continue() {

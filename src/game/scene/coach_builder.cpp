@@ -26,7 +26,8 @@ constexpr glm::vec2 SmallButton{160, Style::MinTouch};
 
 CoachContent ResolveCoach(SceneRecords& records) {
     CoachContent content;
-    content.deal = records.Require<Data::GuidedDeal>(GuidedDealName, "the guided first game");
+    // Optional: a content set without one has no guided game (Learn to play is not offered).
+    content.deal = records.Optional<Data::GuidedDeal>(GuidedDealName);
     if (!content.deal) return content;
     for (const std::string& step : content.deal->StepNames())
         content.lessons[step] = records.Require<Data::Info>("lesson_" + step, "the guided game's lesson text");

@@ -120,8 +120,9 @@ void BuildGameScene(Platform::Scene& scene, const GameSceneContent& content) {
     BuildStoryScreens(build, content.storyScreens);
     BuildTableauScreen(build, content.tableauScreen);
     BuildEndScreens(build, content.endScreens);
-    BuildSettings(build, content.settings);
+    // Before the settings, which give every button of the scene its click.
     BuildCoach(build, content.coach);
+    BuildSettings(build, content.settings);
 }
 
 void RegisterGameScene(Platform::Scene& scene, const GameSceneContent& content) {

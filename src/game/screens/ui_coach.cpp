@@ -126,7 +126,8 @@ Target UICoach::CurrentTarget() const {
 }
 
 void UICoach::Skip() {
-    BoardWizard::Instance().Guided.Reset();
+    // The reload starts the title afresh, the setup with it; until then the game stays guided,
+    // so nothing of it is saved or counted in the frame that is left.
     Hide();
     finished = false;
     if (UIScreensManager* screens = UIScreensManager::Instance()) screens->ReloadScene();

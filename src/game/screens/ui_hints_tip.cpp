@@ -1,5 +1,6 @@
 #include "game/screens/ui_hints_tip.h"
 
+#include "game/flow/board_wizard.h"
 #include "game/tableau/card.h"
 #include "game/tableau/placement_hints.h"
 #include "game/tableau/selection_manager.h"
@@ -13,6 +14,8 @@ void UIHintsTip::OnAfterFrame() {
         if (card != shownFor.Get() || !card || card->IsLocked()) Show(false);
         return;
     }
+    // The coach of the guided game says what to do; the tip waits for a game of the player's own.
+    if (BoardWizard::Instance().Guided) return;
     const PlacementHints* marks = hints.Get();
     if (!card || !marks || marks->Spots().empty() || PlayerPrefHelper::GetValue(Seen)) return;
     shownFor = card;

@@ -9,9 +9,12 @@
 namespace Bagwright {
 
 bool UILearnToPlay::Offered() const {
-    const GameManager* game = GameManager::Instance();
-    if (!deal || !game || game->State() != GameState::Setup) return false;
-    if (!firstStartOnly) return true;
+    if (!deal) return false;
+    // The title's offer is settled before its first layout, so nothing on it moves later.
+    if (!firstStartOnly) {
+        const GameManager* game = GameManager::Instance();
+        return game && game->State() == GameState::Setup;
+    }
     if (!recordsRead) {
         Records::PlayerRecords records;
         std::string message;
@@ -20,6 +23,11 @@ bool UILearnToPlay::Offered() const {
         recordsRead = true;
     }
     return firstStart;
+}
+
+void UILearnToPlay::OnEnable() {
+    PMBehaviour::OnEnable();
+    if (Platform::GameObject* b = button.Get(); b && firstStartOnly) b->SetActive(Offered());
 }
 
 void UILearnToPlay::OnFrame() {

@@ -26,6 +26,7 @@ public:
     void Begin();
 
 protected:
+    void OnEnable() override;
     void OnFrame() override;
 
 private:

@@ -20,6 +20,7 @@ const fs::path Fixtures = fs::path(PM_SOURCE_DIR) / "tests/game/content/fixtures
 const std::string Types = "one of None, Weapon, Armour, Magic, Valuable, Junk, Potion or Rune (or its number)";
 const std::string Files =
     "items.json, bags.json, stories.json, cards.json, decks.json, junk_rules.json, squires.json, quests.json, "
+    "guided_deals.json, "
     "infos.json, shared_audio_clips.json or shared_floats.json";
 const std::string NameRule =
     "a record name of 1 to 100 characters of UTF-8, without \"(Clone)\", \"/\", control characters, direction marks "
