@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/backend/render/picture_size.h"
 #include "platform/log/log.h"
 
 namespace Platform {
@@ -39,6 +40,18 @@ SDL_Surface* ImageCatalog::Surface(std::string_view name) {
 }
 
 std::optional<glm::ivec2> ImageCatalog::Size(std::string_view name) {
+    if (auto decoded = surfaces.find(name); decoded != surfaces.end()) {
+        SDL_Surface* s = decoded->second.get();
+        return s ? std::optional<glm::ivec2>(glm::ivec2(s->w, s->h)) : std::nullopt;
+    }
+    // Building a scene asks the size of every picture of every screen: the file's head says
+    // it, and the picture is decoded only when first drawn.
+    if (auto known = sizes.find(name); known != sizes.end()) return known->second;
+    const std::filesystem::path path = folder / std::filesystem::path(std::string(name));
+    if (std::optional<glm::ivec2> size = PictureSizeFromFile(path)) {
+        sizes.emplace(std::string(name), *size);
+        return size;
+    }
     SDL_Surface* s = Surface(name);
     if (!s) return std::nullopt;
     return glm::ivec2(s->w, s->h);

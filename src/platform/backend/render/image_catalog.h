@@ -1,6 +1,6 @@
-// Images from the content folder (PNG and SVG through SDL_image), decoded once and kept; it
-// answers texture sizes for the drawing model and hands surfaces to the renderers. Needs no
-// window.
+// Images from the content folder (PNG and SVG through SDL_image), decoded once, when first
+// drawn, and kept; it answers texture sizes for the drawing model (from the file's head where
+// that says it) and hands surfaces to the renderers. Needs no window.
 #pragma once
 
 #include <filesystem>
@@ -33,6 +33,7 @@ private:
     };
     std::filesystem::path folder;
     std::map<std::string, std::unique_ptr<SDL_Surface, SurfaceFree>, std::less<>> surfaces;
+    std::map<std::string, glm::ivec2, std::less<>> sizes;
 };
 
 }  // namespace Platform
