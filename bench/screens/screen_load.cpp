@@ -3,8 +3,9 @@
 // table). The robot plays, headless, up to the screen before the window shows it; the window
 // then runs as a player's would. scripts/measure-screens runs every screen under Xvfb beside a
 // bare SDL loop.
-// usage: bagwright-screen-load SCREEN SECONDS CONTENT_DIR
+// usage: bagwright-screen-load SCREEN SECONDS CONTENT_DIR [PICTURE.png]
 //   SCREEN: title, carousel, story, refused, drag, scoring, gameover
+//   PICTURE: where the last frame presented while measuring is written, to see what was measured
 #include <sys/resource.h>
 
 #include <SDL.h>
@@ -109,6 +110,7 @@ public:
     double cpu = 0;
     double wall = 0;
     bool measuring = false;
+    bool lastSecond() const { return measuring && WallSeconds() - startWall > seconds - 0.5; }
 
 protected:
     void OnFrame() override {
@@ -199,14 +201,15 @@ bool RestOnRefusedSpot(Robot& robot) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: bagwright-screen-load SCREEN SECONDS CONTENT_DIR\n"
+    if (argc != 4 && argc != 5) {
+        std::cerr << "usage: bagwright-screen-load SCREEN SECONDS CONTENT_DIR [PICTURE.png]\n"
                      "  SCREEN: title, carousel, story, refused, drag, scoring, gameover\n";
         return 2;
     }
     const std::string screen = argv[1];
     const double seconds = std::atof(argv[2]);
     const std::string contentDir = argv[3];
+    const std::string picture = argc == 5 ? argv[4] : "";
     const std::optional<Target> target = TargetFor(screen);
     if (!target || seconds <= 0) {
         std::cerr << "bagwright-screen-load: unknown screen \"" << screen << "\" or no time\n";
@@ -230,8 +233,11 @@ int main(int argc, char** argv) {
         Platform::FrameLoop loop(scene);
         Meter* meter = nullptr;
         Platform::WindowSettings settings;
-        settings.afterDraw = [&meter](const Platform::SaveFrame&) {
-            if (meter && meter->measuring) ++meter->presents;
+        settings.afterDraw = [&meter, &picture](const Platform::SaveFrame& save) {
+            if (!meter || !meter->measuring) return;
+            ++meter->presents;
+            // Kept only once the measuring is nearly done: writing a picture costs a frame.
+            if (!picture.empty() && meter->lastSecond()) save(picture);
         };
         std::string why;
         auto start = [&] {
