@@ -5,6 +5,7 @@
 #include "game/scene/game_scene.h"
 #include "game/scene/scene_style.h"
 #include "game/screens/ui_coach.h"
+#include "game/screens/ui_fit_text.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr const char* RingPicture = "art/ui/coach_ring.svg";
 constexpr const char* ArrowPicture = "art/ui/coach_arrow.svg";
-constexpr float PanelHeight = 228;
+constexpr float PanelHeight = 252;
 constexpr glm::vec2 SmallButton{160, Style::MinTouch};
 
 }  // namespace
@@ -62,10 +63,14 @@ void BuildCoach(SceneBuild& build, const CoachContent& content) {
     Platform::Ui::Place(*panel.Rect(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -Style::Margin},
                         {-2 * Style::Margin, PanelHeight});
     coach.panel = panel.Rect();
-    Platform::TextLabel& text = Style::MakeLabel(panel.GetGameObject(), "Text", "", Style::BodySize, {400, 120},
+    Platform::TextLabel& text = Style::MakeLabel(panel.GetGameObject(), "Text", "", Style::BodySize, {400, 116},
                                                  Style::Ink, false, Platform::TextAlign::UpperLeft);
     text.SetWrap(true);
-    Platform::Ui::Place(*text.Rect(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -32}, {-72, 120});
+    // A long lesson shrinks to fit above the buttons, down to the caption size.
+    UIFitText& fit = text.GetGameObject().AddComponent<UIFitText>();
+    fit.largest = Style::BodySize;
+    fit.smallest = Style::CaptionSize;
+    Platform::Ui::Place(*text.Rect(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {-72, 116});
     coach.text = &text;
     Platform::Ui::ButtonParts skip = Style::MakeButton(panel.GetGameObject(), "SkipButton", "Skip", false, SmallButton);
     Platform::Ui::Place(*skip.background.Rect(), {0, 0}, {0, 0}, {0, 0}, {36, 28}, SmallButton);

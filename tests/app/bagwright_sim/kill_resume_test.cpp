@@ -22,6 +22,8 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -273,6 +275,11 @@ TEST(KillAtGameOverTest, AGameKilledAsItIsCountedIsCountedOnce) {
         EXPECT_NE(ReadText(dir.Path() / "again.out").find("final scores:"), std::string::npos);
         const std::string prefs = ReadText(data / "preferences.json");
         EXPECT_NE(prefs.find("\"solocount\": 1"), std::string::npos) << prefs;
+        // The records are written in the same step, before the preferences: counted once too.
+        const nlohmann::json records = nlohmann::json::parse(ReadText(data / "records.json"), nullptr, false);
+        ASSERT_FALSE(records.is_discarded()) << ReadText(data / "records.json");
+        EXPECT_EQ(records["singleGames"][0]["gamesPlayed"], 1) << records.dump();
+        EXPECT_EQ(records["lastSoloScores"].size(), 1u) << records.dump();
     }
     RecordProperty("kills", landed);
     EXPECT_EQ(landed, 1) << "no kill landed between the count and the game-over save";

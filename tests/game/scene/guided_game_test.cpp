@@ -29,7 +29,10 @@
 #include "game/scene/game_scene_fixture.h"
 #include "game/scene/setup_walk.h"
 #include "game/screens/ui_coach.h"
+#include "platform/input/input.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/text_label.h"
+#include "platform/ui/ui_rect.h"
 #include "platform/storage/durable_file.h"
 #include "platform/storage/preferences.h"
 #include "support/temp_dir.h"
@@ -180,5 +183,59 @@ TEST_F(GuidedGameTest, SkipLeavesForTheTitleFromEveryStep) {
     }
     EXPECT_GE(skipped.size(), steps.size() - 8) << "most steps are shown, and each was skipped";
 }
+
+struct Shape {
+    const char* name;
+    glm::ivec2 size;
+};
+void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
+
+class GuidedGameLook : public GuidedGameTest, public ::testing::WithParamInterface<Shape> {};
+
+// Each lesson as the player sees it: the instruction's panel and Skip on the screen and clear of
+// the ring, and (with PM_SHOTS_DIR set) a picture of the step.
+TEST_P(GuidedGameLook, EachStepShowsItsInstructionOnScreenClearOfTheSpotItOpens) {
+    Platform::Screen::Set(GetParam().size.x, GetParam().size.y, 160);
+    Restart();
+    BeginFromHelp();
+    CoachFollower follower(robot);
+    std::set<std::string> pictured;
+    const glm::vec2 screen(Platform::Screen::Width(), Platform::Screen::Height());
+    auto rectOf = [&](const std::string& path) {
+        const auto corners = robot.Find(path)->GetComponent<Platform::UiRect>()->WorldCorners();
+        return std::pair(glm::vec2(corners[0]), glm::vec2(corners[2]));
+    };
+    for (int frame = 0; frame < 20000; ++frame) {
+        const std::string shown = Coach().Shown();
+        if (!shown.empty() && pictured.insert(shown).second) {
+            robot.Step(12);  // the tints and glides settle
+            if (Coach().Shown() != shown) continue;
+            const size_t index = pictured.size();
+            SavePicture(std::string("guided-") + GetParam().name + "-" + (index < 10 ? "0" : "") +
+                        std::to_string(index) + "-" + shown);
+            const auto [low, high] = rectOf("UI/CoachScreen/Panel");
+            EXPECT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= screen.x && high.y <= screen.y) << shown << ": the panel leaves the screen";
+            const UICoach::Target target = Coach().CurrentTarget();
+            if (target.control && target.control != robot.Find("UI/CoachScreen/Panel/NextButton")) {
+                const std::optional<glm::vec2> at = SceneQueries::CenterOf(*target.control);
+                ASSERT_TRUE(at);
+                EXPECT_FALSE(at->x >= low.x && at->x <= high.x && at->y >= low.y && at->y <= high.y)
+                    << shown << ": the panel covers what it points at";
+            }
+            ExpectFingerSized(*robot.Find("UI/CoachScreen")->GetComponent<Platform::Canvas>(), shown);
+            const auto* text = robot.Find("UI/CoachScreen/Panel/Text")->GetComponent<Platform::TextLabel>();
+            EXPECT_LE(text->PreferredSize().y, text->Rect()->Size().y + 1) << shown << ": the lesson overflows its panel";
+        }
+        const bool last = shown == "game_over";
+        if (!follower.Act()) robot.Step();
+        if (last && GameManager::Instance()->State() == GameState::Setup) break;
+    }
+    EXPECT_TRUE(pictured.count("game_over")) << "the guided game was played to its end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GuidedGameLook,
+                         ::testing::Values(Shape{"Phone", {540, 960}}, Shape{"TallPhone", {540, 1260}},
+                                           Shape{"Tablet", {768, 1024}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
