@@ -271,7 +271,8 @@ void BuildGameOverScreen(SceneBuild& build) {
     Style::PlaceFromTop(*banner.Rect(), 48, {492, 120});
     Platform::TextLabel& headline = Style::MakeLabel(banner.GetGameObject(), "MainText", "", Style::TitleSize,
                                                      {440, 72}, Style::Ink, true);
-    Platform::Ui::Place(*headline.Rect(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 6}, {440, 72});
+    // Between the banner's notches: its picture's rules run from 40 to 452 of its 492 units.
+    Platform::Ui::Place(*headline.Rect(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 6}, {412, 72});
     // A squire's full name and "wins!" run past the banner at the title size.
     UIFitText& fitHeadline = headline.GetGameObject().AddComponent<UIFitText>();
     fitHeadline.largest = Style::TitleSize;

@@ -91,20 +91,24 @@ void BuildSettingsPanel(SceneBuild& build) {
     Style::Backdrop(root, Style::PanelPicture);
     Platform::TextLabel& heading = Style::MakeLabel(root, "Title", "Settings", Style::TitleSize,
                                                     {400, 64}, Style::Leather, true);
-    Style::PlaceFromTop(*heading.Rect(), 160, {400, 64});
+    // The switches from the top, the buttons from the bottom: both fit the shortest view, a
+    // tablet's.
+    Style::PlaceFromTop(*heading.Rect(), 120, {400, 64});
     UISettings& settings = root.AddComponent<UISettings>();
-    settings.sound = &MakeSwitch(root, "SoundToggle", "Sound", 300);
+    constexpr float switches = 240;
+    settings.sound = &MakeSwitch(root, "SoundToggle", "Sound", switches);
     settings.music =
-        &MakeSwitch(root, "MusicToggle", "Music", 300 + ToggleSize.y + 2 * Style::Step);
-    MakeSwitch(root, "HintsToggle", "Hints", 300 + 2 * (ToggleSize.y + 2 * Style::Step))
+        &MakeSwitch(root, "MusicToggle", "Music", switches + ToggleSize.y + 2 * Style::Step);
+    MakeSwitch(root, "HintsToggle", "Hints", switches + 2 * (ToggleSize.y + 2 * Style::Step))
         .GetGameObject()
         .AddComponent<UIHintsToggle>();
     // Only while a game is in play: it stays saved, and the title's Continue brings it back.
     Platform::Ui::ButtonParts title = Style::MakeButton(root, "BackToTitleButton", "Back to title");
-    Style::PlaceFromTop(*title.background.Rect(), 600, Style::WideButton);
+    constexpr float bottom = 3 * Style::Margin;
+    Style::PlaceFromBottom(*title.background.Rect(), bottom + Style::WideButton.y + 2 * Style::Step, Style::WideButton);
     settings.backToTitle = &title.background.GetGameObject();
     Platform::Ui::ButtonParts done = Style::MakeButton(root, "DoneButton", "Done", true);
-    Style::PlaceFromTop(*done.background.Rect(), 600 + Style::WideButton.y + 2 * Style::Step, Style::WideButton);
+    Style::PlaceFromBottom(*done.background.Rect(), bottom, Style::WideButton);
     Platform::Ref<UISettings> panel(&settings);
     title.button.Clicked().Add([panel] {
         if (UISettings* s = panel.Get()) s->BackToTitle();

@@ -321,6 +321,8 @@ Platform::Canvas& MakeHandOverScreen(SceneBuild& build) {
         FittedLabel(root, "SquireName", {492, 40}, Style::HeadingSize, Style::BodySize, Style::Parchment, true, true);
     Style::PlaceFromTop(*name.Rect(), 592, {492, 40});
     handOver.squireName = &name;
+    handOver.nameAt = name.Rect()->AnchoredPosition();
+    handOver.nameAtWithoutPortrait = {handOver.nameAt.x, -(120 + 76 + Style::Margin)};
 
     Platform::Ui::ButtonParts start = Style::MakeButton(root, "StartTurnButton", "Start Turn", true);
     Style::PlaceFromBottom(*start.background.Rect(), 96, Style::WideButton);

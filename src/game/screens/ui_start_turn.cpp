@@ -6,6 +6,7 @@
 #include "game/flow/board_manager.h"
 #include "game/flow/turn_manager.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/ui_rect.h"
 
 namespace Bagwright {
 
@@ -20,7 +21,10 @@ void UIStartTurn::UpdateUI() {
     }
     if (Platform::TextLabel* label = playerText.Get()) label->SetText("Player " + std::to_string(number));
     // Before the squires are chosen the hand-over says what the turn is for.
-    if (Platform::TextLabel* label = squireName.Get()) label->SetText(squire ? squire->Name() : "Recruit your squire");
+    if (Platform::TextLabel* label = squireName.Get()) {
+        label->SetText(squire ? squire->Name() : "Recruit your squire");
+        if (Platform::UiRect* rect = label->Rect()) rect->SetAnchoredPosition(squire ? nameAt : nameAtWithoutPortrait);
+    }
     if (Platform::GameObject* frame = portraitFrame.Get()) frame->SetActive(squire != nullptr);
     if (!image) return;
     image->SetEnabled(squire != nullptr);

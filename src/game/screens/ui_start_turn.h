@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include <glm/vec2.hpp>
+
 #include "game/screens/screen_interfaces.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
@@ -22,6 +24,9 @@ public:
     Platform::Ref<Platform::Button> startTurn;
     /// The primary squire's name under the portrait; empty without one.
     Platform::Ref<Platform::TextLabel> squireName;
+    /// Where the name line stands with a portrait, and without one (under the player's name).
+    glm::vec2 nameAt{0, 0};
+    glm::vec2 nameAtWithoutPortrait{0, 0};
 
     /// "Player n" and the player's primary squire.
     void UpdateUI() override;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include <sstream>
+#include <vector>
 
 #include "framework/core/disable_in_release.h"
 #include "game/audio/audio_log.h"
@@ -20,7 +21,9 @@
 #include "platform/audio/audio_source.h"
 #include "platform/scene/game_object.h"
 #include "platform/storage/preferences.h"
+#include "platform/input/input.h"
 #include "platform/ui/button.h"
+#include "platform/ui/ui_rect.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/toggle.h"
@@ -225,5 +228,56 @@ TEST_F(SettingsTest, TheTableauCarriesTheAddCardButtonInDevelopmentBuildsOnly) {
     EXPECT_NE(button->GetComponent<Bagwright::UIAddCardButton>(), nullptr);
     EXPECT_EQ(button->ActiveSelf(), !Pellmont::Utility::DisableInRelease::ReleaseBuild);
 }
+
+}  // namespace
+
+namespace {
+
+struct PanelShape {
+    const char* name;
+    glm::ivec2 size;
+};
+void PrintTo(const PanelShape& s, std::ostream* os) { *os << s.name; }
+
+class PanelLook : public SceneTest::GameSceneFixture, public ::testing::WithParamInterface<PanelShape> {
+protected:
+    // Every button of the panel large enough for a finger and wholly on the screen.
+    void ExpectOnScreen(const char* panel, const std::string& shot) {
+        const Platform::Canvas& canvas = *robot.Find(std::string("UI/") + panel)->GetComponent<Platform::Canvas>();
+        ExpectFingerSized(canvas, shot);
+        std::vector<Platform::Button*> buttons;
+        canvas.GetGameObject().GetComponentsInChildren(buttons);
+        for (const Platform::Button* button : buttons) {
+            if (!button->GetGameObject().ActiveInHierarchy()) continue;
+            const auto c = button->GetGameObject().GetComponent<Platform::UiRect>()->WorldCorners();
+            EXPECT_TRUE(c[0].x >= 0 && c[0].y >= 0 && c[2].x <= float(Platform::Screen::Width()) &&
+                        c[2].y <= float(Platform::Screen::Height()))
+                << shot << ": " << button->GetName() << " leaves the screen";
+        }
+        robot.Step(20);  // the switches' marks fade in
+        SavePicture(shot);
+    }
+};
+
+TEST_P(PanelLook, TheHelpAndTheSettingsFitEveryShape) {
+    Platform::Screen::Set(GetParam().size.x, GetParam().size.y, 160);
+    robot.Step(2);
+    robot.Tap("UI/TitleScreen/HelpButton");
+    ExpectOnScreen("InfoModal", std::string("help-") + GetParam().name);
+    robot.Tap("UI/InfoModal/CloseButton");
+    robot.Tap("UI/TitleScreen/SettingsButton");
+    // As during a game, with the way back to the title.
+    robot.Find("UI/SettingsPanel/BackToTitleButton")->SetActive(true);
+    ExpectOnScreen("SettingsPanel", std::string("settings-") + GetParam().name);
+    // Nothing overlaps: the switches above the buttons.
+    const auto hints = robot.Find("UI/SettingsPanel/HintsToggle")->GetComponent<Platform::UiRect>()->WorldCorners();
+    const auto title = robot.Find("UI/SettingsPanel/BackToTitleButton")->GetComponent<Platform::UiRect>()->WorldCorners();
+    EXPECT_GT(hints[0].y, title[1].y) << "the hints switch runs into Back to title";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PanelLook,
+                         ::testing::Values(PanelShape{"Phone", {540, 960}}, PanelShape{"TallPhone", {540, 1260}},
+                                           PanelShape{"Tablet", {768, 1024}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -481,6 +481,12 @@ TEST_F(EndScreensTest, TheHeadlineFitsTheBannerForTheLongestSquireName) {
     const glm::vec2 room = headline.Rect()->Size();
     // The headline wraps within its width: it fits when its lines fit its height.
     EXPECT_LE(needed.y, room.y) << headline.Text() << " at " << headline.FontSize() << " px";
+    // And that width lies between the banner's notches (its picture's rules, 40 to 452 of 492).
+    const auto text = headline.Rect()->WorldCorners();
+    const auto banner = robot.Find("GameOverScreen/Banner")->GetComponent<Platform::UiRect>()->WorldCorners();
+    const float notch = (banner[2].x - banner[0].x) * 40 / 492;
+    EXPECT_GE(text[0].x, banner[0].x + notch - 0.5f) << "the headline runs into the left notch";
+    EXPECT_LE(text[2].x, banner[2].x - notch + 0.5f) << "the headline runs into the right notch";
 }
 
 TEST_F(EndScreensTest, EveryEndScreenIsLargeEnoughToPress) {
