@@ -8,6 +8,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/turn_manager.h"
 #include "game/save/game_capture.h"
+#include "game/save/save_notice.h"
 #include "game/save/saved_game_json.h"
 #include "game/screens/ui_morph_rune_screen.h"
 #include "game/screens/ui_screens_manager.h"
@@ -72,7 +73,10 @@ void GameSaver::Flush() {
 
 void GameSaver::ReportWriteErrors() {
     if (!writer) return;
-    if (const std::string errors = writer->TakeErrors(); !errors.empty()) LogError(errors);
+    if (const std::string errors = writer->TakeErrors(); !errors.empty()) {
+        LogError(errors);
+        SaveTroubles::Report(TroubleOfWriteError(errors));
+    }
 }
 
 void GameSaver::AddEventListeners() {

@@ -5,6 +5,7 @@
 #include "game/data/game_state.h"
 #include "game/flow/game_manager.h"
 #include "game/save/save_file.h"
+#include "game/save/save_notice.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
@@ -42,7 +43,10 @@ void SavedGameOffer::Refresh() {
         std::string error;
         switch (file.Load(*content, game, resolved, error)) {
             case Save::SaveFile::LoadResult::Loaded: saved = std::move(game); break;
-            case Save::SaveFile::LoadResult::SetAside: LogError(error); break;
+            case Save::SaveFile::LoadResult::SetAside:
+                LogError(error);
+                SaveTroubles::Report(SaveTrouble::SetAside);
+                break;
             case Save::SaveFile::LoadResult::Missing: break;
         }
     }
@@ -95,6 +99,8 @@ void SavedGameOffer::Continue() {
     Save::SaveFile::ForPreferences().SetAside(error, message);
     LogError(message);
     saved.reset();
+    // Told on the title the reload brings back.
+    SaveTroubles::Report(SaveTrouble::SetAside);
     GetScene().Reload();
 }
 

@@ -1,5 +1,6 @@
 #include "game/scene/saved_game_builder.h"
 
+#include "game/save/save_notice.h"
 #include "game/save/saved_game_offer.h"
 #include "game/scene/game_scene.h"
 #include "game/scene/scene_builder.h"
@@ -38,6 +39,28 @@ Platform::Canvas& BuildQuestion(SceneBuild& build, const Platform::Ref<SavedGame
     return canvas;
 }
 
+// Over every screen, a small panel at the top: the game goes on around it.
+SaveNotice& BuildNotice(SceneBuild& build) {
+    Platform::Canvas& canvas = MakeScreen(build, "SaveNotice", 60);
+    Platform::GameObject& root = canvas.GetGameObject();
+    SaveNotice& notice = root.AddComponent<SaveNotice>();
+    const Platform::Ref<SaveNotice> ref(&notice);
+    constexpr glm::vec2 size{492, 300};
+    Platform::GameObject& panel = build.scene.CreateObject("Panel", &root);
+    Style::PlaceFromTop(panel.AddComponent<Platform::UiRect>(), Style::Margin, size);
+    Style::Backdrop(panel, Style::PanelPicture);
+    Platform::TextLabel& text = Style::MakeLabel(panel, "Text", "", Style::BodySize, {444, 150});
+    Style::PlaceFromTop(*text.Rect(), Style::Margin, {444, 150});
+    Platform::Ui::ButtonParts ok = Style::MakeButton(panel, "OkButton", "OK", false, {200, Style::MinTouch});
+    Style::PlaceFromBottom(*ok.background.Rect(), Style::Margin, {200, Style::MinTouch});
+    ok.button.Clicked().Add([ref] {
+        if (SaveNotice* n = ref.Get()) n->Dismiss();
+    });
+    notice.panel = &canvas;
+    notice.text = &text;
+    return notice;
+}
+
 }  // namespace
 
 SavedGameOffer& AddSavedGameOffer(SceneBuild& build, Platform::GameObject& title, Platform::UiRect& art,
@@ -57,6 +80,8 @@ SavedGameOffer& AddSavedGameOffer(SceneBuild& build, Platform::GameObject& title
     offer.art = &art;
     offer.continueTop = bottom + Style::WideButton.y;
     offer.confirmPanel = &BuildQuestion(build, ref);
+    BuildNotice(build);
+    if (!SaveTroubles::Instance()) build.scene.CreateObject("SaveTroubles").AddComponent<SaveTroubles>();
     return offer;
 }
 

@@ -15,6 +15,7 @@
 #include "game/tableau/card.h"
 #include "game/tableau/selection_manager.h"
 #include "game/save/save_file.h"
+#include "game/save/save_notice.h"
 #include "game/save/saved_game_offer.h"
 #include "game/scene/game_scene_fixture.h"
 #include "platform/scene/game_object.h"
@@ -138,6 +139,56 @@ TEST_F(ContinueTest, ASaveTheRulesRefuseIsSetAsideWhenContinued) {
     EXPECT_NE(robot.ShownScreen().find("TitleScreen"), std::string::npos) << robot.ShownScreen();
     EXPECT_FALSE(robot.IsVisible(ContinueButton));
     EXPECT_EQ(GameManager::Instance()->State(), GameState::Setup);
+}
+
+// What the log says, the player is told on screen in their words, once in a run: the save set
+// aside, and a save that cannot be written while the game goes on.
+TEST_F(ContinueTest, ThePlayerIsToldOnceOfASaveSetAsideAndOfProgressNotKept) {
+    constexpr const char* Notice = "UI/SaveNotice/Panel/Text";
+    constexpr const char* Ok = "UI/SaveNotice/Panel/OkButton";
+    Restart();
+    EXPECT_FALSE(robot.IsVisible(Notice)) << "nothing to tell";
+
+    Write("{\"version\": 1, \"deck\": [");
+    Restart();
+    robot.Step();
+    ASSERT_TRUE(robot.IsVisible(Notice));
+    EXPECT_NE(robot.LabelText(Notice).value_or("").find("saved game was damaged"), std::string::npos);
+    robot.Tap(Ok);
+    EXPECT_FALSE(robot.IsVisible(Notice));
+    Write("{\"version\": 1, \"deck\": [");
+    Restart();
+    robot.Step();
+    EXPECT_FALSE(robot.IsVisible(Notice)) << "told once in a run";
+    EXPECT_EQ(SetAside(), 2u);
+
+    // The squire screen saved; recruiting is the next step saved, into a file that cannot be made.
+    const auto squireSave = std::find_if(Saves().begin(), Saves().end(),
+                                         [](const WrittenSave& s) { return s.kind == "SquireSelect"; });
+    ASSERT_NE(squireSave, Saves().end());
+    Write(squireSave->text);
+    std::filesystem::create_directories(Platform::DurableFile::TempPathFor(File().Path()) / "in the way");
+    Restart();
+    robot.Tap(ContinueButton);
+    SceneTest::RecruitShownSquire(robot);
+    robot.WaitUntil("the notice", [&] { return robot.IsVisible(Notice); });
+    EXPECT_NE(robot.LabelText(Notice).value_or("").find("progress can't be saved"), std::string::npos);
+    EXPECT_EQ(robot.ShownScreen().find("TitleScreen"), std::string::npos) << "the game goes on";
+    robot.Tap(Ok);
+    EXPECT_FALSE(robot.IsVisible(Notice));
+}
+
+TEST(SaveTroubleTest, AFailedWriteIsToldAsThePlayerMeetsIt) {
+    using Platform::DurableFile::ErrnoText;
+    const std::pair<int, SaveTrouble> cases[] = {
+        {ENOSPC, SaveTrouble::DeviceFull}, {EDQUOT, SaveTrouble::DeviceFull}, {EROFS, SaveTrouble::ReadOnly},
+        {EACCES, SaveTrouble::ReadOnly},   {ENOENT, SaveTrouble::FolderGone}, {EEXIST, SaveTrouble::NotSaved}};
+    for (const auto& [err, trouble] : cases) {
+        const std::string error = "could not save the game to /d/game.json (cannot create /d/game.json.tmp: " +
+                                  ErrnoText(err) + ")";
+        EXPECT_EQ(TroubleOfWriteError(error), trouble) << error;
+        EXPECT_EQ(WordsFor(trouble).find("/d/"), std::string::npos) << "a player's words name no file";
+    }
 }
 
 TEST_F(ContinueTest, ANewGameOverASavedOneAsksFirst) {
