@@ -136,6 +136,21 @@ INSTANTIATE_TEST_SUITE_P(Stored, SettingsOpenTest,
                                            StoredCase{"both muted", true, true}),
                          [](const auto& info) { return std::to_string(info.index); });
 
+// The Hints switch is the stored preference when the settings open, whichever way it was left.
+TEST_F(SettingsTest, TheHintsSwitchShowsTheStoredPreferenceWhenTheSettingsOpen) {
+    for (const bool wanted : {false, true, false}) {
+        SCOPED_TRACE(wanted ? "hints wanted" : "hints turned off");
+        Platform::Preferences::SetInt("placement_hints", wanted);
+        Scene().Reload();
+        robot.Step(2);
+        robot.Tap(SettingsButton);
+        ASSERT_TRUE(PanelShown());
+        EXPECT_EQ(Toggle("UI/SettingsPanel/HintsToggle").IsOn(), wanted);
+        EXPECT_EQ(Stored("placement_hints"), wanted) << "opening the settings changes nothing stored";
+        robot.Tap("UI/SettingsPanel/DoneButton");
+    }
+}
+
 TEST_F(SettingsTest, MutesSurviveARestartWithTheSameDataDirectory) {
     TestSupport::TempDir data;
     Platform::Preferences::Open(data.Path());

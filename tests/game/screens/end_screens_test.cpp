@@ -341,6 +341,71 @@ TEST_F(EndScreensTest, TheCategoryTotalsReadInTheOrderTheyAreCounted) {
     EXPECT_LT(at[0].x, (panel[0].x + panel[2].x) / 2) << read[0] << " stands first, on the left";
 }
 
+// Game over with two and three players: on different totals the headline names the top scorer;
+// on equal top totals it says it is a tie and shows every tied player's portrait. Either way the
+// leaderboard runs from the highest total down.
+struct Table {
+    int players;
+    /// -1: every player lays both cards beside each other.
+    int leader;
+    /// Players on the top total, as these deals come out.
+    size_t tied;
+};
+void PrintTo(const Table& t, std::ostream* os) { *os << t.players << " players, leader " << t.leader; }
+
+class GameOverTables : public EndScreensTest, public ::testing::WithParamInterface<Table> {};
+
+TEST_P(GameOverTables, TheHeadlineNamesTheTopScorerOrTheTieAndTheLeaderboardRunsHighestFirst) {
+    const Table& c = GetParam();
+    PlayToScoring(c.players, nullptr, nullptr, c.leader);
+    for (int i = 0; i < c.players; ++i) {
+        ASSERT_TRUE(robot.WaitUntilInteractable("ScoringScreen/ContinueButton"));
+        robot.Tap("ScoringScreen/ContinueButton");
+        if (i < c.players - 1) {
+            ASSERT_TRUE(robot.WaitUntilInteractable("StartTurnScreen/StartTurnButton"));
+            robot.Tap("StartTurnScreen/StartTurnButton");
+        }
+    }
+    ASSERT_TRUE(robot.WaitForState(GameState::GameOver));
+    robot.Step(2);
+    std::vector<std::pair<int, const Bagwright::Data::Squire*>> table;
+    for (int p = 0; p < c.players; ++p) {
+        Bagwright::Data::Player& player = *Bagwright::BoardManager::Instance()->GetPlayer(p);
+        table.emplace_back(TotalOf(player), player.PrimarySquire());
+    }
+    std::stable_sort(table.begin(), table.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    const size_t tied = size_t(std::count_if(table.begin(), table.end(), [&](const auto& e) { return e.first == table[0].first; }));
+    ASSERT_EQ(tied, c.tied) << "the deal no longer gives the table it stands for";
+    const std::string headline = robot.LabelText("GameOverScreen/Banner/MainText").value_or("");
+    std::vector<const Platform::Image*> portraits;
+    for (const auto& image : GameOver().squireImages) {
+        if (image && image->GetGameObject().ActiveInHierarchy()) portraits.push_back(image.Get());
+    }
+    if (tied == 1) {
+        EXPECT_EQ(headline, table[0].second->Name() + " wins!");
+        EXPECT_EQ(portraits.size(), 1u);
+    } else {
+        EXPECT_EQ(headline, "It's a tie!");
+        EXPECT_EQ(portraits.size(), tied) << "a portrait for every tied player";
+    }
+    for (int line = 0; line < c.players; ++line) {
+        const std::string path = "GameOverScreen/Leaderboard/Lines/Line" + std::to_string(line + 1);
+        EXPECT_EQ(robot.LabelText(path),
+                  table[size_t(line)].second->Name() + ": " + std::to_string(table[size_t(line)].first))
+            << path;
+    }
+}
+
+// A leader gives one winner; all beside each other, two players of this deal tie.
+INSTANTIATE_TEST_SUITE_P(Tables, GameOverTables,
+                         ::testing::Values(Table{2, 1, 1}, Table{3, 2, 1}, Table{3, 0, 1}, Table{2, -1, 2},
+                                           Table{3, -1, 1}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.players) + "_players_" +
+                                    (info.param.leader < 0 ? std::string("level")
+                                                           : "leader_" + std::to_string(info.param.leader));
+                         });
+
 TEST_F(EndScreensTest, TheLeaderboardShowsWhatFitsWhenPlayersOutnumberItsLines) {
     PlayToScoring(3);
     for (int i = 0; i < 3; ++i) {

@@ -105,6 +105,23 @@ TEST_P(EitherPile, AMetOptionOpensTheLootAndTheStoryCoversTheEmptiedPile) {
     EXPECT_EQ(ActivePlayer(), 0);
 }
 
+// A pile with no card offers nothing to take, even with an option met: only the other answers.
+TEST_P(EitherPile, AnEmptyLootPileCannotBePressed) {
+    const int pile = GetParam().pile;
+    Game game = SoloGame();
+    (pile == 0 ? game.left : game.right).clear();
+    Start(game);
+    ASSERT_EQ(PileSize(pile), 0);
+    robot.Tap(Option2);
+    ASSERT_TRUE(robot.IsVisible("UI/StoryScreen/Option2/Selected"));
+    EXPECT_FALSE(robot.IsInteractable(PileButton(true, pile)));
+    EXPECT_TRUE(robot.IsInteractable(PileButton(true, 1 - pile)));
+    robot.Tap(PileButton(true, pile));
+    robot.Step(2);
+    EXPECT_EQ(State(), GameState::Story) << "an empty pile was taken from";
+    EXPECT_EQ(Selected(), nullptr);
+}
+
 TEST_P(EitherPile, APassTakesNothingAndTheStoryCoversTheChosenPile) {
     const int pile = GetParam().pile;
     Start(SoloGame());
