@@ -188,6 +188,34 @@ TEST_F(EndScreensTest, TheRevealShowsALabelPerScoredItemAndEndsOnTheScoresOwnTot
     EXPECT_FALSE(robot.IsVisible("GameOverScreen/Leaderboard/Lines/Line2"));
 }
 
+// At every frame of the reveal the running count is 0 or the sum of the labels shown so far: it
+// never runs ahead of what the player has seen, and it ends on the score itself.
+TEST_F(EndScreensTest, TheRunningCountIsTheSumOfTheLabelsShownSoFar) {
+    PlayToScoring(1);
+    Bagwright::Data::Player& player = Active();
+    ASSERT_FALSE(Scoring().TableauPoints().empty());
+    const auto shown = [](const Bagwright::UITableauPoint& point) {
+        const Pellmont::UI::GroupFader* fader = point.Fader.Get();
+        const Platform::UiGroup* group = fader ? fader->GetComponent<Platform::UiGroup>() : nullptr;
+        return fader && (fader->IsFading() || (group && group->Alpha() > 0));
+    };
+    int frames = 0, counted = 0;
+    for (; Scoring().Revealing() && frames < 60 * 60; ++frames) {
+        robot.Step();
+        if (!Scoring().Revealing()) break;
+        float sum = 0;
+        for (const auto& point : Scoring().TableauPoints()) {
+            if (point && shown(*point)) sum += point->PointValue;
+        }
+        const float count = Scoring().ScoreboardTotalPoints;
+        if (count != 0) ++counted;
+        ASSERT_TRUE(count == 0 || std::abs(count - sum) < 1e-3f)
+            << "frame " << frames << ": the count is " << count << " with labels of " << sum << " shown";
+    }
+    EXPECT_GT(counted, 0) << "the count never moved";
+    EXPECT_EQ(std::lround(Scoring().ScoreboardTotalPoints), TotalOf(player));
+}
+
 TEST_F(EndScreensTest, ContinueDuringARevealStopsItBeforeTheNextPlayersTotal) {
     PlayToScoring(2);
     robot.Step(40);  // the first player's reveal is under way
