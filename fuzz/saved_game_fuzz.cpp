@@ -26,6 +26,9 @@ const Bagwright::ContentSet& Shipped() {
     return *content;
 }
 
+// Loaded after each game, so its objects never outlive what they use when the run ends.
+constexpr const char* Cleared = "Cleared";
+
 // One scene for the whole run, as the simulator keeps one for all its games.
 struct Table {
     Table() {
@@ -33,10 +36,12 @@ struct Table {
         content = Bagwright::ResolveGameScene(Shipped(), Bagwright::GameSceneNames{}, missing);
         if (!missing.empty()) std::abort();
         Bagwright::RegisterGameScene(scene, content);
+        scene.Register(Cleared, [](Platform::Scene&) {});
         // A first game scene and frame here: whatever they set up for good is made before the
         // table is, and so outlives the scene when the run ends.
         if (!scene.LoadNow(Bagwright::GameSceneName)) std::abort();
         loop.RunFrame(1.0f / 60.0f);
+        scene.LoadNow(Cleared);
     }
     Bagwright::GameSceneContent content;
     Platform::MediaServices media{std::filesystem::path(PM_SOURCE_DIR) / "content"};
@@ -61,6 +66,7 @@ void ContinueGame(const Bagwright::Save::SavedGame& game, const Bagwright::Save:
     setup.resume = &game;
     setup.resolved = &resolved;
     Bagwright::PlayGame(table.scene, table.loop, setup);
+    table.scene.LoadNow(Cleared);
 }
 
 }  // namespace
