@@ -82,6 +82,16 @@ protected:
         robot.Drag(Screen(from), Screen({world.x, world.y, from.z}));
         robot.WaitUntil("the card at rest", [&] { return glm::vec2(At(card)) == world; });
     }
+    // Lays the first starting card where it was dealt; the second is then held (null when the
+    // first could not be laid).
+    Card* LayTheFirstStartingCard() {
+        Card* first = Held();
+        if (!first || !robot.WaitUntilInteractable(Panel(*first, "ConfirmButton"))) return nullptr;
+        robot.Tap(Panel(*first, "ConfirmButton"));
+        robot.Step(5);
+        Card* second = Held();
+        return second != first ? second : nullptr;
+    }
     bool Shown(const std::string& path) {
         const Platform::GameObject* o = robot.Find(path);
         return o && o->ActiveInHierarchy();
@@ -252,11 +262,7 @@ TEST_F(TableauScreenTest, ConfirmTurnsOnATenthOfASecondAfterTheCardComesToRest) 
 TEST_F(TableauScreenTest, ACardRestingOnARefusedSpotLeavesItsRefusalAlone) {
     StartGame();
     Card* first = Held();
-    ASSERT_NE(first, nullptr);
-    ASSERT_TRUE(robot.WaitUntilInteractable(Panel(*first, "ConfirmButton")));
-    robot.Tap(Panel(*first, "ConfirmButton"));
-    robot.Step(5);
-    Card* second = Held();
+    Card* second = LayTheFirstStartingCard();
     ASSERT_NE(second, nullptr);
     // Two columns over, as far as the table reaches: the pose is refused.
     DragCardTo(*second, glm::vec2(At(*first)) + glm::vec2(2, 0));
@@ -301,12 +307,7 @@ TEST_F(TableauScreenTest, DraggingEmptyTablePansAndTheWheelZooms) {
 // the item it marks.
 TEST_F(TableauScreenTest, TheDoubleBadgeStaysUprightAsTheCardTurns) {
     StartGame();
-    Card* first = Held();
-    ASSERT_NE(first, nullptr);
-    ASSERT_TRUE(robot.WaitUntilInteractable(Panel(*first, "ConfirmButton")));
-    robot.Tap(Panel(*first, "ConfirmButton"));
-    robot.Step(5);
-    Card* card = Held();
+    Card* card = LayTheFirstStartingCard();
     ASSERT_NE(card, nullptr);
     std::vector<Bagwright::KeepUpright*> upright;
     card->GetGameObject().GetComponentsInChildren<Bagwright::KeepUpright>(upright, true);
@@ -338,12 +339,7 @@ TEST_F(TableauScreenTest, TheFirstTimeTheDotsShowALineSaysWhatTheyAre) {
             robot.Step(2);
         }
         StartGame();
-        Card* card = Held();
-        ASSERT_NE(card, nullptr);
-        ASSERT_TRUE(robot.WaitUntilInteractable(Panel(*card, "ConfirmButton")));
-        robot.Tap(Panel(*card, "ConfirmButton"));
-        robot.Step(5);
-        Card* second = Held();
+        Card* second = LayTheFirstStartingCard();
         ASSERT_NE(second, nullptr);
         EXPECT_FALSE(robot.IsVisible(tip)) << "no dots yet";
         // Under the first card, in whichever turn has room there.
