@@ -40,7 +40,8 @@ WindowRun RunInWindow(const WindowSettings& settings, MediaServices& media, Fram
     if (!window) return WindowRun::NoWindow;
     if (start && !start()) return WindowRun::StartFailed;
     // The page owns the run from here on: it ends with the page, so it is never freed.
-    PageRun* run = new PageRun{std::move(window), loop, settings.afterDraw, {}, SDL_GetPerformanceCounter()};
+    PageRun* run = std::make_unique<PageRun>(
+        PageRun{std::move(window), loop, settings.afterDraw, {}, SDL_GetPerformanceCounter()}).release();
     run->input.SetMouseAsTouch(true);
     loop.pollInput = [run] {
         run->window->PumpEvents(run->input);
