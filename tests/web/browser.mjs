@@ -126,3 +126,16 @@ export class Browser {
     await this.closed;
   }
 }
+
+/** Plays an autoplay address in real time until the page shows its final scores; the status lines. */
+export async function playInPage(url, profile) {
+  const browser = new Browser(profile);
+  try {
+    await browser.open(url);
+    const status = await browser.waitFor("(() => { const s = document.getElementById('status').textContent;" +
+      " return s.includes('final scores: ') && s; })()", `final scores from ${url}`, 600000);
+    return status.split('\n').filter((l) => l);
+  } finally {
+    await browser.close();
+  }
+}

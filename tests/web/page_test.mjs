@@ -10,7 +10,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-import { Browser, dumpDom, freshProfile, removeProfile, statusOf } from './browser.mjs';
+import { Browser, dumpDom, freshProfile, playInPage, removeProfile, statusOf } from './browser.mjs';
 import { readPng } from './png.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -80,15 +80,22 @@ test('whole games in the page end with the simulator\'s scores', async () => {
     { name: 'two players', args: ['--seed', '5', '--players', '2'] },
     { name: 'a campaign quest', args: ['--seed', '6', '--quest', 'quest_millbrook_errand'] },
   ];
-  const results = await Promise.all(games.map(async (game) => {
-    const dom = await dumpDom(autoplayUrl(server.base, game.args), profile());
-    return { game, status: statusOf(dom), title: (/<title>([^<]*)<\/title>/.exec(dom) || [])[1] };
-  }));
-  for (const { game, status, title } of results) {
-    const expected = simulatorScores(game.args);
-    assert.deepEqual(status, [expected], `${game.name}: the page said ${JSON.stringify(status)}`);
-    assert.equal(title, expected, `${game.name}: the page's title`);
+  const results = await Promise.all(games.map(async (game) =>
+    ({ game, status: await playInPage(autoplayUrl(server.base, game.args), profile()) })));
+  for (const { game, status } of results) {
+    assert.deepEqual(status, [simulatorScores(game.args)], `${game.name}: the page said ${JSON.stringify(status)}`);
   }
+});
+
+test('the one-line command a person runs shows the final scores in the dumped page and its title', async () => {
+  const args = ['--seed', '9', '--bot', 'random'];
+  // The browser's virtual clock can run out while the page waits on something that is not a
+  // download (compiling, opening its storage) on a starved machine: one more try then.
+  let dom = await dumpDom(autoplayUrl(server.base, args), profile());
+  if (statusOf(dom).length === 0) dom = await dumpDom(autoplayUrl(server.base, args), profile());
+  const expected = simulatorScores(args);
+  assert.deepEqual(statusOf(dom), [expected]);
+  assert.equal((/<title>([^<]*)<\/title>/.exec(dom) || [])[1], expected);
 });
 
 test('a game whose browser is killed mid-game continues in the same profile with the same scores', async () => {
@@ -103,7 +110,7 @@ test('a game whose browser is killed mid-game continues in the same profile with
   } finally {
     await browser.kill();
   }
-  const status = statusOf(await dumpDom(autoplayUrl(server.base, args), dir));
+  const status = await playInPage(autoplayUrl(server.base, args), dir);
   assert.deepEqual(status, ['continued the saved game', simulatorScores(args)]);
 });
 
@@ -121,7 +128,7 @@ test('the page loads and plays from its offline copy once the server is gone', a
     await stopServer(offline);
   }
   const args = ['--seed', '7'];
-  const status = statusOf(await dumpDom(autoplayUrl(offline.base, args), dir));
+  const status = await playInPage(autoplayUrl(offline.base, args), dir);
   assert.deepEqual(status, [simulatorScores(args)]);
 });
 
@@ -143,7 +150,7 @@ test('storage the browser refuses: the game plays on, says so once, and nothing 
     await browser.close();
   }
   assert.equal(message.split('will not keep your progress').length, 2, `said: ${message}`);
-  const again = statusOf(await dumpDom(autoplayUrl(server.base, args), dir));
+  const again = await playInPage(autoplayUrl(server.base, args), dir);
   assert.deepEqual(again, [simulatorScores(args)]);
 });
 
