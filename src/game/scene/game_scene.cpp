@@ -11,6 +11,7 @@
 #include "game/flow/score_manager.h"
 #include "game/flow/turn_manager.h"
 #include "game/save/game_saver.h"
+#include "game/save/save_notice.h"
 #include "game/scene/coach_builder.h"
 #include "game/scene/scene_style.h"
 #include "game/screens/ui_screens_manager.h"
@@ -111,6 +112,8 @@ void BuildGameScene(Platform::Scene& scene, const GameSceneContent& content) {
     AchievementManager& achievements = managers.AddComponent<AchievementManager>();
     for (const Data::Squire* squire : content.teamEffort) achievements.teamEffortSquires.emplace_back(squire);
     managers.AddComponent<GameSaver>();
+    // Before the title, which reports a save it sets aside as it is first shown.
+    if (!SaveTroubles::Instance()) scene.CreateObject("SaveTroubles").AddComponent<SaveTroubles>();
 
     // The screens are wired before the construction scope closes, so the managers find them
     // when they initialise.

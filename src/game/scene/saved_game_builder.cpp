@@ -81,7 +81,6 @@ SavedGameOffer& AddSavedGameOffer(SceneBuild& build, Platform::GameObject& title
     offer.continueTop = bottom + Style::WideButton.y;
     offer.confirmPanel = &BuildQuestion(build, ref);
     BuildNotice(build);
-    if (!SaveTroubles::Instance()) build.scene.CreateObject("SaveTroubles").AddComponent<SaveTroubles>();
     return offer;
 }
 

@@ -149,6 +149,10 @@ TEST_F(ContinueTest, ThePlayerIsToldOnceOfASaveSetAsideAndOfProgressNotKept) {
     Restart();
     EXPECT_FALSE(robot.IsVisible(Notice)) << "nothing to tell";
 
+    // As at a fresh start of the program: nothing is kept yet from a scene before.
+    ASSERT_NE(SaveTroubles::Instance(), nullptr);
+    Platform::Destroy(SaveTroubles::Instance()->GetGameObject());
+    robot.Step();
     Write("{\"version\": 1, \"deck\": [");
     Restart();
     robot.Step();
