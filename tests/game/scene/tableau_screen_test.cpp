@@ -632,7 +632,9 @@ TEST_P(PanelInViewTest, TheHeldCardsControlsStayInTheViewAtEveryEdge) {
             const ScreenBox seen = CardBox(*card), view = View();
             const bool fits = seen.high.x - seen.low.x <= view.high.x - view.low.x &&
                               seen.high.y - seen.low.y <= view.high.y - view.low.y;
-            if (fits) EXPECT_TRUE(seen.Inside(view)) << where << ": the card was left partly out of sight";
+            if (fits) {
+                EXPECT_TRUE(seen.Inside(view)) << where << ": the card was left partly out of sight";
+            }
             SavePicture("panel-" + std::string(GetParam().name) + "-" + edge.name + (close ? "-close" : ""));
         }
         if (close) break;

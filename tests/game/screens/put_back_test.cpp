@@ -103,8 +103,9 @@ TEST_F(PutBackTest, ACardPutBackCanBeTakenAgain) {
     EXPECT_EQ(PileSize(0), 0);
     const std::string refusal = Selected()->GetGameObject().GetName() + "/PlacementPanel/Refusal/Text";
     robot.Step(30);
-    if (robot.IsVisible(refusal))
+    if (robot.IsVisible(refusal)) {
         EXPECT_NE(robot.LabelText(refusal), std::string(Bagwright::UICardPlacement::NoRoomText));
+    }
 }
 
 }  // namespace

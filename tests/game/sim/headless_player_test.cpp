@@ -241,7 +241,9 @@ TEST(HeadlessPlayer, TellsForcedPassesFromChosenOnes) {
         EXPECT_EQ(r.bot.forcedPasses, c.forced < 0 ? r.bot.passes : c.forced);
         EXPECT_EQ(r.bot.noOptionPasses, c.noOption);
         EXPECT_EQ(r.bot.passes - r.bot.forcedPasses, c.chosen);
-        if (c.forced < 0) EXPECT_GT(r.bot.lootTaken, 0);
+        if (c.forced < 0) {
+            EXPECT_GT(r.bot.lootTaken, 0);
+        }
     }
 }
 
