@@ -7,6 +7,8 @@
 #include "game/save/game_capture.h"
 #include "game/save/game_restore.h"
 #include "game/save/saved_game_json.h"
+#include "game/data/story.h"
+#include "game/tableau/card_placement.h"
 #include "platform/storage/preferences.h"
 #include "save_game_fixture.h"
 
@@ -115,6 +117,46 @@ TEST(SaveRestoreCountTest, AGameThatReachesItsEndAgainIsCountedOnce) {
     ASSERT_TRUE(fixture.Continue(solo, saves.front().text, error, true).finished) << error;
     EXPECT_EQ(Platform::Preferences::GetInt("solocount", 0), 1) << "a game continued from its start is the same game";
     Platform::Preferences::OpenInMemory();
+}
+
+// Pass leaves the option the player chose as the active requirement, so the save in the next
+// step holds it. Held against the items the game excluded, not against a capture of the restore.
+TEST(SaveRestoreRequirementTest, ASaveMadeAfterPassWithAnActiveRequirementKeepsItsExcludedItems) {
+    SaveGameFixture fixture;
+    const SaveMode solo{"solo", 1, false, nullptr, 11};
+    std::vector<WrittenSave> saves;
+    ASSERT_TRUE(fixture.Play(solo, &saves).finished);
+    const WrittenSave* afterPass = nullptr;
+    for (const WrittenSave& save : saves) {
+        if (save.kind == "DrawNextStory" && !afterPass) afterPass = &save;
+    }
+    ASSERT_NE(afterPass, nullptr);
+    const Data::ItemRequirement* chosen = nullptr;
+    for (const Data::Story* story : fixture.Content().content->All<Data::Story>()) {
+        for (const Data::ItemRequirement& r : story->Requirements()) {
+            if (!chosen && !r.ExcludingItems().empty()) chosen = &r;
+        }
+    }
+    ASSERT_NE(chosen, nullptr) << "the shipped content has no option that excludes an item";
+    std::vector<std::string> excluded;
+    for (const auto& item : chosen->ExcludingItems()) excluded.push_back(item->GetName());
+
+    std::string error;
+    ASSERT_TRUE(fixture.Restore(afterPass->text, error)) << error;
+    CardPlacement::Instance()->ClearActiveRequirement();
+    CardPlacement::Instance()->SetActiveRequirement(*chosen);
+    const std::optional<Save::SavedGame> captured = Save::CaptureGame();
+    ASSERT_TRUE(captured.has_value());
+    ASSERT_TRUE(fixture.Restore(Save::WriteSavedGameJson(*captured), error)) << error;
+
+    const Data::ItemRequirement* restored = CardPlacement::Instance()->ActiveRequirement();
+    ASSERT_NE(restored, nullptr) << "the active requirement was lost";
+    std::vector<std::string> kept;
+    for (const auto& item : restored->ExcludingItems()) kept.push_back(item->GetName());
+    EXPECT_EQ(kept, excluded);
+    EXPECT_EQ(restored->Type(), chosen->Type());
+    EXPECT_EQ(restored->Amount(), chosen->Amount());
+    EXPECT_EQ(restored->Including(), chosen->Including());
 }
 
 TEST(QuarterTurnsTest, ReadsBackEveryTurn) {
