@@ -3,6 +3,7 @@
 // confirming again, ending the turn; panning the table and zooming with the wheel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -27,8 +28,13 @@
 #include "game/screens/ui_hints_tip.h"
 #include "game/tableau/camera_pan_input.h"
 #include "game/tableau/card.h"
+#include "game/tableau/card_grid.h"
+#include "game/tableau/card_placement.h"
 #include "game/tableau/card_orientation.h"
+#include "game/tableau/clamp_position.h"
+#include "game/tableau/inventory_order.h"
 #include "game/tableau/keep_upright.h"
+#include "game/tableau/placement_rule.h"
 #include "game/tableau/placement_hints.h"
 #include "game/tableau/selection_manager.h"
 #include "platform/backend/render/offscreen_renderer.h"
@@ -219,6 +225,141 @@ TEST_F(TableauScreenTest, TurnLayerConfirmUnlockConfirmAndEndTheTurn) {
     EXPECT_EQ(items, 4);
     EXPECT_EQ(junk, 2);
     EXPECT_EQ(score.Total(), 2);
+}
+
+// The marks are exactly the lattice points within the table where the rules would take the
+// held card as it is turned and layered now: asked of the rules point by point over a span
+// wider than the table, kept where the table lets the card rest.
+TEST_F(TableauScreenTest, TheMarksAreExactlyTheLegalPointsTheRulesAllow) {
+    StartGame();
+    Card* first = Held();
+    ASSERT_NE(first, nullptr);
+    // The first card in the table's top right corner: the second then fits along the top row
+    // and the right edge.
+    glm::vec2 tableLow, tableHigh;
+    first->GetComponent<Bagwright::ClampPosition>()->AllowedRange(tableLow, tableHigh);
+    DragCardTo(*first, tableHigh);
+    Card* second = LayTheFirstStartingCard();
+    ASSERT_NE(second, nullptr);
+    const Bagwright::PlacementHints* hints = Scene().FindObjectOfType<Bagwright::PlacementHints>();
+    ASSERT_NE(hints, nullptr);
+    Bagwright::CardPlacement& rules = *Bagwright::CardPlacement::Instance();
+    const Bagwright::Data::Player& player = *Bagwright::TurnManager::Instance()->ActivePlayer();
+    const auto* grid = second->GetComponent<Bagwright::CardGrid>();
+    const auto* clamp = second->GetComponent<Bagwright::ClampPosition>();
+    ASSERT_TRUE(grid && clamp) << "the screen's table is bounded";
+
+    // Every legal point, walked without the search: whole cells a little past each side.
+    auto legalPoints = [&] {
+        glm::vec2 low, high;
+        clamp->AllowedRange(low, high);
+        const float pitch = grid->Pitch();
+        const glm::vec2 shift = grid->Offset * pitch;
+        Platform::Transform& t = second->GetTransform();
+        const glm::vec3 home = t.Position();
+        std::vector<glm::vec2> legal;
+        const int fromX = int(std::floor((low.x - shift.x) / pitch)) - 2, toX = int(std::ceil((high.x - shift.x) / pitch)) + 2;
+        const int fromY = int(std::floor((low.y - shift.y) / pitch)) - 2, toY = int(std::ceil((high.y - shift.y) / pitch)) + 2;
+        for (int y = fromY; y <= toY; ++y) {
+            for (int x = fromX; x <= toX; ++x) {
+                const glm::vec2 p = glm::vec2(float(x), float(y)) * pitch + shift;
+                const bool onTable = p.x >= low.x - 1e-3f && p.x <= high.x + 1e-3f && p.y >= low.y - 1e-3f && p.y <= high.y + 1e-3f;
+                if (!onTable) continue;
+                t.SetPosition({p.x, p.y, home.z});
+                if (rules.Check(*second, player) == Bagwright::PlacementRule::None) legal.push_back(p);
+            }
+        }
+        t.SetPosition(home);
+        return std::pair{legal, std::pair{low, high}};
+    };
+    auto sorted = [](std::vector<glm::vec2> v) {
+        for (glm::vec2& p : v) p = glm::round(p * 1000.0f) / 1000.0f;
+        std::sort(v.begin(), v.end(), [](glm::vec2 a, glm::vec2 b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+        return v;
+    };
+
+    struct Pose {
+        const char* name;
+        const char* button;  // tapped before the card is held; null: as dealt
+    };
+    const Pose poses[] = {{"as dealt", nullptr}, {"turned", "RotateCWButton"}, {"buried", "LayerDownButton"}};
+    bool top = false, right = false;
+    for (const Pose& pose : poses) {
+        SCOPED_TRACE(pose.name);
+        if (pose.button) {
+            ASSERT_TRUE(robot.WaitUntilInteractable(Panel(*second, pose.button)));
+            robot.Tap(Panel(*second, pose.button));
+            robot.Step(30);
+        }
+        robot.Press(Screen(At(*second)));
+        robot.Step(2);
+        robot.Release(Screen(At(*second)));
+        robot.Step();
+        ASSERT_EQ(Held(), second);
+        const auto [legal, range] = legalPoints();
+        const auto [low, high] = range;
+        const float pitch = grid->Pitch();
+        for (glm::vec2 p : legal) {
+            top |= p.y > high.y - pitch;
+            right |= p.x > high.x - pitch;
+        }
+        const std::vector<glm::vec2> want = sorted(legal), shown = sorted(hints->Spots());
+        EXPECT_EQ(shown.size(), want.size());
+        for (glm::vec2 p : want) {
+            EXPECT_TRUE(std::find(shown.begin(), shown.end(), p) != shown.end()) << "no mark at legal " << p.x << "," << p.y;
+        }
+        for (glm::vec2 p : shown) {
+            EXPECT_TRUE(std::find(want.begin(), want.end(), p) != want.end()) << "a mark at refused " << p.x << "," << p.y;
+        }
+    }
+    EXPECT_TRUE(top && right) << "the fixture lost its legal points on the top row and the right edge";
+}
+
+// The layer buttons only where a layer can be chosen: never for the first starting card, for
+// the second both, each pressable only while it would move the card (Up not on the top layer,
+// Down not at the bottom), and a press on the greyed one leaves the layer alone.
+TEST_F(TableauScreenTest, TheLayerButtonsArePressableOnlyWhereTheyMoveTheCard) {
+    StartGame();
+    Card* first = Held();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(robot.WaitUntilInteractable(Panel(*first, "ConfirmButton")));
+    EXPECT_FALSE(robot.IsVisible(Panel(*first, "LayerUpButton")));
+    EXPECT_FALSE(robot.IsVisible(Panel(*first, "LayerDownButton")));
+    Card* second = LayTheFirstStartingCard();
+    ASSERT_NE(second, nullptr);
+    robot.Step(30);
+    const std::string up = Panel(*second, "LayerUpButton"), down = Panel(*second, "LayerDownButton");
+    ASSERT_TRUE(robot.IsVisible(up));
+    ASSERT_TRUE(robot.IsVisible(down));
+    const auto* orientation = second->GetComponent<Bagwright::CardOrientation>();
+    const Bagwright::InventoryOrder* order = orientation->FindOrder();
+    ASSERT_NE(order, nullptr);
+    const int topLayer = order->Layers() - 1;
+    ASSERT_GT(topLayer, 0);
+
+    struct Step {
+        const char* tap;  // null: as dealt
+        int layer;
+        bool upPressable, downPressable;
+    };
+    const Step steps[] = {
+        {nullptr, topLayer, false, true},
+        {"LayerUpButton", topLayer, false, true},  // greyed on the top layer: nothing happens
+        {"LayerDownButton", 0, true, false},
+        {"LayerDownButton", 0, true, false},  // greyed at the bottom
+        {"LayerUpButton", topLayer, false, true},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        const Step& step = steps[i];
+        SCOPED_TRACE(std::string("step ") + std::to_string(i) + (step.tap ? std::string(" after ") + step.tap : ""));
+        if (step.tap) {
+            robot.Tap(Panel(*second, step.tap));
+            robot.Step(5);
+        }
+        EXPECT_EQ(orientation->Layer(), step.layer);
+        EXPECT_EQ(robot.IsInteractable(up), step.upPressable);
+        EXPECT_EQ(robot.IsInteractable(down), step.downPressable);
+    }
 }
 
 // Confirm waits only the panel's short look at a card at rest, not for a spring to crawl the
