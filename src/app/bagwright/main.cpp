@@ -17,6 +17,7 @@
 #include "game/data/shared_audio_clip.h"
 #include "game/flow/game_deal.h"
 #include "game/scene/game_scene.h"
+#include "platform/backend/render/svg_picture.h"
 #include "platform/backend/sdl/sdl_audio_device.h"
 #include "platform/log/log.h"
 #include "platform/loop/random.h"
@@ -58,7 +59,9 @@ int main(int argc, char** argv) {
         options.contentDir = found->string();
     }
     if (options.checkContent) {
-        int code = Bagwright::CheckContent(options.contentDir, std::cerr, Bagwright::GameScenePictures());
+        // Every picture is decoded here, as the renderer would, so a file it cannot draw is a mistake.
+        int code = Bagwright::CheckContent(options.contentDir, std::cerr, Bagwright::GameScenePictures(), {},
+                                           Platform::CheckSvgPicture);
         if (code == 0) std::cout << "bagwright: the content in " << options.contentDir << " is good\n";
         return code;
     }

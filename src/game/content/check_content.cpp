@@ -31,11 +31,12 @@ std::vector<std::string> Lines(const std::vector<ContentError>& errors) {
 }
 
 // A folder that is not there is one mistake, not one per picture.
-ContentLoadResult LoadWithPictures(const std::filesystem::path& dir, const std::vector<std::string>& pictures) {
-    ContentLoadResult result = LoadContent(dir);
+ContentLoadResult LoadWithPictures(const std::filesystem::path& dir, const std::vector<std::string>& pictures,
+                                   const PictureDecoder& decode = {}) {
+    ContentLoadResult result = LoadContent(dir, decode);
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) return result;
-    std::vector<ContentError> missing = CheckPictures(dir, pictures, "the game");
+    std::vector<ContentError> missing = CheckPictures(dir, pictures, "the game", decode);
     if (missing.empty()) return result;
     result.Errors.insert(result.Errors.end(), missing.begin(), missing.end());
     result.Content.reset();
@@ -82,8 +83,8 @@ std::vector<std::string> GameSceneMistakes(const ContentSet& content, const Game
 }
 
 int CheckContent(const std::filesystem::path& dir, std::ostream& errors, const std::vector<std::string>& pictures,
-                 const GameSceneNames& names) {
-    const ContentLoadResult result = LoadWithPictures(dir, pictures);
+                 const GameSceneNames& names, const PictureDecoder& decode) {
+    const ContentLoadResult result = LoadWithPictures(dir, pictures, decode);
     if (!result.Ok()) {
         Report(dir, Lines(result.Errors), errors);
         return 1;

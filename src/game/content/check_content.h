@@ -22,10 +22,10 @@ std::vector<std::string> GameSceneMistakes(const ContentSet& content, const Game
 
 /// Loads `dir`, then asks of it what the game scene built with `names` asks, and prints every
 /// mistake, one per line, to `errors`; a missing one of `pictures` (content paths the game's
-/// code draws) is a mistake too. Returns the process exit code: 0 when the game can run on
-/// the content, 1 when it cannot.
+/// code draws) is a mistake too, and with `decode` so is every picture that does not decode.
+/// Returns the process exit code: 0 when the game can run on the content, 1 when it cannot.
 int CheckContent(const std::filesystem::path& dir, std::ostream& errors, const std::vector<std::string>& pictures = {},
-                 const GameSceneNames& names = {});
+                 const GameSceneNames& names = {}, const PictureDecoder& decode = {});
 
 /// Loads `dir` for the game. On any mistake prints them all to `errors` (as CheckContent does)
 /// and returns null: the game must then stop with a non-zero exit rather than run on part of

@@ -58,8 +58,8 @@ void ReadRecord(LoadState& load, const ContentFile& file, const std::string& nam
 
 }  // namespace
 
-ContentLoadResult LoadContent(const std::filesystem::path& dir) {
-    LoadState load(dir);
+ContentLoadResult LoadContent(const std::filesystem::path& dir, const PictureDecoder& decode) {
+    LoadState load(dir, decode);
     const std::vector<ContentFile> files = ReadContentFiles(dir, load.Errors);
     // Kind by kind, so every reference meets a record that is already complete.
     for (const RecordKind& kind : RecordKinds()) {

@@ -8,6 +8,7 @@
 
 #include "game/content/content_error.h"
 #include "game/content/content_set.h"
+#include "game/content/picture_check.h"
 
 namespace Bagwright {
 
@@ -20,7 +21,8 @@ struct ContentLoadResult {
     bool Ok() const { return Content != nullptr; }
 };
 
-/// Reads every content file under `dir` (items.json, cards.json, ... in any sub-folder).
-ContentLoadResult LoadContent(const std::filesystem::path& dir);
+/// Reads every content file under `dir` (items.json, cards.json, ... in any sub-folder); with
+/// `decode`, every picture a record names is decoded as it is read.
+ContentLoadResult LoadContent(const std::filesystem::path& dir, const PictureDecoder& decode = {});
 
 }  // namespace Bagwright

@@ -5,14 +5,19 @@
 namespace Bagwright {
 
 std::vector<ContentError> CheckPictures(const std::filesystem::path& dir, const std::vector<std::string>& pictures,
-                                        const std::string& namedBy) {
+                                        const std::string& namedBy, const PictureDecoder& decode) {
     std::vector<ContentError> errors;
     for (const std::string& picture : pictures) {
         std::error_code ec;
-        if (!picture.empty() && std::filesystem::is_regular_file(dir / picture, ec)) continue;
         ContentError error;
         error.File = (dir / picture).generic_string();
-        error.Message = "expected a picture that " + namedBy + " draws, found no such file";
+        if (!picture.empty() && std::filesystem::is_regular_file(dir / picture, ec)) {
+            const std::string why = decode ? decode(dir / picture) : std::string();
+            if (why.empty()) continue;
+            error.Message = std::string("expected ") + ExpectedPicture + ", drawn by " + namedBy + ", found " + why;
+        } else {
+            error.Message = "expected a picture that " + namedBy + " draws, found no such file";
+        }
         errors.push_back(std::move(error));
     }
     return errors;

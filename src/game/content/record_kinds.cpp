@@ -53,7 +53,7 @@ Record ReadItem(ObjectReader& r, const std::string& name) {
     f.DisplayName = r.Optional("displayName", f.DisplayName, ShortText);
     f.Type = r.Required("type", ItemTypeName);
     f.Bounds = r.Required("bounds", ListValue<RectValue>{{}, 1, 64});
-    f.Image = r.Optional("image", f.Image, PathValue{});
+    f.Image = r.Optional("image", f.Image, PathValue{true});
     f.TileCount = r.Optional("tileCount", f.TileCount, IntValue{0, 100});
     f.MayBeCovered = r.Optional("mayBeCovered", f.MayBeCovered, BoolValue{});
     return std::make_unique<Item>(name, std::move(f));
@@ -212,7 +212,7 @@ Record ReadJunkRule(ObjectReader& r, const std::string& name) {
     if (!kind) return nullptr;
     JunkRule::Fields rule;
     rule.FlavorText = r.Optional("flavorText", rule.FlavorText, LongText);
-    rule.Images = r.Optional("images", rule.Images, ListValue<PathValue>{{}, 0, 16});
+    rule.Images = r.Optional("images", rule.Images, ListValue<PathValue>{{true}, 0, 16});
     const ListValue<ReferenceValue<Item>> matching{ItemName, 1, 1000};
     switch (*kind) {
         case 0: {
@@ -278,8 +278,8 @@ Record ReadSquire(ObjectReader& r, const std::string& name) {
     f.FlavorText = r.Optional("flavorText", f.FlavorText, LongText);
     f.HiredPrefPrefix = r.Optional("hiredPrefPrefix", f.HiredPrefPrefix, ShortText);
     f.HiredAchievementID = r.Required("hiredAchievementID", Label);
-    f.Image = r.Optional("image", f.Image, PathValue{});
-    f.BadgeImage = r.Optional("badgeImage", f.BadgeImage, PathValue{});
+    f.Image = r.Optional("image", f.Image, PathValue{true});
+    f.BadgeImage = r.Optional("badgeImage", f.BadgeImage, PathValue{true});
     f.LootBonus = r.Required("lootBonus", ObjectOf<LootBonus>("a loot bonus {type, bonus}", ReadLootBonus));
     f.JunkRules = r.Optional("junkRules", f.JunkRules, ListValue<ReferenceValue<JunkRule>>{{"a junk rule"}, 0, 16});
     auto bonus = ObjectOf<AdjacentItemBonus>("an adjacency bonus {item1, type1, item2, type2, bonus}", ReadAdjacentBonus);
@@ -323,7 +323,7 @@ std::optional<Quest::Fields> ReadQuestFields(ObjectReader& r) {
     auto sprite = ObjectOf<MedalSprite>("a medal and a picture {medal, sprite}", [](ObjectReader& m) {
         MedalSprite entry;
         entry.Medal = m.Required("medal", AnyMedal);
-        entry.Sprite = m.Required("sprite", PathValue{});
+        entry.Sprite = m.Required("sprite", PathValue{true});
         return std::optional<MedalSprite>(std::move(entry));
     });
     f.MedalSprites = r.Optional("medalSprites", f.MedalSprites, ListValue<decltype(sprite)>{sprite, 0, 4});

@@ -176,6 +176,13 @@ std::optional<std::string> PathValue::Read(const Json& value, const Field& field
         field.Fail(Expected(), Quote(text) + ", which does not exist");
         return std::nullopt;
     }
+    if (Picture && field.Record().Load().DecodePicture) {
+        const std::string why = field.Record().Load().DecodePicture(field.Record().Load().Directory / path);
+        if (!why.empty()) {
+            field.Fail(ExpectedPicture, Quote(text) + ", " + why);
+            return std::nullopt;
+        }
+    }
     return path.generic_string();
 }
 

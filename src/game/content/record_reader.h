@@ -15,6 +15,7 @@
 
 #include "game/content/content_error.h"
 #include "game/content/content_set.h"
+#include "game/content/picture_check.h"
 #include "game/data/cell.h"
 #include "platform/scene/data_asset.h"
 #include "platform/scene/enum_names.h"
@@ -42,9 +43,11 @@ private:
 
 /// What one load shares: the errors, the index, the set records go into, the folder.
 struct LoadState {
-    explicit LoadState(std::filesystem::path dir) : Directory(dir), Set(std::make_unique<ContentSet>(dir)) {}
+    explicit LoadState(std::filesystem::path dir, PictureDecoder decode = {})
+        : Directory(dir), DecodePicture(std::move(decode)), Set(std::make_unique<ContentSet>(dir)) {}
 
     std::filesystem::path Directory;
+    PictureDecoder DecodePicture;
     std::vector<ContentError> Errors;
     ContentIndex Index;
     std::unique_ptr<ContentSet> Set;
@@ -130,9 +133,11 @@ struct TextValue {
     std::optional<std::string> Read(const Json& value, const Field& field) const;
 };
 
-/// The path of an existing file inside the content folder, such as "art/sword.svg".
+/// The path of an existing file inside the content folder, such as "art/sword.svg". A picture
+/// is decoded too when the load was given a decoder.
 struct PathValue {
     using Value = std::string;
+    bool Picture = false;
     std::string Expected() const { return "the path of a file inside the content folder"; }
     std::optional<std::string> Read(const Json& value, const Field& field) const;
 };
