@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -35,7 +36,8 @@ glm::vec2 ClampInto(glm::vec2 p, glm::vec2 size, const PanelBox& view) {
 
 struct Placer {
     const PanelLayoutAsk& ask;
-    std::vector<PanelBox> taken;
+    PanelLayoutScratch& room;
+    std::vector<PanelBox>& taken = room.taken;
 
     // A button off the card wins unless the nearest free place off it is this much further
     // than one on it; the note, which would hide the card's items, goes over it only when
@@ -52,8 +54,10 @@ struct Placer {
 
     // The cheapest free centre for a box of `size` that would rather sit at `home`: the given
     // places first, then a grid over the view. None when nothing is free.
-    std::optional<glm::vec2> TryPlace(glm::vec2 home, glm::vec2 size, std::vector<glm::vec2> places,
+    std::optional<glm::vec2> TryPlace(glm::vec2 home, glm::vec2 size, std::span<const glm::vec2> given,
                                       float penalty) const {
+        std::vector<glm::vec2>& places = room.places;
+        places.assign(given.begin(), given.end());
         places.push_back(home);
         places.push_back(ClampInto(home, size, ask.view));
         // Rows and columns over the view: a grid, its edges, and hard against every box already
@@ -61,7 +65,10 @@ struct Placer {
         const glm::vec2 half = size * 0.5f;
         const glm::vec2 low = ask.view.min + half, high = ask.view.max - half;
         const float pad = ask.gap * 0.5f + 0.02f;
-        std::vector<float> xs{low.x, high.x}, ys{low.y, high.y};
+        std::vector<float>& xs = room.xs;
+        std::vector<float>& ys = room.ys;
+        xs.assign({low.x, high.x});
+        ys.assign({low.y, high.y});
         const glm::vec2 step = glm::max(glm::vec2(ask.button + ask.gap) * 0.5f, glm::vec2(8));
         for (float x = low.x + step.x; x < high.x; x += step.x) xs.push_back(x);
         for (float y = low.y + step.y; y < high.y; y += step.y) ys.push_back(y);
@@ -98,16 +105,20 @@ struct Placer {
         return at;
     }
 
-    glm::vec2 Place(glm::vec2 home, glm::vec2 size, std::vector<glm::vec2> places) {
+    glm::vec2 Place(glm::vec2 home, glm::vec2 size, std::span<const glm::vec2> places) {
         // No free place at all (a view smaller than the panel): as near home as the view allows.
-        return Take(TryPlace(home, size, std::move(places), ButtonPenalty()).value_or(ClampInto(home, size, ask.view)),
-                    size);
+        return Take(TryPlace(home, size, places, ButtonPenalty()).value_or(ClampInto(home, size, ask.view)), size);
     }
 };
 
 }  // namespace
 
 PanelLayout LayOutPanel(const PanelLayoutAsk& ask) {
+    PanelLayoutScratch scratch;
+    return LayOutPanel(ask, scratch);
+}
+
+PanelLayout LayOutPanel(const PanelLayoutAsk& ask, PanelLayoutScratch& scratch) {
     const PanelBox& c = ask.card;
     const float b = ask.button, g = ask.gap, half = b * 0.5f;
     const glm::vec2 size(b);
@@ -118,23 +129,25 @@ PanelLayout LayOutPanel(const PanelLayoutAsk& ask) {
 
     struct Want {
         glm::vec2 home;
-        std::vector<glm::vec2> others;
+        std::array<glm::vec2, 3> others;
+        size_t count = 3;
     };
     // In the order they are given room: Confirm first, then the turns, then the layers.
     const std::array<Want, PanelControlCount> wants = {{
-        {{centre.x, below}, {{centre.x, above}, {right, centre.y}, {left, centre.y}}},
-        {{right, low}, {{right, centre.y}, {c.max.x - half, below}, {c.max.x - half, above}}},
-        {{left, low}, {{left, centre.y}, {c.min.x + half, below}, {c.min.x + half, above}}},
-        {{right, high}, {{right, centre.y}, {c.max.x - half, above}}},
-        {{left, high}, {{left, centre.y}, {c.min.x + half, above}}},
+        {{centre.x, below}, {{{centre.x, above}, {right, centre.y}, {left, centre.y}}}},
+        {{right, low}, {{{right, centre.y}, {c.max.x - half, below}, {c.max.x - half, above}}}},
+        {{left, low}, {{{left, centre.y}, {c.min.x + half, below}, {c.min.x + half, above}}}},
+        {{right, high}, {{{right, centre.y}, {c.max.x - half, above}}}, 2},
+        {{left, high}, {{{left, centre.y}, {c.min.x + half, above}}}, 2},
     }};
 
-    Placer placer{ask, ask.keepClear};
+    scratch.taken.assign(ask.keepClear.begin(), ask.keepClear.end());
+    Placer placer{ask, scratch};
     PanelLayout layout;
     for (int i = 0; i < PanelControlCount; ++i) {
         if (!ask.shown[static_cast<size_t>(i)]) continue;
         const Want& want = wants[static_cast<size_t>(i)];
-        layout.centres[static_cast<size_t>(i)] = placer.Place(want.home, size, want.others);
+        layout.centres[static_cast<size_t>(i)] = placer.Place(want.home, size, std::span(want.others.data(), want.count));
     }
     if (ask.note) {
         const glm::vec2 confirm = layout.centres[static_cast<size_t>(PanelControl::Confirm)];
@@ -149,8 +162,8 @@ PanelLayout LayOutPanel(const PanelLayoutAsk& ask) {
             // Under the confirm button when it hangs below the card, else under the card.
             const glm::vec2 home = confirmBelow ? glm::vec2(confirm.x, confirm.y - half - g - note.y * 0.5f)
                                                 : glm::vec2(centre.x, c.min.y - g - note.y * 0.5f);
-            const auto found = placer.TryPlace(
-                home, note, {ClampInto({centre.x, c.max.y + g + note.y * 0.5f}, note, ask.view)}, Placer::NotePenalty);
+            const glm::vec2 over = ClampInto({centre.x, c.max.y + g + note.y * 0.5f}, note, ask.view);
+            const auto found = placer.TryPlace(home, note, std::span(&over, 1), Placer::NotePenalty);
             if (!found) continue;
             if (!BoxAt(*found, note).Overlaps(c)) {
                 at = found;

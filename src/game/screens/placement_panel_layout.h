@@ -46,7 +46,16 @@ struct PanelLayout {
     glm::vec2 noteSize{0};
 };
 
+/// The room a layout works in, kept by a caller that lays out every frame so that, once grown,
+/// laying out allocates nothing.
+struct PanelLayoutScratch {
+    std::vector<PanelBox> taken;
+    std::vector<glm::vec2> places;
+    std::vector<float> xs, ys;
+};
+
 PanelLayout LayOutPanel(const PanelLayoutAsk& ask);
+PanelLayout LayOutPanel(const PanelLayoutAsk& ask, PanelLayoutScratch& scratch);
 
 /// The least move of the card on screen that brings it wholly inside `view` (centred on an axis
 /// where it is larger than the view).

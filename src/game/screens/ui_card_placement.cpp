@@ -236,7 +236,7 @@ void UICardPlacement::Arrange() {
     if (Platform::UiRect* rect = GetComponent<Platform::UiRect>())
         Pellmont::RectExtensions::SetSize(*rect, cardBox.Size().x, cardBox.Size().y);
 
-    PanelLayoutAsk ask;
+    PanelLayoutAsk& ask = layoutAsk;
     ask.card = cardBox;
     ask.view = view;
     ask.button = buttonSize;
@@ -244,9 +244,9 @@ void UICardPlacement::Arrange() {
     ask.shown = now.shown;
     // No wider than the view: a narrow phone gets a taller note instead.
     const glm::vec2 note{std::min(noteSize.x, view.Size().x), noteSize.y};
-    if (now.note) ask.note = note;
+    ask.note = now.note ? std::optional(note) : std::nullopt;
     ask.keepClear = now.others;
-    const PanelLayout layout = LayOutPanel(ask);
+    const PanelLayout layout = LayOutPanel(ask, layoutRoom);
     const Platform::Canvas* world = canvas.Get();
     const Platform::Camera* camera = world ? world->GetCamera() : Platform::Camera::Main();
     const glm::vec2 origin = glm::vec2(camera->WorldToScreenPoint(t.Position())) / pixelsPerUnit;

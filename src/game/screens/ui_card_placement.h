@@ -126,6 +126,9 @@ private:
     std::optional<Arranged> arranged;
     /// Filled every frame and compared with what was arranged; kept to keep its room.
     Arranged measuring;
+    /// Kept from one layout to the next, so a dragged card's panel is laid out without allocating.
+    PanelLayoutAsk layoutAsk;
+    PanelLayoutScratch layoutRoom;
     std::vector<Platform::Ref<Platform::Button>> screenButtons;
     bool screenButtonsFound = false;
     bool layersEnabled = false;
