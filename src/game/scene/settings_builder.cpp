@@ -257,6 +257,16 @@ void BuildSettings(SceneBuild& build, const SettingsContent& content) {
 }
 
 void AddTitleButtons(SceneBuild& build, Platform::GameObject& parent, bool compact) {
+    AddSettingsButton(build, parent, compact);
+    if (const Data::Info* howToPlay = build.content.settings.howToPlay) {
+        Platform::Button& help = AddHelpButton(parent, *howToPlay);
+        Platform::Ui::Place(*help.GetGameObject().GetComponent<Platform::UiRect>(), {0, 1}, {0, 1},
+                            {0, 1}, {Style::Margin, -Style::Margin},
+                            {Style::MinTouch, Style::MinTouch});
+    }
+}
+
+Platform::UiRect& AddSettingsButton(SceneBuild& build, Platform::GameObject& parent, bool compact) {
     const glm::vec2 size{compact ? Style::MinTouch : 160, Style::MinTouch};
     Platform::Ui::ButtonParts parts =
         Style::MakeButton(parent, "SettingsButton", compact ? "" : "Settings", false, size);
@@ -274,12 +284,7 @@ void AddTitleButtons(SceneBuild& build, Platform::GameObject& parent, bool compa
     parts.button.Clicked().Add([scene] {
         if (UISettings* settings = scene->FindObjectOfType<UISettings>(true)) settings->Show();
     });
-    if (const Data::Info* howToPlay = build.content.settings.howToPlay) {
-        Platform::Button& help = AddHelpButton(parent, *howToPlay);
-        Platform::Ui::Place(*help.GetGameObject().GetComponent<Platform::UiRect>(), {0, 1}, {0, 1},
-                            {0, 1}, {Style::Margin, -Style::Margin},
-                            {Style::MinTouch, Style::MinTouch});
-    }
+    return *parts.background.Rect();
 }
 
 Platform::Button& AddHelpButton(Platform::GameObject& parent, const Data::Info& info) {

@@ -12,6 +12,7 @@ namespace Platform {
 class AudioMixer;
 class Button;
 class GameObject;
+class UiRect;
 }  // namespace Platform
 
 namespace Bagwright {
@@ -42,6 +43,8 @@ std::vector<std::string> SettingsPictures();
 /// The title's corner buttons: the settings panel (top right) and how to play (top left).
 /// `compact` makes the settings button a square icon, for a bar with more to hold.
 void AddTitleButtons(SceneBuild& build, Platform::GameObject& parent, bool compact = false);
+// The settings button alone, in the top right corner (a gear when compact).
+Platform::UiRect& AddSettingsButton(SceneBuild& build, Platform::GameObject& parent, bool compact = false);
 /// Gives a button its click: an audio source of its own through the effects group. The scene's
 /// buttons all get one when it is built; rows made later by screens ask for theirs.
 void AddClickSound(Platform::Button& button, const Data::SharedAudioClip& click);

@@ -431,7 +431,11 @@ void BuildStoryScreens(SceneBuild& build, const StoryScreensContent& content) {
         Platform::Button& help = AddHelpButton(story.GetGameObject(), *content.requirementsHelp);
         Platform::Ui::Place(*help.GetGameObject().GetComponent<Platform::UiRect>(), {0, 1}, {0, 1}, {0, 1},
                             {Style::Margin, -Style::Margin}, {Style::MinTouch, Style::MinTouch});
-    }
+    }    // Most turns of a full table are passes, so the way to leave a game is here too: under the
+    // player's name, beside the card.
+    Platform::UiRect& settings = AddSettingsButton(build, story.GetGameObject(), true);
+    Platform::Ui::Place(settings, {1, 1}, {1, 1}, {1, 1}, {-Style::Margin, -Style::Margin - 40 - Style::Step},
+                        {Style::MinTouch, Style::MinTouch});
 }
 
 std::vector<std::string> StoryScreensPictures() {

@@ -154,6 +154,16 @@ TEST_P(EitherPile, APassTakesNothingAndTheStoryCoversTheChosenPile) {
 
 INSTANTIATE_TEST_SUITE_P(Piles, EitherPile, BothPiles, PileName);
 
+TEST_F(StoryFixture, AGameCanBeLeftForTheTitleFromTheStory) {
+    Start(SoloGame());
+    robot.Tap("UI/StoryScreen/SettingsButton");
+    ASSERT_TRUE(robot.IsVisible("UI/SettingsPanel/BackToTitleButton"));
+    robot.Tap("UI/SettingsPanel/BackToTitleButton");
+    ASSERT_TRUE(robot.WaitUntil("the title", [&] {
+        return robot.ShownScreen().find("TitleScreen") != std::string::npos;
+    }).Ok()) << robot.ShownScreen();
+}
+
 TEST_F(StoryFixture, TheCardTurnsOverAtRestAndComesBackFromAPileWhenTapped) {
     Start(SoloGame());
     robot.Tap(Pass);
