@@ -562,16 +562,7 @@ bool ScreenPlayer::DragCardTo(const Platform::Ref<Card>& card, glm::vec3 world) 
             return false;
         }
         const glm::vec2 to = *grab + (*toScreen - *fromScreen);
-        constexpr int steps = 12;
-        robot.Press(*grab);
-        robot.Step();
-        for (int i = 1; i <= steps; ++i) {
-            robot.MoveTo(glm::mix(*grab, to, float(i) / float(steps)));
-            robot.Step();
-        }
-        robot.Step(2);
-        robot.Release(to);
-        robot.Step();
+        robot.Drag(*grab, to, 12, 0, 2);
         robot.WaitUntil("the card to rest", [&] { return !card || Rests(*card); }, 120);
         if (card && glm::distance(glm::vec2(card->GetTransform().Position()), glm::vec2(world)) < 1e-3f) return true;
     }

@@ -98,16 +98,7 @@ bool CoachFollower::DragHeldCardTo(glm::vec3 world) {
         return false;
     }
     const glm::vec2 to = *grab + (*toScreen - *fromScreen);
-    constexpr int steps = 12;
-    robot.Press(*grab);
-    robot.Step();
-    for (int i = 1; i <= steps; ++i) {
-        robot.MoveTo(glm::mix(*grab, to, float(i) / float(steps)));
-        robot.Step();
-    }
-    robot.Step(2);
-    robot.Release(to);
-    robot.Step();
+    robot.Drag(*grab, to, 12, 0, 2);
     robot.WaitUntil("the card to rest", [&] { return !held || Rests(*held); }, 120);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "app/robot/robot.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 
 #include "app/robot/scene_queries.h"
@@ -186,14 +188,15 @@ RobotResult Robot::TapText(std::string_view text, int finger) {
     return centre ? Tap(*centre, finger) : failure;
 }
 
-RobotResult Robot::Drag(glm::vec2 from, glm::vec2 to, int steps, int finger) {
+RobotResult Robot::Drag(glm::vec2 from, glm::vec2 to, int steps, int finger, int holdFrames) {
     steps = steps > 0 ? steps : 1;
     Press(from, finger);
     Step();
     for (int i = 1; i <= steps; ++i) {
-        MoveTo(from + (to - from) * (float(i) / float(steps)), finger);
+        MoveTo(glm::mix(from, to, float(i) / float(steps)), finger);
         Step();
     }
+    if (holdFrames > 0) Step(holdFrames);
     Release(to, finger);
     Step();
     return {};

@@ -91,7 +91,10 @@ public:
     RobotResult Tap(std::string_view path, int finger = 0);
     RobotResult TapText(std::string_view text, int finger = 0);
     /// Down at `from`, moves to `to` over `steps` frames, then up: a frame for each stage.
-    RobotResult Drag(glm::vec2 from, glm::vec2 to, int steps = kDefaultDragSteps, int finger = 0);
+    /// `holdFrames` keeps the finger still at `to` before it lifts, so what it carries rests
+    /// there rather than being flung.
+    RobotResult Drag(glm::vec2 from, glm::vec2 to, int steps = kDefaultDragSteps, int finger = 0,
+                     int holdFrames = 0);
     /// Drags the object at `path` by `delta` screen pixels.
     RobotResult DragBy(std::string_view path, glm::vec2 delta, int steps = kDefaultDragSteps, int finger = 0);
     /// Drags the object at `path` to a screen point.
