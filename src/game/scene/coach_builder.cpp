@@ -5,7 +5,6 @@
 #include "game/scene/game_scene.h"
 #include "game/scene/scene_style.h"
 #include "game/screens/ui_coach.h"
-#include "game/screens/ui_fit_text.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
@@ -67,9 +66,7 @@ void BuildCoach(SceneBuild& build, const CoachContent& content) {
                                                  Style::Ink, false, Platform::TextAlign::UpperLeft);
     text.SetWrap(true);
     // A long lesson shrinks to fit above the buttons, down to the caption size.
-    UIFitText& fit = text.GetGameObject().AddComponent<UIFitText>();
-    fit.largest = Style::BodySize;
-    fit.smallest = Style::CaptionSize;
+    Style::Fit(text);
     Platform::Ui::Place(*text.Rect(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -30}, {-72, 116});
     coach.text = &text;
     Platform::Ui::ButtonParts skip = Style::MakeButton(panel.GetGameObject(), "SkipButton", "Skip", false, SmallButton);

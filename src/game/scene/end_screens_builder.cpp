@@ -12,7 +12,6 @@
 #include "game/scene/scene_style.h"
 #include "game/screens/ui_active_player_number.h"
 #include "game/screens/ui_button_restart.h"
-#include "game/screens/ui_fit_text.h"
 #include "game/screens/ui_game_over_screen.h"
 #include "game/screens/ui_morph_rune_screen.h"
 #include "game/screens/ui_score_breakdown.h"
@@ -69,10 +68,7 @@ Pellmont::UI::GroupFader& FadedLabel(Platform::GameObject& parent, const char* n
     Platform::TextLabel& text = Style::MakeLabel(parent, name, "", Style::BodySize, box, Style::Ink, true);
     Platform::Ui::Place(*text.Rect(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, box);
     // "Adjacent items: +12" is wider than half the panel: it shrinks rather than wraps.
-    UIFitText& fit = text.GetGameObject().AddComponent<UIFitText>();
-    fit.largest = Style::BodySize;
-    fit.smallest = Style::CaptionSize;
-    fit.singleLine = true;
+    Style::Fit(text, Style::CaptionSize, true);
     text.GetGameObject().AddComponent<Platform::UiGroup>();
     *label = &text;
     return text.GetGameObject().AddComponent<Pellmont::UI::UIFader>();
@@ -115,9 +111,7 @@ void UnlockBanner(Platform::GameObject& row, const char* name, Constants::Unlock
     Platform::Ui::Place(*label.Rect(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 2}, box);
     label.SetWrap(true);
     label.SetRaycastTarget(false);
-    UIFitText& fitLabel = label.GetGameObject().AddComponent<UIFitText>();
-    fitLabel.largest = Style::BodySize;
-    fitLabel.smallest = Style::CaptionSize;
+    Style::Fit(label);
     object.AddComponent<Platform::LayoutItem>().SetIgnoreLayout(true);
     object.AddComponent<Platform::UiGroup>().SetBlocksTouches(false);
     object.AddComponent<Pellmont::UIFader>();
@@ -274,9 +268,7 @@ void BuildGameOverScreen(SceneBuild& build) {
     // Between the banner's notches: its picture's rules run from 40 to 452 of its 492 units.
     Platform::Ui::Place(*headline.Rect(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 6}, {412, 72});
     // A squire's full name and "wins!" run past the banner at the title size.
-    UIFitText& fitHeadline = headline.GetGameObject().AddComponent<UIFitText>();
-    fitHeadline.largest = Style::TitleSize;
-    fitHeadline.smallest = Style::HeadingSize;
+    Style::Fit(headline, Style::HeadingSize);
     screen.mainText = &headline;
 
     // The portraits side by side; a tie adds copies of the first.

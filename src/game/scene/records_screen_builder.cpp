@@ -9,7 +9,6 @@
 #include "game/scene/game_scene.h"
 #include "game/scene/scene_style.h"
 #include "game/scene/setup_screens_builder.h"
-#include "game/screens/ui_fit_text.h"
 #include "game/screens/ui_records_screen.h"
 #include "game/screens/ui_screens_manager.h"
 #include "platform/render/sprite.h"
@@ -30,15 +29,6 @@ constexpr float Inset = 40;
 constexpr float RowSize = Style::CaptionSize + 4;
 constexpr glm::vec2 PageButton{400, 80};
 
-// On one line, shrinking until it fits its box (down to the caption size).
-Platform::TextLabel& Fitted(Platform::TextLabel& label) {
-    UIFitText& fit = label.GetGameObject().AddComponent<UIFitText>();
-    fit.largest = label.FontSize();
-    fit.smallest = Style::CaptionSize;
-    fit.singleLine = true;
-    return label;
-}
-
 Platform::GameObject& Page(SceneBuild& build, const char* name, const char* heading, float width,
                            float x = 0) {
     Platform::Canvas& canvas = MakeScreen(build, name, 1);
@@ -46,7 +36,7 @@ Platform::GameObject& Page(SceneBuild& build, const char* name, const char* head
     Style::Backdrop(root);
     Platform::TextLabel& title =
         Style::MakeLabel(root, "Heading", heading, Style::HeadingSize, {width, 72}, Style::Gold, true);
-    Fitted(title);
+    Style::Fit(title, Style::CaptionSize, true);
     Style::PlaceFromTop(*title.Rect(), Style::Margin, {width, 72}, x);
     MakeBackArrow(build, root);
     return root;
@@ -65,13 +55,13 @@ Platform::TextLabel& Row(Platform::GameObject& panel, const std::string& name, c
                          float height, float size, float nameWidth, bool boldName = true) {
     Platform::TextLabel& label = Style::MakeLabel(panel, name + "Name", text, size, {nameWidth, height}, Style::Ink,
                                                   boldName, Platform::TextAlign::MiddleLeft);
-    Fitted(label);
+    Style::Fit(label, Style::CaptionSize, true);
     Style::PlaceAt(*label.Rect(), {Inset, top}, {nameWidth, height});
     // The value takes the rest of the row, however wide the panel is.
     Platform::TextLabel& value =
         Style::MakeLabel(panel, name + "Value", "", size, {100, height}, Style::Ink, false,
                          Platform::TextAlign::MiddleRight);
-    Fitted(value);
+    Style::Fit(value, Style::CaptionSize, true);
     Platform::Ui::Place(*value.Rect(), {0, 1}, {1, 1}, {1, 1}, {-Inset, -top},
                         {-(2 * Inset + nameWidth + Style::Step), height});
     return value;
@@ -162,7 +152,7 @@ Platform::Canvas& BuildDetailsPage(SceneBuild& build, UIRecordsScreen& screen, c
     auto heading = [&](const char* name, const char* text) {
         Platform::TextLabel& label = Style::MakeLabel(panel, name, text, Style::BodySize - 2, {PanelWidth - 2 * Inset, 40},
                                                       Style::Leather, true, Platform::TextAlign::MiddleLeft);
-        Fitted(label);
+        Style::Fit(label, Style::CaptionSize, true);
         Platform::Ui::Place(*label.Rect(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -y}, {-2 * Inset, 40});
         y += 40;
     };

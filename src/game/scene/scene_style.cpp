@@ -1,6 +1,7 @@
 #include "game/scene/scene_style.h"
 
 #include "game/screens/children_target_graphic_button.h"
+#include "game/screens/ui_fit_text.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -39,6 +40,14 @@ Platform::TextLabel& MakeLabel(Platform::GameObject& parent, std::string name, s
     Platform::TextLabel& label = Platform::Ui::CreateLabel(parent, std::move(name), std::move(text), size, align, box);
     label.SetColor(color);
     label.SetBold(bold);
+    return label;
+}
+
+Platform::TextLabel& Fit(Platform::TextLabel& label, float smallest, bool singleLine) {
+    UIFitText& fit = label.GetGameObject().AddComponent<UIFitText>();
+    fit.largest = label.FontSize();
+    fit.smallest = smallest;
+    fit.singleLine = singleLine;
     return label;
 }
 

@@ -60,6 +60,10 @@ Platform::TextLabel& MakeLabel(Platform::GameObject& parent, std::string name, s
                                glm::vec2 box, Platform::Color color = Ink, bool bold = false,
                                Platform::TextAlign align = Platform::TextAlign::MiddleCenter);
 
+/// Keeps `label`'s text inside its box: it starts at the label's size and steps down to
+/// `smallest`; a `singleLine` label shrinks to its width instead of wrapping.
+Platform::TextLabel& Fit(Platform::TextLabel& label, float smallest = CaptionSize, bool singleLine = false);
+
 /// Fixed-size placements inside a parent: centred `top` below its top edge or `bottom` above
 /// its bottom edge (moved `x` sideways), or with the top left corner at `topLeft` (y down).
 void PlaceFromTop(Platform::UiRect& rect, float top, glm::vec2 size, float x = 0);

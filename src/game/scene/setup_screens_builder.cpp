@@ -12,7 +12,6 @@
 #include "game/screens/ui_confirm_screen.h"
 #include "game/screens/ui_deal_replay.h"
 #include "game/screens/ui_deck_selection_screen.h"
-#include "game/screens/ui_fit_text.h"
 #include "game/screens/ui_game_or_campaign_screen.h"
 #include "game/screens/ui_learn_to_play.h"
 #include "game/screens/ui_locked_choice.h"
@@ -53,14 +52,6 @@ void OnClick(Platform::Button& button, F f) {
     button.Clicked().Add(std::move(f));
 }
 
-// Long texts shrink to fit their box, down to the caption size.
-Platform::TextLabel& Fitted(Platform::TextLabel& label, float smallest = Style::CaptionSize) {
-    UIFitText& fit = label.GetGameObject().AddComponent<UIFitText>();
-    fit.largest = label.FontSize();
-    fit.smallest = smallest;
-    return label;
-}
-
 // A column of controls that grows upward from its bottom edge as controls are added to it.
 Platform::UiRect& MakeColumn(Platform::GameObject& parent, const char* name, float width) {
     Platform::UiRect& column = Platform::Ui::CreateElement(parent, name, {width, 0});
@@ -81,7 +72,7 @@ Platform::GameObject& MenuScreen(SceneBuild& build, const char* name, const char
     Platform::TextLabel& title = Style::MakeLabel(root, "Heading", heading, Style::HeadingSize, {348, 72},
                                                   Style::Gold, true);
     title.SetWrap(true);
-    Fitted(title, Style::BodySize);
+    Style::Fit(title, Style::BodySize);
     Style::PlaceFromTop(*title.Rect(), Style::Margin, {348, 72});
     MakeBackArrow(build, root);
     return root;
@@ -294,7 +285,7 @@ Platform::Canvas& BuildConfirmScreen(SceneBuild& build) {
     Platform::TextLabel& goal = Style::MakeLabel(inside, "HowToWin", "", Style::BodySize + 4, {444, 96}, Style::Ink,
                                                  true);
     goal.SetWrap(true);
-    Fitted(goal);
+    Style::Fit(goal);
     Style::PlaceFromTop(*goal.Rect(), 316, {444, 96});
     screen.howToWinText = &goal;
 
@@ -339,13 +330,13 @@ Platform::ObjectTemplate QuestRowTemplate(Platform::Canvas& questInfo) {
                 option.questInfoScreen = info;
                 Platform::TextLabel& title = Style::MakeLabel(row, "Title", "", Style::BodySize, {372, 36}, Style::Ink,
                                                               true, Platform::TextAlign::MiddleLeft);
-                Fitted(title);
+                Style::Fit(title);
                 Style::PlaceAt(*title.Rect(), {20, 14}, {372, 36});
                 Platform::TextLabel& description =
                     Style::MakeLabel(row, "Description", "", Style::CaptionSize + 2, {372, 48},
                                      Style::MutedOnParchment, false, Platform::TextAlign::UpperLeft);
                 description.SetWrap(true);
-                Fitted(description);
+                Style::Fit(description);
                 Style::PlaceAt(*description.Rect(), {20, 52}, {372, 48});
                 Platform::Image& badge = Platform::Ui::CreateImage(row, "Badge", Platform::Color::White(), {72, 72});
                 badge.SetPreserveAspect(true);
@@ -402,7 +393,7 @@ Platform::Image& MedalRow(Platform::GameObject& column, const char* holderName, 
     Platform::TextLabel& label = Style::MakeLabel(holder.GetGameObject(), "Condition", "", Style::CaptionSize + 2,
                                                   {340, 64}, Style::Ink, false, Platform::TextAlign::MiddleLeft);
     label.SetWrap(true);
-    Fitted(label);
+    Style::Fit(label);
     condition = &label;
     return image;
 }
@@ -421,7 +412,7 @@ Platform::Canvas& BuildQuestInfoScreen(SceneBuild& build) {
         Platform::TextLabel& label = Style::MakeLabel(inside, name, "", size, {412, height}, color, bold,
                                                       Platform::TextAlign::UpperLeft);
         label.SetWrap(true);
-        Fitted(label);
+        Style::Fit(label);
         Style::PlaceAt(*label.Rect(), {40, top}, {412, height});
         return &label;
     };

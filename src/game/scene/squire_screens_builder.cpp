@@ -7,7 +7,6 @@
 #include "game/scene/settings_builder.h"
 #include "game/screens/ui_adjacent_bonus.h"
 #include "game/screens/ui_carousel_center_on_element.h"
-#include "game/screens/ui_fit_text.h"
 #include "game/screens/ui_screens_manager.h"
 #include "game/screens/ui_squire_carousel_force_y_position.h"
 #include "game/screens/ui_squire_info_button.h"
@@ -80,14 +79,6 @@ Platform::UiRect& Row(Platform::GameObject& parent, const char* name, glm::vec2 
     return row;
 }
 
-// Long texts shrink to fit their box, down to the caption size.
-Platform::TextLabel& Fitted(Platform::TextLabel& label) {
-    UIFitText& fit = label.GetGameObject().AddComponent<UIFitText>();
-    fit.largest = label.FontSize();
-    fit.smallest = Style::CaptionSize;
-    return label;
-}
-
 Platform::ObjectTemplate BonusRowTemplate() {
     return {"AdjacencyBonus", [](Platform::GameObject& row) {
                 row.AddComponent<Platform::UiRect>().SetSizeDelta({412, 44});
@@ -123,13 +114,13 @@ UISquireInfoScreen& BuildSquirePanel(Platform::GameObject& holder, Platform::Gam
     info.junkRuleTemplate = JunkPictureTemplate();
 
     Platform::TextLabel& name = Style::MakeLabel(panel, "Name", "", Style::HeadingSize, {412, 40}, Style::Ink, true);
-    Fitted(name);
+    Style::Fit(name);
     Style::PlaceAt(*name.Rect(), {40, top}, {412, 40});
     Platform::TextLabel& flavor = Style::MakeLabel(panel, "Flavor", "", Style::CaptionSize + 2, {412, 48},
                                                    Style::MutedOnParchment, false);
     flavor.SetWrap(true);
     flavor.SetItalic(true);
-    Fitted(flavor);
+    Style::Fit(flavor);
     Style::PlaceAt(*flavor.Rect(), {40, top + 44}, {412, 48});
 
     Platform::UiRect& loot = Row(panel, "LootBonus", {40, top + 100}, {412, 44});
@@ -140,7 +131,7 @@ UISquireInfoScreen& BuildSquirePanel(Platform::GameObject& holder, Platform::Gam
     Platform::TextLabel& junk = Style::MakeLabel(panel, "JunkRule", "", Style::CaptionSize + 2, {412, 48}, Style::Ink,
                                                  false, Platform::TextAlign::UpperLeft);
     junk.SetWrap(true);
-    Fitted(junk);
+    Style::Fit(junk);
     Style::PlaceAt(*junk.Rect(), {40, top + 152}, {412, 48});
     info.junkBonusText = &junk;
     info.junkRuleImageParent = &Row(panel, "JunkPictures", {40, top + 204}, {412, 44});

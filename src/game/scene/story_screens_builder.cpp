@@ -8,7 +8,6 @@
 #include "game/screens/ui_active_player_number.h"
 #include "game/screens/ui_draw_next_story_screen.h"
 #include "game/screens/ui_fit_column.h"
-#include "game/screens/ui_fit_text.h"
 #include "game/screens/ui_lerping_flipping_card.h"
 #include "game/screens/ui_score_breakdown.h"
 #include "game/screens/ui_score_total.h"
@@ -56,11 +55,7 @@ Platform::TextLabel& FittedLabel(Platform::GameObject& parent, std::string name,
                                  bool singleLine = false) {
     Platform::TextLabel& label = Style::MakeLabel(parent, std::move(name), "", largest, box, color, bold);
     label.SetRaycastTarget(false);
-    UIFitText& fit = label.GetGameObject().AddComponent<UIFitText>();
-    fit.largest = largest;
-    fit.smallest = smallest;
-    fit.singleLine = singleLine;
-    return label;
+    return Style::Fit(label, smallest, singleLine);
 }
 
 // The story side of a card: its type's background with the type name over the picture and
@@ -157,10 +152,7 @@ Platform::Canvas& MakeStoryScreen(SceneBuild& build) {
         Platform::TextLabel& text = parts.label;
         text.SetFontSize(Style::HeadingSize);
         text.SetAlignment(Platform::TextAlign::MiddleLeft);
-        UIFitText& fitLabel = text.GetGameObject().AddComponent<UIFitText>();
-        fitLabel.largest = Style::HeadingSize;
-        fitLabel.smallest = Style::BodySize;
-        fitLabel.singleLine = true;
+        Style::Fit(text, Style::BodySize, true);
         Platform::TextLabel& words =
             FittedLabel(face, "Words", {inner, 40}, Style::CaptionSize + 2, Style::CaptionSize, Style::Ink);
         Platform::Ui::Place(*words.Rect(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -54}, {inner, 40});

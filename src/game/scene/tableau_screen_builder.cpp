@@ -13,7 +13,6 @@
 #include "game/screens/ui_active_player_number.h"
 #include "game/screens/ui_card_placement.h"
 #include "game/screens/ui_cards_left.h"
-#include "game/screens/ui_fit_text.h"
 #include "game/screens/ui_hints_tip.h"
 #include "game/screens/ui_player_inventory.h"
 #include "game/screens/ui_quest_points.h"
@@ -157,9 +156,7 @@ void AddPlacementPanel(Platform::GameObject& root, const Data::Item* hideRune, c
     Platform::TextLabel& text = Style::MakeLabel(note.GetGameObject(), "Text", "", Style::BodySize, noteSize, Style::BadText, true);
     Platform::Ui::Fill(*text.Rect(), 6);
     text.SetWrap(true);
-    UIFitText& fit = text.GetGameObject().AddComponent<UIFitText>();
-    fit.largest = Style::BodySize;
-    fit.smallest = Style::CaptionSize - 2;
+    Style::Fit(text, Style::CaptionSize - 2);
     panel.refusalText = &text;
     panel.refusalPanel = &note.GetGameObject();
     note.GetGameObject().SetActive(false);
@@ -227,14 +224,6 @@ Platform::Image& Bar(Platform::GameObject& parent, const char* name, bool top, f
     return bar;
 }
 
-// Shrinks a text that would not fit its box, never below the caption size.
-void FitText(Platform::TextLabel& label, bool singleLine) {
-    UIFitText& fit = label.GetGameObject().AddComponent<UIFitText>();
-    fit.largest = label.FontSize();
-    fit.smallest = Style::CaptionSize;
-    fit.singleLine = singleLine;
-}
-
 // Whose turn and how many cards the deck still holds (left), the score so far (right).
 void BuildStanding(Platform::GameObject& bar) {
     constexpr glm::vec2 who{220, 28};
@@ -242,7 +231,7 @@ void BuildStanding(Platform::GameObject& bar) {
                                                    true, Platform::TextAlign::MiddleLeft);
     Style::PlaceAt(*player.Rect(), {Style::Margin, StandingTop}, who);
     player.GetGameObject().AddComponent<UIActivePlayerNumber>();
-    FitText(player, true);
+    Style::Fit(player, Style::CaptionSize, true);
 
     constexpr glm::vec2 left{220, 20};
     Platform::TextLabel& cards = Style::MakeLabel(bar, "CardsLeft", "", Style::CaptionSize, left, Style::Parchment,
@@ -250,7 +239,7 @@ void BuildStanding(Platform::GameObject& bar) {
     Style::PlaceAt(*cards.Rect(), {Style::Margin, StandingTop + who.y}, left);
     cards.GetGameObject().AddComponent<Pellmont::UI::PlainTextComponent>();
     cards.GetGameObject().AddComponent<UICardsLeft>().Format = "Cards left: {0}";
-    FitText(cards, true);
+    Style::Fit(cards, Style::CaptionSize, true);
 
     constexpr glm::vec2 captionBox{80, StandingRow};
     constexpr glm::vec2 totalBox{88, StandingRow};
@@ -258,7 +247,7 @@ void BuildStanding(Platform::GameObject& bar) {
                                                   true, Platform::TextAlign::MiddleRight);
     Platform::Ui::Place(*total.Rect(), {1, 1}, {1, 1}, {1, 1}, {-Style::Margin, -StandingTop}, totalBox);
     total.GetGameObject().AddComponent<UIScoreTotal>();
-    FitText(total, true);
+    Style::Fit(total, Style::CaptionSize, true);
     Platform::TextLabel& caption = Style::MakeLabel(bar, "ScoreCaption", "Score", Style::BodySize, captionBox,
                                                     Style::Parchment, false, Platform::TextAlign::MiddleRight);
     Platform::Ui::Place(*caption.Rect(), {1, 1}, {1, 1}, {1, 1}, {-Style::Margin - totalBox.x - 4, -StandingTop},
@@ -286,10 +275,7 @@ void BuildInventory(Platform::GameObject& bar) {
                                                       Style::Parchment, true, Platform::TextAlign::MiddleLeft);
         Platform::Ui::Place(*count.Rect(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {40, 0}, countBox);
         // A squire's loot bonus makes the count "10+2": it shrinks onto one line rather than wrap.
-        UIFitText& fit = count.GetGameObject().AddComponent<UIFitText>();
-        fit.largest = Style::BodySize;
-        fit.smallest = Style::CaptionSize - 2;
-        fit.singleLine = true;
+        Style::Fit(count, Style::CaptionSize - 2, true);
         *counts[i] = &count;
         if (i == 5) inventory.runeCounter = &slot.GetGameObject();
     }
@@ -307,9 +293,7 @@ Platform::UiRect& BuildHintsTip(Platform::GameObject& bar, PlacementHints& hints
     Platform::TextLabel& text = Style::MakeLabel(tip.GetGameObject(), "Text", UIHintsTip::Text, Style::BodySize, size);
     Platform::Ui::Fill(*text.Rect(), 6);
     text.SetWrap(true);
-    UIFitText& fit = text.GetGameObject().AddComponent<UIFitText>();
-    fit.largest = Style::BodySize;
-    fit.smallest = Style::CaptionSize;
+    Style::Fit(text);
     UIHintsTip& shower = bar.AddComponent<UIHintsTip>();
     shower.tip = &tip.GetGameObject();
     shower.hints = &hints;
@@ -360,12 +344,12 @@ void BuildTableauScreen(SceneBuild& build, const TableauScreenContent& content) 
                                                   Style::Parchment, true, Platform::TextAlign::MiddleLeft);
     Style::PlaceAt(*turns.Rect(), {Style::Margin, StandingTop + StandingRow}, counter);
     turns.GetGameObject().AddComponent<UITurnCount>();
-    FitText(turns, true);
+    Style::Fit(turns, Style::CaptionSize, true);
     Platform::TextLabel& points = Style::MakeLabel(top.GetGameObject(), "QuestPointCount", "", Style::BodySize, counter,
                                                    Style::Parchment, true, Platform::TextAlign::MiddleRight);
     Platform::Ui::Place(*points.Rect(), {1, 1}, {1, 1}, {1, 1}, {-Style::Margin, -StandingTop - StandingRow}, counter);
     points.GetGameObject().AddComponent<UIQuestPoints>();
-    FitText(points, true);
+    Style::Fit(points, Style::CaptionSize, true);
     screen.topBar = top.Rect();
     screen.topBarHeight = TopBarHeight;
     screen.topBarHeightWithQuest = TopBarHeight + QuestRow;
