@@ -22,6 +22,18 @@
 #include "platform/audio/audio_file_info.h"
 
 namespace Bagwright::Content {
+/// The kinds of quest, one class each, as content names them.
+enum class QuestKind { TurnCount, MinItemType, ItemTypePenalty };
+}  // namespace Bagwright::Content
+
+template <>
+struct Platform::EnumTable<Bagwright::Content::QuestKind> {
+    using E = Bagwright::Content::QuestKind;
+    static constexpr std::pair<E, std::string_view> entries[] = {
+        {E::TurnCount, "TurnCount"}, {E::MinItemType, "MinItemType"}, {E::ItemTypePenalty, "ItemTypePenalty"}};
+};
+
+namespace Bagwright::Content {
 namespace {
 
 using namespace Bagwright::Data;
@@ -208,27 +220,27 @@ Record ReadDeck(ObjectReader& r, const std::string& name) {
 // Junk rules ----------------------------------------------------------------------------------
 
 Record ReadJunkRule(ObjectReader& r, const std::string& name) {
-    auto kind = r.TryRequired("kind", ChoiceValue{{"Single", "Identical", "Adjacent"}});
+    auto kind = r.TryRequired("kind", KindValue<JunkRuleKind>{});
     if (!kind) return nullptr;
     JunkRule::Fields rule;
     rule.FlavorText = r.Optional("flavorText", rule.FlavorText, LongText);
     rule.Images = r.Optional("images", rule.Images, ListValue<PathValue>{{true}, 0, 16});
     const ListValue<ReferenceValue<Item>> matching{ItemName, 1, 1000};
     switch (*kind) {
-        case 0: {
+        case JunkRuleKind::Single: {
             SingleJunkRule::Fields f;
             f.MatchingItems = r.Required("matchingItems", matching);
             f.Value = r.Required("value", Points);
             return std::make_unique<SingleJunkRule>(name, std::move(rule), std::move(f));
         }
-        case 1: {
+        case JunkRuleKind::Identical: {
             IdenticalJunkRule::Fields f;
             f.Count = r.Optional("count", f.Count, IntValue{1, 100});
             f.Value = r.Required("value", Points);
             f.OrMore = r.Optional("orMore", f.OrMore, BoolValue{});
             return std::make_unique<IdenticalJunkRule>(name, std::move(rule), f);
         }
-        default: {
+        case JunkRuleKind::Adjacent: {
             AdjacentJunkRule::Fields f;
             f.MatchingItems = r.Required("matchingItems", matching);
             f.Value = r.Required("value", Points);
@@ -241,6 +253,7 @@ Record ReadJunkRule(ObjectReader& r, const std::string& name) {
             return std::make_unique<AdjacentJunkRule>(name, std::move(rule), std::move(f));
         }
     }
+    return nullptr;
 }
 
 // Squires -------------------------------------------------------------------------------------
@@ -352,11 +365,11 @@ void CheckMedalOrder(const std::vector<MedalTurnPair>& pairs, const Field& list)
 }
 
 Record ReadQuest(ObjectReader& r, const std::string& name) {
-    auto kind = r.TryRequired("kind", ChoiceValue{{"TurnCount", "MinItemType", "ItemTypePenalty"}});
+    auto kind = r.TryRequired("kind", KindValue<QuestKind>{});
     if (!kind) return nullptr;
     Quest::Fields quest = ReadQuestFields(r).value_or(Quest::Fields{});
     switch (*kind) {
-        case 0: {
+        case QuestKind::TurnCount: {
             TurnCountQuest::Fields f;
             f.MinPoints = r.Optional("minPoints", f.MinPoints, Score);
             auto pair = ObjectOf<MedalTurnPair>("a medal and its turns {medal, turns}", [](ObjectReader& m) {
@@ -368,14 +381,14 @@ Record ReadQuest(ObjectReader& r, const std::string& name) {
             CheckMedalOrder(f.Requirements, r.FieldOf("requirements"));
             return std::make_unique<TurnCountQuest>(name, std::move(quest), std::move(f));
         }
-        case 1: {
+        case QuestKind::MinItemType: {
             MinItemTypeQuest::Fields f;
             f.Type = r.Optional("type", f.Type, ItemTypeName);
             f.MinCount = r.Optional("minCount", f.MinCount, IntValue{0, 1000});
             f.PointsToWin = r.Optional("pointsToWin", f.PointsToWin, Score);
             return std::make_unique<MinItemTypeQuest>(name, std::move(quest), f);
         }
-        default: {
+        case QuestKind::ItemTypePenalty: {
             ItemTypePenaltyQuest::Fields f;
             f.Type = r.Optional("type", f.Type, ItemTypeName);
             f.Value = r.Optional("value", f.Value, Points);
@@ -383,6 +396,7 @@ Record ReadQuest(ObjectReader& r, const std::string& name) {
             return std::make_unique<ItemTypePenaltyQuest>(name, std::move(quest), f);
         }
     }
+    return nullptr;
 }
 
 // The guided first game -------------------------------------------------------------------------

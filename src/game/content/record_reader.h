@@ -214,6 +214,23 @@ struct EnumValue {
     }
 };
 
+/// A record's kind, by name only: kinds are words of the content, never stored as numbers.
+template <class E>
+struct KindValue {
+    using Value = E;
+    std::string Expected() const {
+        std::vector<std::string_view> names;
+        for (const auto& entry : Platform::EnumTable<E>::entries) names.push_back(entry.second);
+        return "one of " + JoinNames(names);
+    }
+    std::optional<E> Read(const Json& value, const Field& field) const {
+        std::optional<E> found;
+        if (value.is_string()) found = Platform::TryParseEnum<E>(value.get_ref<const std::string&>());
+        if (!found) field.FailValue(Expected(), value);
+        return found;
+    }
+};
+
 /// A list whose entries all read with `Element`.
 template <class R>
 struct ListValue {

@@ -2,15 +2,22 @@
 // sets of identical pieces, or pieces lying next to suitable items. Scoring applies them.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/data/constants.h"
 #include "game/data/item.h"
 #include "platform/scene/data_asset.h"
+#include "platform/scene/enum_names.h"
 #include "platform/scene/ref.h"
 
 namespace Bagwright::Data {
+
+/// The kinds of junk rule, one class each; content names a rule's kind by these names.
+enum class JunkRuleKind : int32_t { Single = 0, Identical = 1, Adjacent = 2 };
 
 class JunkRule : public Platform::DataAsset {
 public:
@@ -28,6 +35,8 @@ public:
     const std::vector<std::string>& Images() const { return fields.Images; }
     /// The points the rule gives.
     virtual int Value() const = 0;
+    /// Which of the classes below the rule is.
+    virtual JunkRuleKind Kind() const = 0;
 
 private:
     Fields fields;
@@ -47,6 +56,7 @@ public:
 
     const std::vector<Platform::Ref<const Item>>& MatchingItems() const { return fields.MatchingItems; }
     int Value() const override { return fields.Value; }
+    JunkRuleKind Kind() const override { return JunkRuleKind::Single; }
 
 private:
     Fields fields;
@@ -70,6 +80,7 @@ public:
     int Count() const { return fields.Count; }
     bool OrMore() const { return fields.OrMore; }
     int Value() const override { return fields.Value; }
+    JunkRuleKind Kind() const override { return JunkRuleKind::Identical; }
 
 private:
     Fields fields;
@@ -94,9 +105,21 @@ public:
     Constants::AdjacentRule Rule() const { return fields.Rule; }
     Constants::ItemType AdjacentType() const { return fields.AdjacentType; }
     int Value() const override { return fields.Value; }
+    JunkRuleKind Kind() const override { return JunkRuleKind::Adjacent; }
 
 private:
     Fields fields;
 };
 
 }  // namespace Bagwright::Data
+
+namespace Platform {
+
+template <>
+struct EnumTable<Bagwright::Data::JunkRuleKind> {
+    using E = Bagwright::Data::JunkRuleKind;
+    static constexpr std::pair<E, std::string_view> entries[] = {
+        {E::Single, "Single"}, {E::Identical, "Identical"}, {E::Adjacent, "Adjacent"}};
+};
+
+}  // namespace Platform

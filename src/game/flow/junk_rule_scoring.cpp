@@ -7,7 +7,6 @@
 #include "game/flow/player_score.h"
 #include "game/flow/tableau_neighbours.h"
 #include "game/tableau/item.h"
-#include "platform/log/log.h"
 
 namespace Bagwright {
 
@@ -35,13 +34,15 @@ void ScoreFor(const Data::JunkRule& rule, PlayerScore& playerScore, const Tablea
 }
 
 void JunkRuleScoring::ScoreFor(const Data::JunkRule& rule, PlayerScore& playerScore, const TableauNeighbours& tableau) {
-    if (const auto* single = dynamic_cast<const Data::SingleJunkRule*>(&rule))
-        return Bagwright::ScoreFor(*single, playerScore, tableau);
-    if (const auto* identical = dynamic_cast<const Data::IdenticalJunkRule*>(&rule))
-        return ScoreFor(*identical, playerScore, tableau);
-    if (const auto* adjacent = dynamic_cast<const Data::AdjacentJunkRule*>(&rule))
-        return Bagwright::ScoreFor(*adjacent, playerScore, tableau);
-    Platform::Log::Error("Junk rule " + rule.GetName() + " is of a kind scoring does not know; it scores nothing.");
+    using Data::JunkRuleKind;
+    switch (rule.Kind()) {
+        case JunkRuleKind::Single:
+            return Bagwright::ScoreFor(static_cast<const Data::SingleJunkRule&>(rule), playerScore, tableau);
+        case JunkRuleKind::Identical:
+            return ScoreFor(static_cast<const Data::IdenticalJunkRule&>(rule), playerScore, tableau);
+        case JunkRuleKind::Adjacent:
+            return Bagwright::ScoreFor(static_cast<const Data::AdjacentJunkRule&>(rule), playerScore, tableau);
+    }
 }
 
 void ScoreFor(const Data::SingleJunkRule& rule, PlayerScore& playerScore, const TableauNeighbours& tableau) {

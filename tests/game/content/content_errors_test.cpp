@@ -204,6 +204,16 @@ const Case Cases[] = {
       "{dir}/extra/junk_rules.json: Odd Polish.adjacentType: expected nothing unless rule is Type (it is consulted "
       "only then), found \"Weapon\"",
       "{dir}/extra/junk_rules.json: Vague.kind: expected one of Single, Identical or Adjacent, found \"Sometimes\""}},
+    {"a junk rule or quest kind named by a number or by a name the game has no rule for",
+     {{"extra/junk_rules.json", R"({ "By Number": { "kind": 2, "matchingItems": ["Old Boot"], "value": 1, "rule": "Identical" },
+        "Lower Case": { "kind": "single", "matchingItems": ["Old Boot"], "value": 1 } })"},
+      {"extra/quests.json", R"({ "Numbered": { "kind": 1, "displayName": "Numbered", "decks": ["Base Deck"] },
+        "Unknown": { "kind": "Speed", "displayName": "Unknown", "decks": ["Base Deck"] } })"}},
+     {"{dir}/extra/junk_rules.json: By Number.kind: expected one of Single, Identical or Adjacent, found 2",
+      "{dir}/extra/junk_rules.json: Lower Case.kind: expected one of Single, Identical or Adjacent, found \"single\"",
+      "{dir}/extra/quests.json: Numbered.kind: expected one of TurnCount, MinItemType or ItemTypePenalty, found 1",
+      "{dir}/extra/quests.json: Unknown.kind: expected one of TurnCount, MinItemType or ItemTypePenalty, found "
+      "\"Speed\""}},
     {"a squire bonus side with both an item and a type",
      {{"extra/squires.json", R"({ "Odd": { "squireName": "Odd", "hiredAchievementID": "Hired: Odd",
           "lootBonus": { "type": "Magic", "bonus": 1 },
