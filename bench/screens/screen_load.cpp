@@ -219,7 +219,7 @@ int main(int argc, char** argv) {
     Platform::Random::Seed(7);
     Platform::Preferences::OpenInMemory();
     Platform::GameServices::Install(std::make_unique<Platform::LocalGameServices>());
-    std::unique_ptr<ContentSet> content = LoadContentOrReport(contentDir, std::cerr, GameScenePictures());
+    std::unique_ptr<ContentSet> content = LoadContentOrReport(contentDir, std::cerr, GameSceneDrawing());
     if (!content) return 1;
     std::vector<std::string> missing;
     GameSceneContent sceneContent = ResolveGameScene(*content, GameSceneNames{}, missing);

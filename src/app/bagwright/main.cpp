@@ -60,10 +60,17 @@ int main(int argc, char** argv) {
     }
     if (options.checkContent) {
         // Every picture is decoded here, as the renderer would, so a file it cannot draw is a mistake.
-        int code = Bagwright::CheckContent(options.contentDir, std::cerr, Bagwright::GameScenePictures(), {},
+        int code = Bagwright::CheckContent(options.contentDir, std::cerr, Bagwright::GameSceneDrawing(), {},
                                            Platform::CheckSvgPicture);
         if (code == 0) std::cout << "bagwright: the content in " << options.contentDir << " is good\n";
         return code;
+    }
+    // The game refuses to start on broken content rather than run with part of it. Loaded before
+    // the seed and the preferences: the scene is built once here to learn what it draws.
+    std::unique_ptr<Bagwright::ContentSet> loaded;
+    if (!options.gallery && options.scenario.empty()) {
+        loaded = Bagwright::LoadContentOrReport(options.contentDir, std::cerr, Bagwright::GameSceneDrawing());
+        if (!loaded) return 1;
     }
     // The first game is dealt from this seed; without one, from a short number to read out.
     Platform::Random::Seed(options.seed ? *options.seed : Bagwright::GameDeal::FreshSeed());
@@ -91,12 +98,9 @@ int main(int argc, char** argv) {
     }
 
     App::SceneSetup setup = App::LoadGallery;
-    // The game refuses to start on broken content rather than run with part of it.
-    std::unique_ptr<Bagwright::ContentSet> content;
+    std::unique_ptr<Bagwright::ContentSet> content = std::move(loaded);
     Bagwright::GameSceneContent sceneContent;
     if (!options.gallery) {
-        content = Bagwright::LoadContentOrReport(options.contentDir, std::cerr, Bagwright::GameScenePictures());
-        if (!content) return 1;
         std::vector<std::string> missing;
         sceneContent = Bagwright::ResolveGameScene(*content, Bagwright::GameSceneNames{}, missing);
         for (const std::string& m : missing) std::cerr << "bagwright: " << m << "\n";

@@ -2,6 +2,7 @@
 // the game scene asks of the content, so that content it passes is content the game runs.
 #include "game/content/check_content.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game/flow/board_wizard.h"
 #include "game/scene/game_scene.h"
 #include "game/tableau/card_factory.h"
+#include "game/tableau/card_template.h"
 
 namespace Bagwright {
 namespace {
@@ -31,12 +33,21 @@ std::vector<std::string> Lines(const std::vector<ContentError>& errors) {
 }
 
 // A folder that is not there is one mistake, not one per picture.
-ContentLoadResult LoadWithPictures(const std::filesystem::path& dir, const std::vector<std::string>& pictures,
+ContentLoadResult LoadWithPictures(const std::filesystem::path& dir, const DrawnPictures& pictures,
                                    const PictureDecoder& decode = {}) {
     ContentLoadResult result = LoadContent(dir, decode);
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) return result;
-    std::vector<ContentError> missing = CheckPictures(dir, pictures, "the game", decode);
+    std::vector<ContentError> missing = CheckPictures(dir, pictures.Known(), "the game", decode);
+    // What the scene draws can be asked only of content that loads.
+    if (result.Ok()) {
+        std::vector<std::string> more = pictures.Of(*result.Content);
+        std::erase_if(more, [&](const std::string& p) {
+            return std::find(pictures.Known().begin(), pictures.Known().end(), p) != pictures.Known().end();
+        });
+        std::vector<ContentError> drawn = CheckPictures(dir, more, "the game", decode);
+        missing.insert(missing.end(), drawn.begin(), drawn.end());
+    }
     if (missing.empty()) return result;
     result.Errors.insert(result.Errors.end(), missing.begin(), missing.end());
     result.Content.reset();
@@ -82,7 +93,12 @@ std::vector<std::string> GameSceneMistakes(const ContentSet& content, const Game
     return mistakes;
 }
 
-int CheckContent(const std::filesystem::path& dir, std::ostream& errors, const std::vector<std::string>& pictures,
+DrawnPictures GameSceneDrawing(const GameSceneNames& names) {
+    return DrawnPictures([names](const ContentSet& content) { return GameScenePictures(content, names); },
+                         CardTemplatePictures());
+}
+
+int CheckContent(const std::filesystem::path& dir, std::ostream& errors, const DrawnPictures& pictures,
                  const GameSceneNames& names, const PictureDecoder& decode) {
     const ContentLoadResult result = LoadWithPictures(dir, pictures, decode);
     if (!result.Ok()) {
@@ -96,7 +112,7 @@ int CheckContent(const std::filesystem::path& dir, std::ostream& errors, const s
 }
 
 std::unique_ptr<ContentSet> LoadContentOrReport(const std::filesystem::path& dir, std::ostream& errors,
-                                                const std::vector<std::string>& pictures) {
+                                                const DrawnPictures& pictures) {
     ContentLoadResult result = LoadWithPictures(dir, pictures);
     if (!result.Ok()) {
         Report(dir, Lines(result.Errors), errors);

@@ -79,6 +79,4 @@ void BuildCoach(SceneBuild& build, const CoachContent& content) {
     for (const auto& [step, info] : content.lessons) coach.lessons[step] = info;
 }
 
-std::vector<std::string> CoachPictures() { return {RingPicture, ArrowPicture}; }
-
 }  // namespace Bagwright

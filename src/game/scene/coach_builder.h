@@ -25,6 +25,5 @@ inline constexpr const char* GuidedDealName = "guided_first_game";
 
 CoachContent ResolveCoach(SceneRecords& records);
 void BuildCoach(SceneBuild& build, const CoachContent& content);
-std::vector<std::string> CoachPictures();
 
 }  // namespace Bagwright

@@ -26,6 +26,7 @@
 #include "game/scene/settings_builder.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/sprite.h"
+#include "platform/render/texture_requests.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
@@ -45,7 +46,6 @@ namespace {
 using Platform::Color;
 using Platform::GradientColors;
 
-constexpr const char* HaloPicture = "art/scoring/halo.svg";
 constexpr const char* BannerPicture = "art/scoring/banner.svg";
 constexpr glm::vec2 Screen{540, 960};
 // The floating labels' canvas units per world unit: a card cell is one world unit.
@@ -123,6 +123,7 @@ UIScoringScreen& BuildScoringScreen(SceneBuild& build, const EndScreensContent& 
     build.game.gameEndTableau = &canvas;
     Platform::GameObject& root = canvas.GetGameObject();
     UIScoringScreen& screen = root.AddComponent<UIScoringScreen>();
+    Platform::AskTextures(std::array{screen.haloPicture});
     screen.tableauPoint = TableauPointTemplate();
     screen.itemPointColor = GradientColors::Vertical(Style::Ink, Style::Ink);
     screen.adjacentPointColor = GradientColors::Vertical(Style::Good, Style::Good);
@@ -371,7 +372,5 @@ void BuildEndScreens(SceneBuild& build, const EndScreensContent& content) {
     BuildMorphRuneScreen(build, scoring);
     BuildGameOverScreen(build);
 }
-
-std::vector<std::string> EndScreensPictures() { return {HaloPicture, BannerPicture}; }
 
 }  // namespace Bagwright

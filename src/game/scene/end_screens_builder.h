@@ -21,7 +21,5 @@ struct EndScreensContent {
 
 EndScreensContent ResolveEndScreens(SceneRecords& records);
 void BuildEndScreens(SceneBuild& build, const EndScreensContent& content);
-/// Every picture this area draws (checked at start-up and by the content check).
-std::vector<std::string> EndScreensPictures();
 
 }  // namespace Bagwright

@@ -1,5 +1,7 @@
 #include "game/scene/game_scene.h"
 
+#include <array>
+
 #include "game/data/deck.h"
 #include "game/data/item.h"
 #include "game/data/quest.h"
@@ -21,8 +23,10 @@
 #include "game/tableau/ortho_camera_fixed_width.h"
 #include "game/tableau/selection_manager.h"
 #include "game/tableau/table_bounds.h"
+#include "platform/log/log.h"
 #include "platform/physics2d/layer_mask.h"
 #include "platform/render/camera.h"
+#include "platform/render/texture_requests.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
@@ -71,14 +75,21 @@ GameSceneContent ResolveGameScene(const ContentSet& content, const GameSceneName
     return resolved;
 }
 
-std::vector<std::string> GameScenePictures() {
-    std::vector<std::string> pictures = CardTemplatePictures();
-    for (std::string& p : Style::Pictures()) pictures.push_back(std::move(p));
-    for (auto list : {SetupScreensPictures, SquireScreensPictures, StoryScreensPictures, TableauScreenPictures,
-                      EndScreensPictures, SettingsPictures, CoachPictures}) {
-        for (std::string& p : list()) pictures.push_back(std::move(p));
+std::vector<std::string> GameScenePictures(const ContentSet& content, const GameSceneNames& names) {
+    std::vector<std::string> missing;
+    const GameSceneContent resolved = ResolveGameScene(content, names, missing);
+    // A scene that cannot be built draws nothing; the missing records are the mistake.
+    if (!missing.empty()) return {};
+    Platform::TextureRequests asked;
+    // Quiet: without the backend's text engine every label complains, and whatever else the
+    // build has to say it says again when the game's own scene is built.
+    Platform::Log::Sink loud = Platform::Log::SetSink([](const Platform::LogEntry&) {});
+    {
+        Platform::Scene scratch;
+        BuildGameScene(scratch, resolved);
     }
-    return pictures;
+    Platform::Log::SetSink(std::move(loud));
+    return {asked.Names().begin(), asked.Names().end()};
 }
 
 void BuildGameScene(Platform::Scene& scene, const GameSceneContent& content) {
@@ -104,6 +115,9 @@ void BuildGameScene(Platform::Scene& scene, const GameSceneContent& content) {
     factory.tableauBounds = TableBounds::OneSet;
     factory.mixedSetsTableauBounds = TableBounds::BothSets;
     factory.cardTemplate = MakeCardTemplate(card);
+    // Cards are made in play; their pictures are asked for now.
+    Platform::AskTextures(CardTemplatePictures(card));
+    Platform::AskTextures(std::array{CardFactory::DoubleBadge});
     factory.uiCardTemplate = MakeUICardTemplate();
     CardPlacement& placement = managers.AddComponent<CardPlacement>();
     placement.hideRune = content.hideRune;

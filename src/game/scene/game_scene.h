@@ -65,8 +65,9 @@ struct GameSceneContent {
 GameSceneContent ResolveGameScene(const ContentSet& content, const GameSceneNames& names,
                                   std::vector<std::string>& errors);
 
-/// Every picture the scene's screens draw, below the content folder.
-std::vector<std::string> GameScenePictures();
+/// Every picture the scene asks for as it is built from `content` (in a scratch scene that is
+/// then dropped), below the content folder: what the game will draw beside the records' own.
+std::vector<std::string> GameScenePictures(const ContentSet& content, const GameSceneNames& names = {});
 
 /// The scene's name in the scene registry.
 inline constexpr const char* GameSceneName = "Game";

@@ -63,8 +63,4 @@ void PlaceAt(Platform::UiRect& rect, glm::vec2 topLeft, glm::vec2 size) {
     Platform::Ui::Place(rect, {0, 1}, {0, 1}, {0, 1}, {topLeft.x, -topLeft.y}, size);
 }
 
-std::vector<std::string> Pictures() {
-    return {BackgroundPicture, ButtonPicture, MainButtonPicture, PanelPicture};
-}
-
 }  // namespace Bagwright::Style

@@ -70,7 +70,4 @@ void PlaceFromTop(Platform::UiRect& rect, float top, glm::vec2 size, float x = 0
 void PlaceFromBottom(Platform::UiRect& rect, float bottom, glm::vec2 size, float x = 0);
 void PlaceAt(Platform::UiRect& rect, glm::vec2 topLeft, glm::vec2 size);
 
-/// The pictures the shared look uses.
-std::vector<std::string> Pictures();
-
 }  // namespace Bagwright::Style

@@ -313,8 +313,4 @@ Platform::Button* AddCornerHelpButton(SceneBuild& build, Platform::GameObject& s
     return nullptr;
 }
 
-std::vector<std::string> SettingsPictures() {
-    return {Style::PanelPicture, SettingsIcon};
-}
-
 }  // namespace Bagwright

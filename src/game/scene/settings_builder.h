@@ -37,8 +37,6 @@ struct SettingsContent {
 
 SettingsContent ResolveSettings(SceneRecords& records);
 void BuildSettings(SceneBuild& build, const SettingsContent& content);
-/// Every picture this area draws (checked at start-up and by the content check).
-std::vector<std::string> SettingsPictures();
 
 /// The title's corner buttons: the settings panel (top right) and how to play (top left).
 /// `compact` makes the settings button a square icon, for a bar with more to hold.

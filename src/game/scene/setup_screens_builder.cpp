@@ -500,8 +500,4 @@ void BuildSetupScreens(SceneBuild& build, const SetupScreensContent& content) {
     build.screens.StartCanvas = &title;
 }
 
-std::vector<std::string> SetupScreensPictures() {
-    return {TitleArt, BackArrowArt, BaseDeckArt, ExpansionDeckArt, BothDecksArt};
-}
-
 }  // namespace Bagwright

@@ -32,8 +32,6 @@ struct SetupScreensNames {
 
 SetupScreensContent ResolveSetupScreens(SceneRecords& records);
 void BuildSetupScreens(SceneBuild& build, const SetupScreensContent& content);
-/// Every picture this area draws (checked at start-up and by the content check).
-std::vector<std::string> SetupScreensPictures();
 
 /// The back arrow of a setup screen: top left, goes back one screen.
 void MakeBackArrow(SceneBuild& build, Platform::GameObject& screen);

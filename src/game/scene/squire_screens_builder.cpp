@@ -288,12 +288,6 @@ void BuildSquireScreens(SceneBuild& build, const SquireScreensContent& content) 
     BuildSquireInfoModal(build);
 }
 
-std::vector<std::string> SquireScreensPictures() {
-    std::vector<std::string> pictures = {MarkerArt, FlairArt};
-    for (const TypeIcon& icon : TypeIcons) pictures.push_back(icon.picture);
-    return pictures;
-}
-
 UISquireInfoButton& MakeSquireInfoButton(SceneBuild& build, Platform::GameObject& parent, float size) {
     Platform::Image& frame = Platform::Ui::CreateImage(parent, "SquireInfoButton", Platform::Color::White(),
                                                        {size, size}, Platform::Sprite::FromTexture(Style::ButtonPicture));

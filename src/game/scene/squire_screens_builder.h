@@ -33,8 +33,6 @@ struct SquireScreensNames {
 
 SquireScreensContent ResolveSquireScreens(SceneRecords& records);
 void BuildSquireScreens(SceneBuild& build, const SquireScreensContent& content);
-/// Every picture this area draws (checked at start-up and by the content check).
-std::vector<std::string> SquireScreensPictures();
 
 /// The portrait button of a game screen, below `parent`, `size` square: it shows the active
 /// player's primary squire and opens the squire panel ("UI/SquireInfoModal") of that player.

@@ -17,6 +17,7 @@
 #include "game/screens/ui_story_screen.h"
 #include "game/screens/ui_view_bag_screen.h"
 #include "platform/render/sprite.h"
+#include "platform/render/texture_requests.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
@@ -91,6 +92,9 @@ Platform::Canvas& MakeStoryScreen(SceneBuild& build) {
     Platform::GameObject& root = canvas.GetGameObject();
     Style::Backdrop(root);
     UIStoryScreen& screen = root.AddComponent<UIStoryScreen>();
+    // The type icons and backgrounds change with each story shown.
+    Platform::AskTextures(screen.icons.All());
+    Platform::AskTextures(screen.backgrounds.All());
     screen.metColor = Style::Good;
     screen.unmetColor = Style::BadText;
     // The card, the options, the hint and the piles form one column from the top; on a shorter
@@ -263,6 +267,8 @@ Platform::Canvas& MakeDrawScreen(SceneBuild& build) {
     Platform::GameObject& cardObject = cardImage.GetGameObject();
     Platform::Button& cardButton = cardObject.AddComponent<Platform::Button>();
     UILerpingFlippingCard& card = cardObject.AddComponent<UILerpingFlippingCard>();
+    Platform::AskTextures(card.icons.All());
+    Platform::AskTextures(card.backgrounds.All());
     card.cardScale = 80;
     card.cardButton = &cardButton;
     card.endTurnButton = &endTurn.button;
@@ -428,13 +434,6 @@ void BuildStoryScreens(SceneBuild& build, const StoryScreensContent& content) {
     Platform::UiRect& settings = AddSettingsButton(build, story.GetGameObject(), true);
     Platform::Ui::Place(settings, {1, 1}, {1, 1}, {1, 1}, {-Style::Margin, -Style::Margin - 40 - Style::Step},
                         {Style::MinTouch, Style::MinTouch});
-}
-
-std::vector<std::string> StoryScreensPictures() {
-    std::vector<std::string> pictures{SlotPicture, HighlightPicture, PassPicture, EndTurnPicture};
-    for (std::string& p : ItemTypeIcons{}.All()) pictures.push_back(std::move(p));
-    for (std::string& p : StoryBackgrounds{}.All()) pictures.push_back(std::move(p));
-    return pictures;
 }
 
 }  // namespace Bagwright

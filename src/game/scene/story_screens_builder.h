@@ -21,7 +21,5 @@ struct StoryScreensContent {
 
 StoryScreensContent ResolveStoryScreens(SceneRecords& records);
 void BuildStoryScreens(SceneBuild& build, const StoryScreensContent& content);
-/// Every picture this area draws (checked at start-up and by the content check).
-std::vector<std::string> StoryScreensPictures();
 
 }  // namespace Bagwright

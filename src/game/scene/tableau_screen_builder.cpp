@@ -377,12 +377,4 @@ void BuildTableauScreen(SceneBuild& build, const TableauScreenContent& content) 
     ExtendCardTemplate(build, content, PanelView{top.Rect(), bottom.Rect(), &canvas, &tip});
 }
 
-std::vector<std::string> TableauScreenPictures() {
-    std::vector<std::string> pictures = {BarPicture,   RoundButtonPicture, ConfirmIcon,  RotateCWIcon,
-                                         RotateCCWIcon, LayerUpIcon,        LayerDownIcon, FramePicture,
-                                         HintPicture,  CardFactory::DoubleBadge};
-    for (const char* icon : TypeIcons) pictures.emplace_back(icon);
-    return pictures;
-}
-
 }  // namespace Bagwright

@@ -21,7 +21,5 @@ struct TableauScreenContent {
 
 TableauScreenContent ResolveTableauScreen(SceneRecords& records);
 void BuildTableauScreen(SceneBuild& build, const TableauScreenContent& content);
-/// Every picture this area draws (checked at start-up and by the content check).
-std::vector<std::string> TableauScreenPictures();
 
 }  // namespace Bagwright

@@ -31,8 +31,6 @@ namespace {
 
 using Constants::PointType;
 
-constexpr const char* HaloPicture = "art/scoring/halo.svg";
-
 Platform::GameObject* PictureOf(const Item& item) {
     const auto& children = item.GetGameObject().GetChildren();
     return children.empty() ? nullptr : children.front();
@@ -280,7 +278,7 @@ void UIScoringScreen::AddHighlight(Item& item) {
     if (!renderer || !tint) return;
     // A soft halo behind the picture, in the item's own place and a little larger; the picture
     // is raised over it so it keeps its normal look.
-    const UnitPicture halo = MakeUnitPicture(HaloPicture);
+    const UnitPicture halo = MakeUnitPicture(haloPicture);
     Platform::GameObject& glow = GetScene().CreateObject("Glow", &object);
     const Platform::Transform& source = picture->GetTransform();
     glow.GetTransform().SetLocalPosition(source.LocalPosition());

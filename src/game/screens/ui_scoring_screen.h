@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -38,6 +39,8 @@ class UIScoringScreen : public Pellmont::PMBehaviour, public IUpdatableScreen, p
 public:
     /// One floating label; its root carries a UITableauPoint.
     Platform::ObjectTemplate tableauPoint;
+    /// The glow behind a neighbouring pair as it is revealed.
+    std::string haloPicture = "art/scoring/halo.svg";
     Platform::GradientColors itemPointColor;
     Platform::GradientColors junkPointColor;
     Platform::GradientColors adjacentPointColor;

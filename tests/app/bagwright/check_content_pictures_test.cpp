@@ -98,9 +98,34 @@ TEST(CheckContentPicturesCodeTest, APictureTheGameDrawsIsDecodedToo) {
                   ": expected an SVG picture that decodes, drawn by the game, found an SVG that is cut off before its end");
 }
 
+// No list is kept by hand: what the scene asks for as it is built is what is checked, whether a
+// screen draws it at once, a screen draws it only in play, or a card does.
+class SceneDrawsWhatTheContentLacks : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SceneDrawsWhatTheContentLacks, TheCheckAndTheStartUpRefuseTheFolder) {
+    TestSupport::TempDir temp;
+    const fs::path dir = temp.Path() / "content";
+    fs::copy(Source / "content", dir, fs::copy_options::recursive);
+    ASSERT_TRUE(fs::remove(dir / GetParam()));
+    const std::string expected = (dir / GetParam()).generic_string() +
+                                 ": expected a picture that the game draws, found no such file\n" + dir.generic_string() +
+                                 ": 1 mistake in the content; nothing was loaded\n";
+    std::ostringstream errors;
+    EXPECT_EQ(CheckContent(dir, errors, GameSceneDrawing()), 1);
+    EXPECT_EQ(errors.str(), expected);
+    std::ostringstream startup;
+    EXPECT_EQ(LoadContentOrReport(dir, startup, GameSceneDrawing()), nullptr);
+    EXPECT_EQ(startup.str(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, SceneDrawsWhatTheContentLacks,
+                         ::testing::Values("art/menu/back_arrow.svg", "art/story/story_quest_glimmerfall.svg",
+                                           "art/scoring/halo.svg", "art/tableau/badge_double.svg"),
+                         [](const auto& info) { return fs::path(info.param).stem().string(); });
+
 TEST(CheckContentPicturesCodeTest, TheShippedContentDecodesWhole) {
     std::ostringstream errors;
-    EXPECT_EQ(CheckContent(Source / "content", errors, GameScenePictures(), {}, Platform::CheckSvgPicture), 0)
+    EXPECT_EQ(CheckContent(Source / "content", errors, GameSceneDrawing(), {}, Platform::CheckSvgPicture), 0)
         << errors.str();
 }
 

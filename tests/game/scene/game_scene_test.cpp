@@ -1,13 +1,20 @@
 // The game scene as a player first meets it: the title screen with its two mode buttons, the
 // tableau camera fitted to the screen, presses reaching controls, and the pictures it names.
+#include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "game/content/check_content.h"
 #include "game/scene/game_scene.h"
 #include "game/scene/game_scene_fixture.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text_label.h"
@@ -56,9 +63,19 @@ TEST_F(GameSceneFixture, APressOnTheTitleBelongsToTheMenuNotTheTable) {
     }
 }
 
-TEST(GameScenePictures, EveryPictureTheScreensNameShipsWithTheGame) {
-    const std::vector<std::string> pictures = Bagwright::GameScenePictures();
-    EXPECT_FALSE(pictures.empty());
+// The list is what building the scene asked for: pictures drawn at once and those a screen or
+// a card draws only in play alike.
+TEST(GameScenePictures, EveryPictureTheSceneAsksForShipsWithTheGame) {
+    Platform::Preferences::OpenInMemory();
+    std::ostringstream errors;
+    const std::unique_ptr<Bagwright::ContentSet> content =
+        Bagwright::LoadContentOrReport(TestSupport::ContentFolder(), errors);
+    ASSERT_NE(content, nullptr) << errors.str();
+    const std::vector<std::string> pictures = Bagwright::GameScenePictures(*content);
+    for (const char* asked : {"art/menu/back_arrow.svg", "art/ui/button_main.svg", "art/story/story_dungeon_glimmerfall.svg",
+                              "art/icons/type_rune.svg", "art/scoring/halo.svg", "art/cards/junk_lowlight.svg",
+                              "art/tableau/badge_double.svg"})
+        EXPECT_NE(std::find(pictures.begin(), pictures.end(), asked), pictures.end()) << asked;
     for (const std::string& picture : pictures)
         EXPECT_TRUE(std::filesystem::is_regular_file(TestSupport::ContentFolder() / picture)) << picture;
 }
