@@ -587,7 +587,9 @@ bool ScreenPlayer::OnMorphRune() {
         // The rune is looked at before it is chosen for: the camera comes to rest on it first.
         if (!Ready(&entries.front()->GetGameObject()) || !CameraAtRest()) return false;
         runeAskedFor = rune;
-        const int pick = choices.MorphRuneEntry(entries);
+        std::vector<const Data::Item*> items;
+        for (const UISetMorphRuneButton* entry : entries) items.push_back(entry->EntryItem());
+        const int pick = choices.MorphRuneEntry(*rune, items, entries.front()->morphRuneData.Get());
         runeEntryWanted = pick >= 0 ? &entries[static_cast<size_t>(pick)]->GetGameObject() : nullptr;
     }
     if (Platform::GameObject* entry = runeEntryWanted.Get(); entry && TapWhenReady(entry)) {

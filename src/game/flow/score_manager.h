@@ -27,6 +27,8 @@ public:
     int winScore = Constants::Rules::DefaultWinScore;
     /// Authored: junk next to this item is worth 0, whatever the rules made it.
     Platform::Ref<const Data::Item> voidRune;
+    /// The rune a player chooses an item for at the scoring; none in a game without one.
+    Platform::Ref<const Data::Item> morphRune;
 
     int WinScore() const { return winScore; }
 

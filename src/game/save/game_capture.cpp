@@ -11,8 +11,8 @@
 #include "game/flow/game_deal.h"
 #include "platform/loop/random.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/morph_rune_choice.h"
 #include "game/flow/turn_manager.h"
-#include "game/screens/ui_morph_rune_selected.h"
 #include "game/tableau/card.h"
 #include "game/tableau/card_orientation.h"
 #include "game/tableau/card_placement.h"
@@ -92,7 +92,7 @@ std::vector<SavedRune> ChosenRunes(const Data::Player& player) {
         for (size_t i = 0; i < items.size() && i < authored.size(); ++i) {
             const Item* item = items[i].Get();
             if (!item || !item->HasData()) continue;
-            if (&item->Data() != authored[i] || item->GetComponent<UIMorphRuneSelected>())
+            if (&item->Data() != authored[i] || MorphRuneChoice::Chosen(*item))
                 out.push_back({index, static_cast<int>(i), item->Data().GetName()});
         }
         ++index;

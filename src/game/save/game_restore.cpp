@@ -14,12 +14,11 @@
 #include "game/flow/board_wizard.h"
 #include "game/flow/game_deal.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/morph_rune_choice.h"
+#include "game/flow/player_actions.h"
 #include "game/flow/score_manager.h"
 #include "game/flow/turn_manager.h"
 #include "game/save/game_capture.h"
-#include "game/screens/ui_morph_rune_screen.h"
-#include "game/screens/ui_morph_rune_selected.h"
-#include "game/screens/ui_set_morph_rune_button.h"
 #include "game/tableau/card.h"
 #include "game/tableau/card_factory.h"
 #include "game/tableau/card_grid.h"
@@ -121,10 +120,9 @@ bool ChooseRunesAgain(const SavedPlayer& saved, const ResolvedGame& resolved, co
             return false;
         }
         if (&chosen == morphRune) {
-            Platform::GameObject& object = item->GetGameObject();
-            if (!object.GetComponent<UIMorphRuneSelected>()) object.AddComponent<UIMorphRuneSelected>();
+            MorphRuneChoice::MarkChosen(*item);
         } else {
-            UISetMorphRuneButton::TurnInto(*item, chosen, morphRune);
+            Actions::ChooseMorphRune(*item, chosen, morphRune);
         }
     }
     // The score as the scoring screen took it once the runes were chosen.
@@ -400,9 +398,8 @@ bool ApplySavedGame(const SavedGame& game, const ResolvedGame& resolved, std::st
         error = "the scene has no game to continue in";
         return false;
     }
-    // The rune the scene's rune screen asks about; none in a game without one.
-    const UIMorphRuneScreen* runeScreen = flow->GetScene().FindObjectOfType<UIMorphRuneScreen>(true);
-    const Data::Item* morphRune = runeScreen ? runeScreen->morphRuneItem.Get() : nullptr;
+    // The rune the scoring asks about; none in a game without one.
+    const Data::Item* morphRune = ScoreManager::Instance()->morphRune.Get();
 
     BoardWizard::Reset();
     BoardWizard& wizard = BoardWizard::Instance();
@@ -439,7 +436,7 @@ bool ApplySavedGame(const SavedGame& game, const ResolvedGame& resolved, std::st
 
     // What the rune screen offers, asked once the setup's decks are the game's.
     const std::vector<const Data::Item*> offered =
-        runeScreen ? runeScreen->GetItemsFromDeck() : std::vector<const Data::Item*>{};
+        morphRune ? MorphRuneChoice::ItemsOfDecks() : std::vector<const Data::Item*>{};
     for (size_t p = 0; p < game.players.size(); ++p) {
         const SavedPlayer& saved = game.players[p];
         Data::Player* player = boards->GetPlayer(static_cast<int>(p));

@@ -8,6 +8,7 @@
 #include "game/data/shared_audio_clip.h"
 #include "game/flow/game_deal.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/player_actions.h"
 #include "game/scene/game_scene.h"
 #include "game/scene/scene_style.h"
 #include "game/screens/ui_active_player_number.h"
@@ -17,7 +18,6 @@
 #include "game/screens/ui_score_breakdown.h"
 #include "game/screens/ui_scoring_screen.h"
 #include "game/screens/ui_screens_manager.h"
-#include "game/screens/ui_set_game_state_button.h"
 #include "game/screens/ui_set_morph_rune_button.h"
 #include "game/screens/ui_table_tap.h"
 #include "game/screens/ui_tableau_point.h"
@@ -177,7 +177,7 @@ UIScoringScreen& BuildScoringScreen(SceneBuild& build, const EndScreensContent& 
     constexpr glm::vec2 nextSize{320, Style::WideButton.y};
     Platform::Ui::ButtonParts next = Style::MakeButton(root, "ContinueButton", "Continue", true, nextSize);
     Style::PlaceFromBottom(*next.background.Rect(), Style::Margin, nextSize);
-    next.button.GetGameObject().AddComponent<UISetGameStateButton>().state = GameState::NextPlayer;
+    next.button.Clicked().Add([] { Actions::GoOnAfterScoring(); });
     if (Platform::Button* help = AddCornerHelpButton(build, root, "info_scoring", false)) {
         Platform::Ui::Place(*help->GetGameObject().GetComponent<Platform::UiRect>(), {0, 0}, {0, 0}, {0, 0},
                             {Style::Margin, Style::Margin + (nextSize.y - Style::MinTouch) / 2},

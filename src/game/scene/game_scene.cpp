@@ -123,6 +123,7 @@ void BuildGameScene(Platform::Scene& scene, const GameSceneContent& content) {
     placement.hideRune = content.hideRune;
     ScoreManager& scores = managers.AddComponent<ScoreManager>();
     scores.voidRune = content.voidRune;
+    scores.morphRune = content.morphRune;
     AchievementManager& achievements = managers.AddComponent<AchievementManager>();
     for (const Data::Squire* squire : content.teamEffort) achievements.teamEffortSquires.emplace_back(squire);
     managers.AddComponent<GameSaver>();

@@ -11,6 +11,7 @@
 #include "game/data/item_requirement.h"
 #include "game/data/player.h"
 #include "game/flow/board_manager.h"
+#include "game/flow/player_actions.h"
 #include "game/screens/ui_fit_text.h"
 #include "game/tableau/active_player.h"
 #include "game/tableau/card.h"
@@ -309,7 +310,7 @@ void UICardPlacement::Confirm() {
     if (c->IsLocked()) {
         c->UnlockPlacement();
     } else {
-        c->LockPlacement();
+        Actions::ConfirmPose(*c);
     }
     ShowControls();
 }

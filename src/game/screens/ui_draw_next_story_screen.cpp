@@ -1,7 +1,7 @@
 #include "game/screens/ui_draw_next_story_screen.h"
 
 #include "game/flow/board_manager.h"
-#include "game/flow/game_manager.h"
+#include "game/flow/player_actions.h"
 #include "game/screens/display_copy.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_rect.h"
@@ -109,10 +109,8 @@ void UIDrawNextStoryScreen::PileClicked(int pile) {
 
 void UIDrawNextStoryScreen::EndTurn_Clicked() {
     if (UILerpingFlippingCard* card = lerpingCard.Get()) card->LerpActive = false;
-    BoardManager* boards = BoardManager::Instance();
     // A pile is always known by now; the left one stands in should the screen be shown oddly.
-    if (boards) boards->ClearCurrentStory(targetPile < 0 ? 0 : targetPile);
-    if (GameManager* game = GameManager::Instance()) game->SetState(GameState::NextPlayer);
+    Actions::CoverPile(targetPile < 0 ? 0 : targetPile);
 }
 
 }  // namespace Bagwright

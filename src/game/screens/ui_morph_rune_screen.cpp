@@ -2,14 +2,10 @@
 
 #include <algorithm>
 
-#include "game/data/bag.h"
-#include "game/data/card.h"
-#include "game/data/deck.h"
 #include "game/data/item.h"
 #include "game/data/player.h"
-#include "game/flow/board_wizard.h"
+#include "game/flow/morph_rune_choice.h"
 #include "game/flow/turn_manager.h"
-#include "game/screens/ui_morph_rune_selected.h"
 #include "game/screens/ui_set_morph_rune_button.h"
 #include "game/tableau/item.h"
 #include "game/tableau/unit_picture.h"
@@ -31,13 +27,7 @@ Item* UIMorphRuneScreen::GetFirstMorphRune() {
     TurnManager* turns = TurnManager::Instance();
     Data::Player* player = turns ? turns->ActivePlayer() : nullptr;
     const Data::Item* rune = morphRuneItem.Get();
-    if (player && rune) {
-        for (const auto& ref : player->Items()) {
-            auto* item = dynamic_cast<Item*>(ref.Get());
-            if (item && item->HasData() && &item->Data() == rune && !item->GetComponent<UIMorphRuneSelected>())
-                return item;
-        }
-    }
+    if (Item* next = player && rune ? MorphRuneChoice::NextUnchosen(*player, *rune) : nullptr) return next;
     LogError("No Morph Rune Found.");
     return nullptr;
 }
@@ -45,7 +35,7 @@ Item* UIMorphRuneScreen::GetFirstMorphRune() {
 void UIMorphRuneScreen::UpdateUI() {
     Item* rune = GetFirstMorphRune();
     if (!rune) return;
-    rune->GetGameObject().AddComponent<UIMorphRuneSelected>();
+    MorphRuneChoice::MarkChosen(*rune);
     const Platform::GameObject* parent = rune->GetGameObject().GetParent();
     const glm::vec3 at = parent ? parent->GetTransform().Position() : rune->GetTransform().Position();
     // The list first: its height decides the room left for the rune.
@@ -54,28 +44,8 @@ void UIMorphRuneScreen::UpdateUI() {
                     FreeAreaBetween(panelAbove.Get(), panelBelow.Get(), framingGap));
 }
 
-std::vector<const Data::Item*> UIMorphRuneScreen::GetItemsFromDeck() const {
-    std::vector<const Data::Item*> items;
-    for (const auto& deck : BoardWizard::Instance().SourceDecks) {
-        if (!deck) continue;
-        for (const auto& card : deck->Cards()) {
-            const Data::Bag* bag = card ? card->Bag() : nullptr;
-            if (!bag) continue;
-            for (const Data::BagTransform& placement : bag->Contents()) {
-                const Data::Item* item = placement.Item();
-                if (!item || item->Type() == Constants::ItemType::Rune) continue;
-                if (std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
-            }
-        }
-    }
-    return items;
-}
-
 void UIMorphRuneScreen::UpdateList(Item& morphRune) {
-    std::vector<const Data::Item*> entries = GetItemsFromDeck();
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Data::Item* a, const Data::Item* b) { return a->Type() < b->Type(); });
-    if (const Data::Item* rune = morphRuneItem.Get()) entries.insert(entries.begin(), rune);
+    const std::vector<const Data::Item*> entries = MorphRuneChoice::Offered(morphRuneItem.Get());
     std::erase_if(listElements, [](const auto& e) { return !e; });
     Platform::UiRect* parent = listParent.Get();
     while (listElements.size() < entries.size() && parent && makeListElement)

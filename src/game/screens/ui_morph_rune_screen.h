@@ -44,7 +44,6 @@ public:
 
     void UpdateUI() override;
     Item* GetFirstMorphRune();
-    std::vector<const Data::Item*> GetItemsFromDeck() const;
     void UpdateList(Item& morphRune);
     const std::vector<Platform::Ref<Platform::GameObject>>& ListElements() const { return listElements; }
 

@@ -11,7 +11,7 @@
 #include "game/flow/player_score.h"
 #include "game/flow/score_manager.h"
 #include "game/flow/turn_manager.h"
-#include "game/screens/ui_morph_rune_selected.h"
+#include "game/flow/morph_rune_choice.h"
 #include "game/screens/ui_scoring_item_glow.h"
 #include "game/screens/ui_screens_manager.h"
 #include "game/screens/ui_tableau_point.h"
@@ -56,13 +56,7 @@ void UIScoringScreen::OnDestroy() {
 
 bool UIScoringScreen::ShouldShowMorphRuneScreen(const Data::Player& player) const {
     const Data::Item* rune = morphRune.Get();
-    if (!rune) return false;
-    for (const auto& ref : player.Items()) {
-        const auto* item = dynamic_cast<const Item*>(ref.Get());
-        if (item && item->HasData() && &item->Data() == rune && !item->GetComponent<UIMorphRuneSelected>())
-            return true;
-    }
-    return false;
+    return rune && MorphRuneChoice::NextUnchosen(player, *rune);
 }
 
 void UIScoringScreen::UpdateUI() {

@@ -1,15 +1,8 @@
 #include "game/screens/ui_set_morph_rune_button.h"
 
-#include <algorithm>
-
 #include "game/data/item.h"
-#include "game/screens/ui_morph_rune_selected.h"
+#include "game/flow/player_actions.h"
 #include "game/tableau/item.h"
-#include "game/tableau/unit_picture.h"
-#include "platform/render/sprite_renderer.h"
-#include "platform/scene/game_object.h"
-#include "platform/scene/scene.h"
-#include "platform/scene/transform.h"
 
 namespace Bagwright {
 
@@ -33,27 +26,7 @@ void UISetMorphRuneButton::SetDataAndImage() {
     Item* rune = morphRune.Get();
     const Data::Item* chosen = item.Get();
     if (!rune || !chosen) return;
-    TurnInto(*rune, *chosen, morphRuneData.Get());
-}
-
-void UISetMorphRuneButton::TurnInto(Item& rune, const Data::Item& chosen, const Data::Item* runeRecord) {
-    if (auto* renderer = rune.GetGameObject().GetComponentInChildren<Platform::SpriteRenderer>(true)) {
-        renderer->SetSprite(MakeUnitPicture(chosen.Image()).sprite);
-        Platform::Transform& t = renderer->GetTransform();
-        t.SetLocalScale({1, 1, 1});
-        const glm::vec3 size = renderer->GetBounds().Size();
-        const float longer = std::max(size.x, size.y);
-        // A picture that draws nothing has no size to fit: it keeps the plain scale.
-        if (longer > 0) t.SetLocalScale(glm::vec3(1) / longer);
-    }
-    rune.SetData(chosen);
-    Platform::GameObject& object = rune.GetGameObject();
-    UIMorphRuneSelected* marker = object.GetComponent<UIMorphRuneSelected>();
-    if (&chosen == runeRecord) {
-        if (!marker) object.AddComponent<UIMorphRuneSelected>();
-    } else if (marker) {
-        Platform::Destroy(*marker);
-    }
+    Actions::ChooseMorphRune(*rune, *chosen, morphRuneData.Get());
 }
 
 }  // namespace Bagwright

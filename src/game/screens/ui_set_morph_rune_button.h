@@ -20,9 +20,6 @@ public:
 
     void InitButton(Item& rune, const Data::Item& entry);
     void SetDataAndImage();
-    /// Turns the in-play `rune` into `chosen`, its picture too; choosing `runeRecord` itself keeps
-    /// it a rune, marked as asked.
-    static void TurnInto(Item& rune, const Data::Item& chosen, const Data::Item* runeRecord);
     const Data::Item* EntryItem() const { return item.Get(); }
     Item* Rune() const { return morphRune.Get(); }
 

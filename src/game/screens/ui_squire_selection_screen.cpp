@@ -12,6 +12,7 @@
 #include "game/flow/board_manager.h"
 #include "game/flow/board_wizard.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/player_actions.h"
 #include "game/flow/turn_manager.h"
 #include "game/screens/ui_carousel_center_on_element.h"
 #include "game/screens/ui_squire_info_screen.h"
@@ -398,27 +399,13 @@ void UISquireSelectionScreen::OnFrame() {
         button->SetInteractable(CanRecruit());
 }
 
-void UISquireSelectionScreen::SelectSquire(const Data::Squire& squire) {
-    TurnManager* turns = TurnManager::Instance();
-    Data::Player* player = turns ? turns->ActivePlayer() : nullptr;
-    if (!player) return;
-    player->Squires.emplace_back(&squire);
-    Platform::Log::Message("Adding Squire:" + squire.GetName());
-}
-
 void UISquireSelectionScreen::Continue_Clicked() {
     // Never while the carousel moves, and never with no squire shown.
     if (!CanRecruit()) return;
     const Data::Squire* squire = SelectedSquire();
-    SelectSquire(*squire);
     if (UICarouselCenterOnElement* c = centerElement.Get()) c->active = false;
-    TurnManager* turns = TurnManager::Instance();
-    const Data::Player* player = turns ? turns->ActivePlayer() : nullptr;
-    if (BoardWizard::Instance().StackingVariant && player && player->Squires.size() <= 1) {
-        UpdateUI();
-        return;
-    }
-    if (GameManager* game = GameManager::Instance()) game->SetState(GameState::InventorySelect);
+    // The stacking variant's second squire is chosen on a fresh carousel.
+    if (Actions::RecruitSquire(*squire) == Actions::Recruited::AnotherToCome) UpdateUI();
 }
 
 }  // namespace Bagwright

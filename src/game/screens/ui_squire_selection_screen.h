@@ -75,7 +75,6 @@ public:
     void SelectCenterSquire();
     void Carousel_Swiped(glm::vec2 position);
     void Continue_Clicked();
-    void SelectSquire(const Data::Squire& squire);
     Data::Board* board() const;
 
     /// The squire of the portrait shown enlarged (chosen), or none while the carousel moves.

@@ -1,7 +1,7 @@
 #include "game/screens/ui_starting_card_screen.h"
 
 #include "game/flow/board_manager.h"
-#include "game/flow/game_manager.h"
+#include "game/flow/player_actions.h"
 #include "game/screens/display_copy.h"
 #include "platform/scene/game_object.h"
 
@@ -46,12 +46,7 @@ void UIStartingCardScreen::UpdateUI() {
 
 void UIStartingCardScreen::SelectLoot(int card) {
     ClearButtons();
-    BoardManager* boards = BoardManager::Instance();
-    if (!boards || !boards->TakeLoot(card)) {
-        UpdateUI();
-        return;
-    }
-    if (GameManager* game = GameManager::Instance()) game->SetState(GameState::CardPlacement);
+    if (!Actions::LayStartingCard(card)) UpdateUI();
 }
 
 }  // namespace Bagwright

@@ -6,6 +6,7 @@
 #include "game/data/requirement_words.h"
 #include "game/flow/board_manager.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/player_actions.h"
 #include "game/screens/display_copy.h"
 #include "game/screens/ui_fit_text.h"
 #include "game/tableau/active_player.h"
@@ -17,11 +18,6 @@
 
 namespace Bagwright {
 namespace {
-
-bool MetByActivePlayer(const Data::ItemRequirement& requirement) {
-    const Data::Player* player = ActivePlayer();
-    return player && requirement.IsSatisfiedBy(*player);
-}
 
 void SetShown(Platform::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -56,10 +52,6 @@ std::vector<const Data::ItemRequirement*> OptionsOf(const Data::Story* story) {
 const Data::Story* CurrentStory() {
     BoardManager* boards = BoardManager::Instance();
     return boards ? boards->GetCurrentStory() : nullptr;
-}
-
-void RequestState(GameState state) {
-    if (GameManager* game = GameManager::Instance()) game->SetState(state);
 }
 
 }  // namespace
@@ -296,12 +288,7 @@ void UIStoryScreen::SelectRequirement(int req) {
         LogErrorFormat("Invalid requirement index: {0}", {req});
         return;
     }
-    const Data::ItemRequirement& requirement = *options[static_cast<size_t>(req)];
-    if (!MetByActivePlayer(requirement)) {
-        LogError("Player inventory doesn't satisfy the selected requirement!");
-        return;
-    }
-    if (CardPlacement* placement = CardPlacement::Instance()) placement->SetActiveRequirement(requirement);
+    if (!Actions::ChooseOption(req)) return;
     OpenLoot();
     ShowNoRoom(req);
     const bool left = PileHasRoom(req, 0), right = PileHasRoom(req, 1);
@@ -312,18 +299,13 @@ void UIStoryScreen::SelectRequirement(int req) {
 
 void UIStoryScreen::SelectLoot(int card) {
     ClearLoot();
-    BoardManager* boards = BoardManager::Instance();
-    if (!boards || !boards->TakeLoot(card)) {
-        // Nothing was taken: the screen shows the piles as they are.
-        UpdateUI();
-        return;
-    }
-    RequestState(GameState::CardPlacement);
+    // Nothing taken: the screen shows the piles as they are.
+    if (!Actions::TakeLoot(card)) UpdateUI();
 }
 
 void UIStoryScreen::Pass_Clicked() {
     ClearLoot();
-    RequestState(GameState::DrawNextStory);
+    Actions::Pass();
 }
 
 }  // namespace Bagwright

@@ -6,6 +6,7 @@
 #include "game/data/turn_count_quest.h"
 #include "game/flow/board_manager.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/player_actions.h"
 #include "game/tableau/card.h"
 #include "game/tableau/card_placement.h"
 #include "game/tableau/selection_manager.h"
@@ -79,17 +80,8 @@ void UITableauScreen::RemoveEventListeners() {
 }
 
 // The card goes back to its pile and the story is faced again, where Pass is offered.
-void UITableauScreen::PutBack() {
-    BoardManager* boards = BoardManager::Instance();
-    GameManager* game = GameManager::Instance();
-    if (!boards || !game || game->State() != GameState::CardPlacement || !boards->PutBackLoot()) return;
-    game->SetState(GameState::Story);
-}
+void UITableauScreen::PutBack() { Actions::PutBackLoot(); }
 
-void UITableauScreen::EndTurn() {
-    GameManager* game = GameManager::Instance();
-    if (!game) return;
-    game->SetState(game->LastState() == GameState::Story ? GameState::DrawNextStory : GameState::NextPlayer);
-}
+void UITableauScreen::EndTurn() { Actions::EndTurn(); }
 
 }  // namespace Bagwright

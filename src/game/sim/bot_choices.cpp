@@ -9,7 +9,7 @@
 #include "game/flow/board_manager.h"
 #include "game/flow/score_manager.h"
 #include "game/flow/turn_manager.h"
-#include "game/screens/ui_set_morph_rune_button.h"
+#include "game/flow/player_actions.h"
 #include "game/tableau/card.h"
 #include "game/tableau/card_discard.h"
 #include "game/tableau/card_factory.h"
@@ -384,7 +384,8 @@ int BotChoices::PileToCover() {
     return l == r ? RandomIndex(2) : (l < r ? 0 : 1);
 }
 
-int BotChoices::MorphRuneEntry(const std::vector<UISetMorphRuneButton*>& entries) {
+int BotChoices::MorphRuneEntry(Item& rune, const std::vector<const Data::Item*>& entries,
+                               const Data::Item* runeRecord) {
     Data::Player* player = Active();
     if (entries.empty() || !player) return -1;
     ++stats.morphRunesChosen;
@@ -395,7 +396,7 @@ int BotChoices::MorphRuneEntry(const std::vector<UISetMorphRuneButton*>& entries
     int best = 0;
     int pick = 0;
     for (size_t i = 0; i < entries.size(); ++i) {
-        entries[i]->SetDataAndImage();
+        Actions::ChooseMorphRune(rune, *entries[i], runeRecord);
         scores->UpdatePlayerScore(*player);
         const int total = scores->GetPlayerScore(*player).Total();
         if (i == 0 || total > best) {

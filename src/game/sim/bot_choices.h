@@ -17,7 +17,7 @@
 namespace Bagwright {
 
 class Card;
-class UISetMorphRuneButton;
+class Item;
 
 enum class BotPolicy : int32_t {
     /// The option, pile and placement that give the best total right after placing; passes
@@ -107,9 +107,10 @@ public:
     /// The pile the current story card goes to; -1 when the flow moves it itself (one card or
     /// none left in the deck).
     int PileToCover();
-    /// The rune screen's entry the policy picks, of `entries` (each with its item and rune);
-    /// tries each on the rune for the greedy count. -1 for an empty list.
-    int MorphRuneEntry(const std::vector<UISetMorphRuneButton*>& entries);
+    /// The entry the policy picks of what `rune` may become (`entries`, as the rune screen
+    /// lists them; `runeRecord` keeps it a rune); tries each on the rune for the greedy count.
+    /// -1 for an empty list.
+    int MorphRuneEntry(Item& rune, const std::vector<const Data::Item*>& entries, const Data::Item* runeRecord);
 
 private:
     /// A loot card the player could take: from which pile, under which option, where it

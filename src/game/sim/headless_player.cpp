@@ -2,6 +2,7 @@
 
 #include "game/flow/board_manager.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/player_actions.h"
 #include "game/screens/ui_morph_rune_screen.h"
 #include "game/screens/ui_screens_manager.h"
 #include "game/screens/ui_set_morph_rune_button.h"
@@ -59,24 +60,24 @@ void HeadlessPlayer::Score() {
         screens->Back();  // the screen's Done: the scoring screen looks for the next rune
         return;
     }
-    GameManager::Instance()->SetState(GameState::NextPlayer);
+    Actions::GoOnAfterScoring();
 }
 
 void HeadlessPlayer::ChooseMorphRune() {
     const UIMorphRuneScreen* screen = UIScreensManager::Instance()->CurrentScreen()->GetComponent<UIMorphRuneScreen>();
-    std::vector<UISetMorphRuneButton*> entries;
+    std::vector<const Data::Item*> entries;
+    Item* rune = nullptr;
+    const Data::Item* runeRecord = nullptr;
     for (const auto& element : screen->ListElements()) {
         UISetMorphRuneButton* entry = element ? element->GetComponent<UISetMorphRuneButton>() : nullptr;
-        if (entry && entry->EntryItem() && entry->Rune()) entries.push_back(entry);
+        if (!entry || !entry->EntryItem() || !entry->Rune()) continue;
+        entries.push_back(entry->EntryItem());
+        rune = entry->Rune();
+        runeRecord = entry->morphRuneData.Get();
     }
-    const int pick = choices.MorphRuneEntry(entries);
-    if (pick < 0) return;
-    UISetMorphRuneButton& entry = *entries[static_cast<size_t>(pick)];
-    if (Platform::Button* button = entry.GetComponent<Platform::Button>()) {
-        button->Click();
-    } else {
-        entry.SetDataAndImage();
-    }
+    if (!rune) return;
+    const int pick = choices.MorphRuneEntry(*rune, entries, runeRecord);
+    if (pick >= 0) Actions::ChooseMorphRune(*rune, *entries[static_cast<size_t>(pick)], runeRecord);
 }
 
 // ---- Setup, hand-over, squires -----------------------------------------------------------
@@ -132,20 +133,13 @@ void HeadlessPlayer::PressHandOver() {
 
 void HeadlessPlayer::RecruitSquire() {
     TurnManager* turns = TurnManager::Instance();
-    Data::Player* player = turns ? turns->ActivePlayer() : nullptr;
-    if (!player) return;
-    const Data::Squire* squire = choices.SquireToRecruit();
-    if (!squire) return;
-    player->Squires.emplace_back(squire);
-    // The stacking variant recruits a second squire on the same screen.
-    if (BoardWizard::Instance().StackingVariant && player->Squires.size() <= 1) return;
-    GameManager::Instance()->SetState(GameState::InventorySelect);
+    if (!turns || !turns->ActivePlayer()) return;
+    if (const Data::Squire* squire = choices.SquireToRecruit()) Actions::RecruitSquire(*squire);
 }
 
 // ---- The story, placing, the pile --------------------------------------------------------
 
 void HeadlessPlayer::FaceStory() {
-    GameManager& game = *GameManager::Instance();
     CardPlacement& placement = *CardPlacement::Instance();
     const StoryDecision decision = choices.FaceStory();
     placement.ClearActiveRequirement();
@@ -154,18 +148,19 @@ void HeadlessPlayer::FaceStory() {
         ++stats.passes;
         if (decision.forced != StoryDecision::Forced::No) ++stats.forcedPasses;
         if (decision.forced == StoryDecision::Forced::NoOptionMet) ++stats.noOptionPasses;
-        game.SetState(GameState::DrawNextStory);
+        Actions::Pass();
         return;
     }
     // As the story screen does: the option first, then the pile.
-    const Data::Story* story = BoardManager::Instance()->GetCurrentStory();
-    placement.SetActiveRequirement(story->Requirements()[static_cast<size_t>(decision.option)]);
-    if (!BoardManager::Instance()->TakeLoot(decision.pile)) {
+    if (!Actions::ChooseOption(decision.option)) {
+        choices.Stuck("the story's option " + std::to_string(decision.option) + " could not be chosen");
+        return;
+    }
+    if (!Actions::TakeLoot(decision.pile)) {
         choices.Stuck("the loot pile " + std::to_string(decision.pile) + " gave no card");
         return;
     }
     ++choices.Stats().lootTaken;
-    game.SetState(GameState::CardPlacement);
 }
 
 void HeadlessPlayer::PlaceCard() {
@@ -175,24 +170,18 @@ void HeadlessPlayer::PlaceCard() {
         Pose pose;
         if (!choices.PoseCard(*card, pose)) return;
         if (OnConfirm) OnConfirm(*card);
-        card->LockPlacement();
+        Actions::ConfirmPose(*card);
         // Locking a starting card with a successor places it at once and brings the next.
         if (selection->Current() != card) return;
     }
     EndTurn();
 }
 
-void HeadlessPlayer::EndTurn() {
-    GameManager& game = *GameManager::Instance();
-    game.SetState(game.LastState() == GameState::Story ? GameState::DrawNextStory
-                                                       : GameState::NextPlayer);
-}
+void HeadlessPlayer::EndTurn() { Actions::EndTurn(); }
 
 void HeadlessPlayer::ChoosePile() {
     const int pile = choices.PileToCover();
-    if (pile < 0) return;
-    BoardManager::Instance()->ClearCurrentStory(pile);
-    GameManager::Instance()->SetState(GameState::NextPlayer);
+    if (pile >= 0) Actions::CoverPile(pile);
 }
 
 }  // namespace Bagwright

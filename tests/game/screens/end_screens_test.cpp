@@ -21,6 +21,7 @@
 #include "game/flow/board_manager.h"
 #include "game/flow/board_wizard.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/morph_rune_choice.h"
 #include "game/flow/score_manager.h"
 #include "game/flow/turn_manager.h"
 #include "game/scene/game_scene_fixture.h"
@@ -706,7 +707,7 @@ TEST_F(RuneScreenTest, TheListHoldsEachItemOnceAndNoOtherRune) {
         }
         seen.push_back(item);
     }
-    EXPECT_EQ(seen.size(), RuneScreen().GetItemsFromDeck().size() + 1);
+    EXPECT_EQ(seen.size(), Bagwright::MorphRuneChoice::ItemsOfDecks().size() + 1);
 }
 
 TEST_F(RuneScreenTest, TheBotGivesTheRuneTheEntryThatScoresMost) {
