@@ -44,6 +44,9 @@ private:
 
 class SaveNotice : public Pellmont::PMBehaviour {
 public:
+    // It watches for a trouble to tell while its own canvas is off.
+    SaveNotice() { RunWhileHidden(); }
+
     /// Authored: the notice's own canvas, shown while it tells something, and its text.
     Platform::Ref<Platform::Canvas> panel;
     Platform::Ref<Platform::TextLabel> text;

@@ -29,6 +29,9 @@ class Card;
 
 class UICoach : public Pellmont::PMBehaviour {
 public:
+    // It decides when its own canvas shows, so it watches while that is off.
+    UICoach() { RunWhileHidden(); }
+
     /// Authored: the coach's canvas, the four dimmed bands around the open spot, the ring, the
     /// arrow, the instruction's panel (placed at the top or the bottom, away from the spot)
     /// and its text, Skip and Next.

@@ -11,6 +11,9 @@ class UIConfirmScreen;
 
 class UIDealReplay : public Platform::Component {
 public:
+    // A deal to replay is taken from whichever screen is showing.
+    UIDealReplay() { RunWhileHidden(); }
+
     Platform::Ref<UIConfirmScreen> confirm;
 
 protected:

@@ -20,7 +20,8 @@ public:
     /// One-shots sounding at once; a further one takes the place of the oldest.
     static constexpr size_t MaxOneShots = 32;
 
-    AudioSource() = default;
+    // A sound plays on after the screen it was started from hides.
+    AudioSource() { RunWhileHidden(); }
     ~AudioSource() override;
 
     AudioClip* Clip() const { return clip.Get(); }

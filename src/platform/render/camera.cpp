@@ -62,12 +62,8 @@ glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
 Camera* Camera::Main() {
     Scene* scene = Scene::Active();
     if (!scene) return nullptr;
-    for (const auto& o : scene->Objects()) {
-        if (o->IsDestroyPending() || !o->ActiveInHierarchy()) continue;
-        for (const auto& c : o->Components()) {
-            auto* cam = ComponentCast<Camera>(c.get());
-            if (cam && cam->Enabled() && !cam->IsDestroyPending() && cam->isMain) return cam;
-        }
+    for (Component* c : scene->Listed(ComponentTypeKey<Camera>())) {
+        if (auto* camera = static_cast<Camera*>(c); camera->isMain) return camera;
     }
     return nullptr;
 }

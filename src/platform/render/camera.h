@@ -12,6 +12,8 @@ namespace Platform {
 
 class Camera final : public Component {
 public:
+    Camera() { ListAs(ComponentTypeKey<Camera>()); }
+
     /// Half of the visible height, world units.
     float OrthographicSize() const { return size; }
     void SetOrthographicSize(float value) { size = value; }

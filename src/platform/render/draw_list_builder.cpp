@@ -47,26 +47,17 @@ void DrawListBuilder::Build(Scene& scene, DrawList& out) {
     spriteSequence.clear();
     worldCanvases.clear();
     screenCanvases.clear();
-    uint64_t sequence = 0;
-    for (const auto& o : scene.Objects()) {
-        ++sequence;
-        if (o->IsDestroyPending() || !o->ActiveInHierarchy()) continue;
-        for (const auto& c : o->Components()) {
-            Component* component = c.get();
-            if (!component->Enabled() || component->IsDestroyPending()) continue;
-            if (auto* cam = ComponentCast<Camera>(component)) {
-                cameras.push_back(cam);
-            } else if (auto* sprite = ComponentCast<SpriteRenderer>(component)) {
-                if (!sprite->GetSprite().IsEmpty()) {
-                    sprites.push_back(sprite);
-                    spriteSequence.push_back(sequence);
-                }
-            } else if (auto* canvas = ComponentCast<Canvas>(component)) {
-                if (!canvas->IsRoot()) continue;
-                (canvas->Mode() == CanvasMode::WorldSpace ? worldCanvases : screenCanvases)
-                    .push_back(canvas);
-            }
-        }
+    for (Component* c : scene.Listed(ComponentTypeKey<Camera>())) cameras.push_back(static_cast<Camera*>(c));
+    for (Component* c : scene.Listed(ComponentTypeKey<SpriteRenderer>())) {
+        auto* sprite = static_cast<SpriteRenderer*>(c);
+        if (sprite->GetSprite().IsEmpty()) continue;
+        sprites.push_back(sprite);
+        spriteSequence.push_back(sprite->GetGameObject().Sequence());
+    }
+    for (Component* c : scene.Listed(ComponentTypeKey<Canvas>())) {
+        auto* canvas = static_cast<Canvas*>(c);
+        if (!canvas->IsRoot()) continue;
+        (canvas->Mode() == CanvasMode::WorldSpace ? worldCanvases : screenCanvases).push_back(canvas);
     }
     std::sort(cameras.begin(), cameras.end(),
               [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });

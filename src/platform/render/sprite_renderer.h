@@ -16,8 +16,8 @@ namespace Platform {
 
 class SpriteRenderer final : public Component {
 public:
-    SpriteRenderer() = default;
-    explicit SpriteRenderer(Sprite sprite) : sprite(std::move(sprite)) {}
+    SpriteRenderer() { ListAs(ComponentTypeKey<SpriteRenderer>()); }
+    explicit SpriteRenderer(Sprite sprite) : SpriteRenderer() { this->sprite = std::move(sprite); }
 
     const Sprite& GetSprite() const { return sprite; }
     void SetSprite(Sprite value) { sprite = std::move(value); }

@@ -4,6 +4,11 @@
 
 namespace Platform {
 
+Component::~Component() {
+    // Unlisted when torn down; this only guards a component freed some other way.
+    if (owner && (hooksListed || listed)) owner->GetScene().Unlist(*this);
+}
+
 Transform& Component::GetTransform() const { return owner->GetTransform(); }
 
 Scene& Component::GetScene() const { return owner->GetScene(); }
@@ -16,6 +21,12 @@ void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
     owner->GetScene().ComponentEnabledChanged(*this);
+}
+
+void Component::AskForHook(Hook hook, bool wanted) {
+    const uint8_t before = hooksWanted;
+    hooksWanted = static_cast<uint8_t>(wanted ? (hooksWanted | hook) : (hooksWanted & ~hook));
+    if (hooksWanted != before && owner) owner->GetScene().RefreshLists(*this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -2,6 +2,7 @@
 // enabled flag, lookups through its scene object, and routines.
 #pragma once
 
+#include <cstdint>
 #include <type_traits>
 #include <vector>
 
@@ -30,7 +31,7 @@ public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
-    ~Component() override = default;
+    ~Component() override;
 
     GameObject& GetGameObject() const { return *owner; }
     Transform& GetTransform() const;
@@ -49,6 +50,13 @@ public:
     const void* TypeKey() const { return typeKey; }
     /// The base class it is a kind of, when that base marks its instances (MarkKind).
     const void* KindKey() const { return kindKey; }
+    /// The order it was added in, scene-wide: with its object's, the order its hooks run in.
+    uint64_t Sequence() const { return sequence; }
+
+    /// The frame hooks. The scene calls a hook only on the components listed for it: one whose
+    /// class has the hook is listed while it is enabled on an active object that no disabled
+    /// canvas hides; one whose class lacks it leaves the list the first time it is called.
+    enum Hook : uint8_t { FrameHook = 1, AfterFrameHook = 2, FixedStepHook = 4 };
 
     template <class T>
     T* GetComponent() const;
@@ -68,6 +76,18 @@ protected:
     /// instance with its own key and the class declares `using MarkedKind = Base;`, so that
     /// ComponentCast tells one without a cast.
     void MarkKind(const void* key) { kindKey = key; }
+    /// A component with nothing to do in a hook for a while (a graphic not fading) leaves the
+    /// hook's list until it asks again; asked again mid-frame, it is called from the next walk
+    /// of that hook that has not yet passed it.
+    void AskForHook(Hook hook, bool wanted);
+    /// Lists the component, while it is enabled on an active object, among those of its kind
+    /// the scene hands out (Scene::Listed) in hook order: the drawing's cameras and canvases.
+    void ListAs(const void* key) { listKey = key; }
+    /// While this component is disabled, its object and everything below are hidden: their
+    /// components get no frame hooks (a canvas switched off).
+    void HideTreeWhenDisabled() { hidesTree = true; }
+    /// Keeps the frame hooks running under a hidden tree (a sound that plays on past its screen).
+    void RunWhileHidden() { runsHidden = true; }
 
     /// Once, when the object is first active in the hierarchy (even if disabled).
     virtual void OnCreate() {}
@@ -75,10 +95,10 @@ protected:
     virtual void OnEnable() {}
     /// Once, before the first frame on which it is enabled.
     virtual void OnFirstFrame() {}
-    virtual void OnFrame() {}
+    virtual void OnFrame() { AskForHook(FrameHook, false); }
     /// After every component's frame update and the routines.
-    virtual void OnAfterFrame() {}
-    virtual void OnFixedStep() {}
+    virtual void OnAfterFrame() { AskForHook(AfterFrameHook, false); }
+    virtual void OnFixedStep() { AskForHook(FixedStepHook, false); }
     virtual void OnDisable() {}
     /// Once, when destroyed, only if the creation hook ran.
     virtual void OnDestroy() {}
@@ -91,6 +111,13 @@ private:
     GameObject* owner = nullptr;
     const void* typeKey = nullptr;
     const void* kindKey = nullptr;
+    const void* listKey = nullptr;
+    uint64_t sequence = 0;
+    uint8_t hooksWanted = FrameHook | AfterFrameHook | FixedStepHook;
+    uint8_t hooksListed = 0;
+    bool listed = false;
+    bool hidesTree = false;
+    bool runsHidden = false;
     bool enabled = true;
     bool created = false;
     bool live = false;  // the enable hook ran and the disable hook has not since

@@ -22,9 +22,7 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::RefreshActiveInHierarchy() {
-    const bool was = activeInHierarchy;
     activeInHierarchy = activeSelf && (!parent || parent->activeInHierarchy);
-    if (activeInHierarchy != was) scene->AwakeChanged(*this);
     for (GameObject* child : children) child->RefreshActiveInHierarchy();
 }
 
@@ -71,6 +69,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     bool was = activeInHierarchy;
     RefreshActiveInHierarchy();
     scene->ActivationChanged(*this, was);
+    scene->RefreshHidden(*this);
 }
 
 GameObject* GameObject::Find(std::string_view path) const {
@@ -94,6 +93,7 @@ GameObject* GameObject::Find(std::string_view path) const {
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.owner = this;
+    ref.sequence = scene->nextComponentSequence++;
     components.push_back(std::move(component));
     scene->ComponentAttached(ref);
     return ref;

@@ -47,6 +47,10 @@ public:
     void SetTag(std::string value) { tag = std::move(value); }
 
     bool IsDestroyPending() const { return destroyPending; }
+    /// Under a disabled canvas (or on its object): drawn nowhere, its components get no frame hooks.
+    bool IsHidden() const { return hidden; }
+    /// Creation order in its scene: the order frame hooks meet objects.
+    uint64_t Sequence() const { return sequence; }
     bool IsKeptAcrossLoads() const { return keptAcrossLoads; }
 
     template <class T, class... Args>
@@ -82,11 +86,10 @@ private:
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool destroyPending = false;
+    bool hidden = false;
     bool keptAcrossLoads = false;
-    // The scene's count at creation (0: not made by a scene), and whether the scene lists the
-    // object among those its frames visit.
+    // The scene's count at creation.
     uint64_t sequence = 0;
-    bool listedAwake = false;
 };
 
 }  // namespace Platform

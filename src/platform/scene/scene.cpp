@@ -39,12 +39,12 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& object = *objects.back();
     object.sequence = nextSequence++;
-    AwakeChanged(object);
     if (parent) {
         ++structureVersion;
         object.parent = parent;
         parent->children.push_back(&object);
         object.RefreshActiveInHierarchy();
+        object.hidden = parent->hidden;
     }
     return object;
 }
@@ -62,7 +62,7 @@ void Scene::Destroy(GameObject& object) {
     struct Marker {
         static void Mark(Scene& scene, GameObject& o) {
             o.destroyPending = true;
-            scene.AwakeChanged(o);
+            for (const auto& c : o.components) scene.RefreshLists(*c);
             for (GameObject* child : o.children) Mark(scene, *child);
         }
     };
@@ -74,6 +74,7 @@ void Scene::Destroy(Component& component) {
     if (component.destroyPending) return;
     ++structureVersion;
     component.destroyPending = true;
+    RefreshLists(component);
     pendingDestroyComponents.emplace_back(&component);
 }
 
@@ -105,6 +106,7 @@ void Scene::CloseConstruction() {
 
 void Scene::ComponentAttached(Component& component) {
     ++structureVersion;
+    RefreshLists(component);
     Awaken(component);
 }
 
@@ -121,6 +123,7 @@ void Scene::Awaken(Component& c) {
     }
     if (c.enabled && !c.live && c.owner->activeInHierarchy && !c.destroyPending) {
         c.live = true;
+        RefreshLists(c);
         c.OnEnable();
         QueueFirstFrame(c);
     }
@@ -130,17 +133,80 @@ void Scene::Deactivate(Component& c) {
     StopRoutinesOf(c);
     if (!c.live) return;
     c.live = false;
+    RefreshLists(c);
     c.OnDisable();
 }
 
 void Scene::ComponentEnabledChanged(Component& c) {
+    if (c.hidesTree) RefreshHidden(*c.owner);
+    RefreshLists(c);
     if (!c.owner->activeInHierarchy || c.destroyPending) return;
     if (c.enabled) {
         Awaken(c);
     } else if (c.live) {
         c.live = false;
+        RefreshLists(c);
         c.OnDisable();
     }
+}
+
+// ---- Lists -------------------------------------------------------------------------------
+
+ComponentList& Scene::HookList(Component::Hook hook) {
+    switch (hook) {
+        case Component::FrameHook: return frameHooks;
+        case Component::AfterFrameHook: return afterFrameHooks;
+        case Component::FixedStepHook: break;
+    }
+    return fixedStepHooks;
+}
+
+void Scene::RefreshLists(Component& c) {
+    // A kind's list follows the flags alone, not the hooks: a builder finds the camera it
+    // has just made before its construction scope closes.
+    const bool present = c.enabled && c.owner->activeInHierarchy && !c.destroyPending && !c.owner->destroyPending;
+    if (c.listKey && present != c.listed) {
+        c.listed = present;
+        ComponentList& list = kinds[c.listKey];
+        present ? list.Insert(c) : list.Erase(c);
+    }
+    const bool running = present && c.live && c.started && (c.runsHidden || !c.owner->hidden);
+    for (Component::Hook hook : {Component::FrameHook, Component::AfterFrameHook, Component::FixedStepHook}) {
+        const bool wanted = running && (c.hooksWanted & hook);
+        if (wanted == bool(c.hooksListed & hook)) continue;
+        c.hooksListed = static_cast<uint8_t>(c.hooksListed ^ hook);
+        wanted ? HookList(hook).Insert(c) : HookList(hook).Erase(c);
+    }
+}
+
+void Scene::Unlist(Component& c) {
+    for (Component::Hook hook : {Component::FrameHook, Component::AfterFrameHook, Component::FixedStepHook}) {
+        if (c.hooksListed & hook) HookList(hook).Erase(c);
+    }
+    c.hooksListed = 0;
+    if (c.listed) kinds[c.listKey].Erase(c);
+    c.listed = false;
+}
+
+const std::vector<Component*>& Scene::Listed(const void* key) const {
+    static const std::vector<Component*> none;
+    auto it = kinds.find(key);
+    return it == kinds.end() ? none : it->second.Items();
+}
+
+size_t Scene::HookedCount(Component::Hook hook) const {
+    return const_cast<Scene*>(this)->HookList(hook).Items().size();
+}
+
+void Scene::RefreshHidden(GameObject& o) {
+    bool hidden = o.parent && o.parent->hidden;
+    for (size_t i = 0; !hidden && i < o.components.size(); ++i) {
+        hidden = o.components[i]->hidesTree && !o.components[i]->enabled;
+    }
+    if (hidden == o.hidden) return;
+    o.hidden = hidden;
+    for (const auto& c : o.components) RefreshLists(*c);
+    for (GameObject* child : o.children) RefreshHidden(*child);
 }
 
 void Scene::ActivationChanged(GameObject& object, bool wasActive) {
@@ -154,6 +220,7 @@ void Scene::ActivationChanged(GameObject& object, bool wasActive) {
             if (!isRoot && !o.activeSelf) return;
             for (size_t i = 0; i < o.components.size(); ++i) {
                 Component& c = *o.components[i];
+                scene.RefreshLists(c);
                 activating ? scene.Awaken(c) : scene.Deactivate(c);
             }
             for (size_t i = 0; i < o.children.size(); ++i) Walk(*o.children[i], false);
@@ -177,53 +244,10 @@ void Scene::RunFirstFrameCalls() {
         c->startQueued = false;
         if (c->started || !c->live || c->destroyPending) continue;
         c->started = true;
+        RefreshLists(*c);
         c->OnFirstFrame();
     }
     pendingFirstFrame.clear();
-}
-
-void Scene::AwakeChanged(GameObject& object) {
-    if (object.sequence == 0) return;
-    const bool listed = object.activeInHierarchy && !object.destroyPending;
-    if (listed == object.listedAwake) return;
-    object.listedAwake = listed;
-    const auto at = std::lower_bound(awake.begin(), awake.end(), object.sequence,
-                                     [](const GameObject* o, uint64_t sequence) { return o->sequence < sequence; });
-    if (listed) {
-        awake.insert(at, &object);
-    } else if (at != awake.end() && *at == &object) {
-        awake.erase(at);
-    }
-    ++awakeEdits;
-}
-
-template <class Call>
-void Scene::ForEachRunning(Call call) {
-    // Objects and components added during the walk wait for the next frame. The walk goes by
-    // creation order, so an object woken or put to sleep by a hook is met or missed just as a
-    // walk over every object would meet or miss it.
-    const uint64_t end = nextSequence;
-    uint64_t edits = awakeEdits;
-    uint64_t last = 0;
-    for (size_t i = 0;; ++i) {
-        if (edits != awakeEdits) {
-            edits = awakeEdits;
-            i = static_cast<size_t>(std::upper_bound(awake.begin(), awake.end(), last,
-                                                     [](uint64_t sequence, const GameObject* o) {
-                                                         return sequence < o->sequence;
-                                                     }) -
-                                    awake.begin());
-        }
-        if (i >= awake.size() || awake[i]->sequence >= end) break;
-        GameObject* o = awake[i];
-        last = o->sequence;
-        if (o->IsDestroyPending() || !o->ActiveInHierarchy()) continue;
-        const size_t componentCount = o->Components().size();
-        for (size_t j = 0; j < componentCount && j < o->Components().size(); ++j) {
-            Component* c = o->Components()[j].get();
-            call(c);
-        }
-    }
 }
 
 struct SceneHookCaller {
@@ -238,9 +262,11 @@ struct SceneHookCaller {
     }
 };
 
-void Scene::RunFixedStep() { ForEachRunning(SceneHookCaller::Fixed); }
-void Scene::RunFrame() { ForEachRunning(SceneHookCaller::Frame); }
-void Scene::RunAfterFrame() { ForEachRunning(SceneHookCaller::AfterFrame); }
+// Each walk goes by creation order, so a component woken or put to sleep by a hook is met or
+// missed just as a walk over every object would meet or miss it.
+void Scene::RunFixedStep() { fixedStepHooks.Walk(SceneHookCaller::Fixed); }
+void Scene::RunFrame() { frameHooks.Walk(SceneHookCaller::Frame); }
+void Scene::RunAfterFrame() { afterFrameHooks.Walk(SceneHookCaller::AfterFrame); }
 
 void Scene::Flush() {
     DestroyPending();
@@ -260,6 +286,7 @@ void Scene::TearDown(Component& c) {
     CompactRoutines();
     if (c.live) {
         c.live = false;
+        RefreshLists(c);
         c.OnDisable();
     }
     if (c.created) {
@@ -294,10 +321,14 @@ void Scene::DestroyPending() {
         for (auto& ref : componentBatch) {
             Component* c = ref.Get();
             if (!c) continue;
-            auto& list = c->owner->components;
+            GameObject& owner = *c->owner;
+            const bool hid = c->hidesTree && !c->enabled;
+            Unlist(*c);
+            auto& list = owner.components;
             list.erase(std::remove_if(list.begin(), list.end(),
                                       [c](const auto& p) { return p.get() == c; }),
                        list.end());
+            if (hid && !owner.destroyPending) RefreshHidden(owner);
         }
         objectBatch.clear();
         componentBatch.clear();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/scene/component_list.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/object_template.h"
 #include "platform/scene/ref.h"
@@ -93,6 +94,12 @@ public:
     /// destruction: what a component cached of its parents' components holds while it stays.
     uint64_t StructureVersion() const { return structureVersion; }
 
+    /// The components listed as `key` (Component::ListAs) that are enabled on active objects
+    /// not marked for destruction, objects by creation order. Do not hold it across changes.
+    const std::vector<Component*>& Listed(const void* key) const;
+    /// How many components the given frame hook calls now.
+    size_t HookedCount(Component::Hook hook) const;
+
 private:
     friend class GameObject;
     friend class Component;
@@ -106,10 +113,12 @@ private:
 
     void ComponentAttached(Component& component);
     void ActivationChanged(GameObject& object, bool wasActive);
-    /// Lists or unlists the object among the awake ones after its flags changed.
-    void AwakeChanged(GameObject& object);
-    template <class Call>
-    void ForEachRunning(Call call);
+    /// Puts the component in (or takes it out of) the hook and kind lists its state asks for.
+    void RefreshLists(Component& component);
+    void Unlist(Component& component);
+    ComponentList& HookList(Component::Hook hook);
+    /// Recomputes whether the object (and so its subtree) is hidden by a disabled canvas.
+    void RefreshHidden(GameObject& object);
     void ComponentEnabledChanged(Component& component);
     void Awaken(Component& component);
     void Deactivate(Component& component);
@@ -122,14 +131,15 @@ private:
     void CloseConstruction();
     void CompactRoutines();
 
+    // Declared before the objects so that they outlive every component.
+    ComponentList frameHooks;
+    ComponentList afterFrameHooks;
+    ComponentList fixedStepHooks;
+    std::map<const void*, ComponentList> kinds;
     std::vector<std::unique_ptr<GameObject>> objects;
-    // The objects active in the hierarchy and not being destroyed, in creation order: the
-    // frame hooks visit these alone, so objects switched off for good (a deep stack of buried
-    // cards) cost a frame nothing.
-    std::vector<GameObject*> awake;
-    uint64_t awakeEdits = 0;
     uint64_t structureVersion = 0;
     uint64_t nextSequence = 1;
+    uint64_t nextComponentSequence = 1;
     std::vector<Component*> pendingCreation;
     std::vector<Ref<Component>> pendingFirstFrame;
     std::vector<Ref<GameObject>> pendingDestroyObjects;

@@ -18,7 +18,10 @@ uint64_t NextSequence() {
 
 }  // namespace
 
-Canvas::Canvas() : sequence(NextSequence()) {}
+Canvas::Canvas() : sequence(NextSequence()) {
+    ListAs(ComponentTypeKey<Canvas>());
+    HideTreeWhenDisabled();
+}
 
 float Canvas::ScaleFactor() const {
     if (mode == CanvasMode::WorldSpace) return 1;
@@ -35,10 +38,12 @@ Camera* Canvas::GetCamera() const {
 }
 
 bool Canvas::IsRoot() const {
-    for (GameObject* p = GetGameObject().GetParent(); p; p = p->GetParent()) {
-        if (p->GetComponent<Canvas>()) return false;
-    }
-    return true;
+    const uint64_t version = GetScene().StructureVersion();
+    if (rootVersion == version) return root;
+    root = true;
+    for (GameObject* p = GetGameObject().GetParent(); p && root; p = p->GetParent()) root = !p->GetComponent<Canvas>();
+    rootVersion = version;
+    return root;
 }
 
 void Canvas::UpdateLayout() {
@@ -62,13 +67,11 @@ void Canvas::UpdateLayout() {
 }
 
 void Canvas::UpdateAllLayouts(Scene& scene) {
-    for (const auto& o : scene.Objects()) {
-        if (o->IsDestroyPending() || !o->ActiveInHierarchy()) continue;
-        for (const auto& c : o->Components()) {
-            auto* canvas = ComponentCast<Canvas>(c.get());
-            if (canvas && canvas->Enabled() && !canvas->IsDestroyPending() && canvas->IsRoot())
-                canvas->UpdateLayout();
-        }
+    const std::vector<Component*>& canvases = scene.Listed(ComponentTypeKey<Canvas>());
+    // A layout may switch objects on or off, and so edit the list: walk it by index.
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        auto* canvas = static_cast<Canvas*>(canvases[i]);
+        if (canvas->IsRoot()) canvas->UpdateLayout();
     }
 }
 

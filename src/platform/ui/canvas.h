@@ -1,6 +1,7 @@
 // A canvas: the root of a tree of UI elements, drawn over the world (screen space) or placed
-// in it (world space). Its enabled flag shows and hides the tree without touching the objects,
-// which keep running. Screen canvases scale from a reference resolution so a layout holds on
+// in it (world space). Its enabled flag shows and hides the tree without touching the objects'
+// own flags: while it is off, nothing below it is drawn or gets frame hooks (a hidden screen
+// costs a frame nothing), though its components stay enabled and keep their routines. Screen canvases scale from a reference resolution so a layout holds on
 // any screen size.
 #pragma once
 
@@ -75,6 +76,9 @@ private:
     float constantScale = 1;
     Ref<Camera> camera;
     uint64_t sequence;
+    // Whether it is a root, as of the scene's structure version.
+    mutable uint64_t rootVersion = ~uint64_t(0);
+    mutable bool root = true;
 };
 
 }  // namespace Platform

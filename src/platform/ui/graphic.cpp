@@ -16,6 +16,7 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale,
     fadeDuration = duration;
     fadeElapsed = 0;
     fadeUnscaled = ignoreTimeScale;
+    AskForHook(FrameHook, true);
 }
 
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
@@ -24,7 +25,11 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
 }
 
 void Graphic::OnFrame() {
-    if (fadeDuration <= 0) return;
+    // Only a fade needs the frame; most graphics never fade.
+    if (fadeDuration <= 0) {
+        AskForHook(FrameHook, false);
+        return;
+    }
     fadeElapsed += fadeUnscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     float t = fadeElapsed / fadeDuration;
     tint = Color::Lerp(fadeFrom, fadeTo, t);

@@ -76,10 +76,10 @@ Camera* UiHitTest::EventCamera(const GameObject& object) {
 UiHit UiHitTest::At(Scene& scene, glm::vec2 screen) {
     UiHit best;
     Rank bestRank{};
-    for (const auto& o : scene.Objects()) {
-        if (o->IsDestroyPending() || !o->ActiveInHierarchy()) continue;
-        Canvas* canvas = o->GetComponent<Canvas>();
-        if (!canvas || !canvas->Enabled() || !canvas->IsRoot()) continue;
+    for (Component* c : scene.Listed(ComponentTypeKey<Canvas>())) {
+        auto* canvas = static_cast<Canvas*>(c);
+        if (!canvas->IsRoot()) continue;
+        GameObject* o = &canvas->GetGameObject();
         const Camera* camera = nullptr;
         Rank rank{1, 0, canvas->SortOrder(), 0, canvas->Sequence()};
         if (canvas->Mode() == CanvasMode::WorldSpace) {
