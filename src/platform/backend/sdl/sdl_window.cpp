@@ -8,6 +8,7 @@
 
 #include "platform/loop/application.h"
 #include "platform/backend/render/media_services.h"
+#include "platform/backend/sdl/sdl_hints.h"
 #include "platform/input/input.h"
 #include "platform/input/input_collector.h"
 #include "platform/log/log.h"
@@ -37,10 +38,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, Media
     }
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     w->settings = settings;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    // Real touches arrive as finger events; the mouse stands in for a finger on its own.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    ApplySdlHints();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("SDL could not start its video: ") + SDL_GetError();
         return nullptr;
