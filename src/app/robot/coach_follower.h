@@ -29,6 +29,8 @@ public:
     bool Act();
     /// The coach's step shown now; empty when none is.
     std::string Step() const;
+    /// Why the last action could not be taken; empty when it could.
+    const std::string& Why() const { return why; }
 
 private:
     bool Start();

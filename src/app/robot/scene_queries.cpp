@@ -109,6 +109,22 @@ std::optional<glm::vec2> CenterOf(const GameObject& object) {
     return glm::vec2(camera->WorldToScreenPoint(world));
 }
 
+std::optional<std::pair<glm::vec2, glm::vec2>> BoxOf(const GameObject& object) {
+    const auto* rect = object.GetComponent<Platform::UiRect>();
+    if (!rect) return std::nullopt;
+    const Platform::Canvas* root = RootCanvas(object);
+    const Platform::Camera* camera =
+        root && root->Mode() == Platform::CanvasMode::WorldSpace ? root->GetCamera() : nullptr;
+    if (root && root->Mode() == Platform::CanvasMode::WorldSpace && !camera) return std::nullopt;
+    glm::vec2 low(1e30f), high(-1e30f);
+    for (const glm::vec3& corner : rect->WorldCorners()) {
+        const glm::vec2 p = camera ? glm::vec2(camera->WorldToScreenPoint(corner)) : glm::vec2(corner);
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    return std::pair(low, high);
+}
+
 std::string WhyHidden(const GameObject& object) {
     if (object.IsDestroyPending()) return "it is being destroyed";
     if (!object.ActiveInHierarchy()) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -36,6 +37,9 @@ std::vector<std::string> ShownScreens(const Platform::Scene& scene);
 /// else its sprite's or its position's through the main camera. Nullopt when no camera sees
 /// its world.
 std::optional<glm::vec2> CenterOf(const Platform::GameObject& object);
+/// The screen box (lowest and highest corner) the object's rectangle covers, seen through its
+/// canvas's camera on a world canvas. Nullopt without a rectangle or a camera.
+std::optional<std::pair<glm::vec2, glm::vec2>> BoxOf(const Platform::GameObject& object);
 
 /// Why a person could not see the object now (inactive, a hidden canvas, a transparent
 /// group, off the screen); empty when they can.

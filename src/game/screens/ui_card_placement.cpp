@@ -167,15 +167,22 @@ bool UICardPlacement::Measure(PanelBox& cardBox, PanelBox& view, float& pixelsPe
     const bool barsShown = onScreen && onScreen->Enabled();
     if (const auto y = barsShown ? edge(topBar.Get(), true) : std::nullopt) top = std::min(top, *y);
     if (const auto y = barsShown ? edge(bottomBar.Get(), false) : std::nullopt) bottom = std::max(bottom, *y);
-    // A band hanging right under the top bar (the dots' tip) belongs to the bar while shown:
-    // the card is brought out from under it too.
+    // A band against either bar (the dots' tip under the top one, a panel over the bar) belongs
+    // to that bar while shown: the card is brought out from under it too.
+    const float near = 2 * viewMargin * pixelsPerUnit;
+    const float barTop = top, barBottom = bottom;
     for (const auto& ref : keepClear) {
         const Platform::UiRect* rect = ref.Get();
         if (!barsShown || !rect || !rect->GetGameObject().ActiveInHierarchy()) continue;
         const auto corners = rect->WorldCorners();
         const float high = std::max(corners[0].y, corners[2].y), low = std::min(corners[0].y, corners[2].y);
         const bool band = std::abs(corners[2].x - corners[0].x) >= 0.6f * pixels.z;
-        if (band && high >= top - 2 * viewMargin * pixelsPerUnit) top = std::min(top, low);
+        if (!band) continue;
+        if (high >= barTop - near) {
+            top = std::min(top, low);
+        } else if (low <= barBottom + near) {
+            bottom = std::max(bottom, high);
+        }
     }
     const glm::vec2 margin(viewMargin);
     view = {glm::vec2(pixels.x, bottom) / pixelsPerUnit + margin,
@@ -301,7 +308,15 @@ void UICardPlacement::SetRefusal(const std::string& text) {
     Platform::TextLabel* label = refusalText.Get();
     if (!label || label->Text() == text) return;
     label->SetText(text);
-    if (Platform::GameObject* panel = refusalPanel.Get()) panel->SetActive(!text.empty());
+    if (Platform::GameObject* panel = refusalPanel.Get()) panel->SetActive(!text.empty() && !refusalElsewhere);
+}
+
+void UICardPlacement::ShowRefusalElsewhere(bool elsewhere) {
+    if (refusalElsewhere == elsewhere) return;
+    refusalElsewhere = elsewhere;
+    const Platform::TextLabel* label = refusalText.Get();
+    if (Platform::GameObject* panel = refusalPanel.Get())
+        panel->SetActive(label && !label->Text().empty() && !elsewhere);
 }
 
 void UICardPlacement::Confirm() {

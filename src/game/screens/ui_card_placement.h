@@ -53,7 +53,8 @@ public:
     Platform::Ref<Platform::UiRect> topBar;
     Platform::Ref<Platform::UiRect> bottomBar;
     Platform::Ref<Platform::Canvas> screen;
-    /// Authored: more of the screen to leave uncovered while shown (a tip, say).
+    /// Authored, or added by what lies over the table (the coach's panel): more of the screen
+    /// to leave uncovered while shown (a tip, say).
     std::vector<Platform::Ref<Platform::UiRect>> keepClear;
     /// In screen canvas units.
     float buttonSize = 88;
@@ -66,6 +67,10 @@ public:
     static constexpr const char* NoRoomText = "Fits nowhere on your table: tap Put back";
 
     bool LayersEnabled() const { return layersEnabled; }
+    /// While another says why the pose is refused (the guided game's coach, in its panel), the
+    /// note stays hidden; its text is kept for the other to read.
+    void ShowRefusalElsewhere(bool elsewhere);
+    bool RefusalShownElsewhere() const { return refusalElsewhere; }
 
 protected:
     void SafeInitialize() override;
@@ -132,6 +137,7 @@ private:
     std::vector<Platform::Ref<Platform::Button>> screenButtons;
     bool screenButtonsFound = false;
     bool layersEnabled = false;
+    bool refusalElsewhere = false;
 };
 
 }  // namespace Bagwright

@@ -6,25 +6,36 @@
 #include <memory>
 #include <utility>
 
+#include "game/data/junk_rule.h"
+#include "game/data/squire.h"
 #include "game/data/story.h"
 #include "game/flow/board_manager.h"
 #include "game/flow/board_wizard.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/score_manager.h"
 #include "game/flow/turn_manager.h"
+#include "game/flow/player_score.h"
+#include "game/flow/tableau_point.h"
 #include "game/screens/ui_card_placement.h"
+#include "game/screens/ui_fit_text.h"
+#include "game/screens/ui_scoring_screen.h"
+#include "game/screens/ui_tableau_point.h"
 #include "game/screens/ui_screens_manager.h"
+#include "game/tableau/camera_pan_input.h"
 #include "game/tableau/card.h"
 #include "game/tableau/card_placement.h"
 #include "game/tableau/card_grid.h"
 #include "game/tableau/card_orientation.h"
+#include "game/tableau/item.h"
 #include "game/tableau/selection_manager.h"
 #include "platform/input/input.h"
+#include "platform/loop/time.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/transform.h"
 #include "platform/ui/control.h"
 #include "platform/ui/ui_group.h"
+#include "platform/ui/ui_hit_test.h"
 #include "platform/ui/ui_rect.h"
 
 namespace Bagwright {
@@ -94,6 +105,11 @@ Target PanelButton(Platform::Ref<Platform::Button> UICardPlacement::*which) {
     return t;
 }
 
+float Overlap(const PanelBox& a, const PanelBox& b) {
+    const glm::vec2 low = glm::max(a.min, b.min), high = glm::min(a.max, b.max);
+    return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0.0f;
+}
+
 }  // namespace
 
 void UICoach::OnEnable() {
@@ -128,6 +144,7 @@ Target UICoach::CurrentTarget() const {
 void UICoach::Skip() {
     // The reload starts the title afresh, the setup with it; until then the game stays guided,
     // so nothing of it is saved or counted in the frame that is left.
+    ReleaseRefusal();
     Hide();
     finished = false;
     if (UIScreensManager* screens = UIScreensManager::Instance()) screens->ReloadScene();
@@ -203,6 +220,9 @@ void UICoach::Build(const Data::GuidedDeal& guided) {
     steps.clear();
     passed.clear();
     current = 0;
+    markedFor = static_cast<size_t>(-1);
+    panelBottom.reset();
+    SetNudge({});
     auto control = [this](std::string path) {
         return [this, path] {
             const Platform::GameObject* ui = canvas ? canvas->GetGameObject().GetParent() : nullptr;
@@ -213,7 +233,7 @@ void UICoach::Build(const Data::GuidedDeal& guided) {
     auto held = std::make_shared<Platform::Ref<Card>>();
 
     steps.push_back({"recruit", control("SquireSelectScreen/ContinueButton"),
-                     [] { return Active() && !Active()->Squires.empty(); }});
+                     [] { return Active() && !Active()->Squires.empty(); }, false, {"SquireSelectScreen/Carousel"}});
     steps.push_back({"first_card",
                      [held] {
                          Target t = PanelButton(&UICardPlacement::ConfirmButton);
@@ -256,19 +276,21 @@ void UICoach::Build(const Data::GuidedDeal& guided) {
                      [] { return State() != GameState::CardPlacement; }, true});
 
     const char* sides[] = {"LeftPile", "RightPile"};
+    const std::vector<std::string> story{"StoryScreen/StoryCard"};
     for (size_t i = 0; i < guided.Turns().size(); ++i) {
         const Data::GuidedTurn turn = guided.Turns()[i];
         const std::string t = "t" + std::to_string(i + 1) + "_";
         if (turn.option < 0) {
-            steps.push_back({t + "pass", control("StoryScreen/PassButton"), state(GameState::DrawNextStory)});
+            steps.push_back({t + "pass", control("StoryScreen/PassButton"), state(GameState::DrawNextStory), false, story});
         } else {
             steps.push_back({t + "option", control("StoryScreen/Option" + std::to_string(turn.option + 1) + "/Button"),
                              [] {
                                  const CardPlacement* p = CardPlacement::Instance();
                                  return (p && p->ActiveRequirement()) || State() == GameState::CardPlacement;
-                             }});
+                             },
+                             false, story});
             steps.push_back({t + "pile", control(std::string("StoryScreen/") + sides[turn.pile]),
-                             state(GameState::CardPlacement)});
+                             state(GameState::CardPlacement), false, story});
             // The first loot card buries an item (its option uses one); later ones go where they
             // score best.
             const bool bury = i == 0;
@@ -299,12 +321,19 @@ void UICoach::Build(const Data::GuidedDeal& guided) {
         if (State() == GameState::PlayerScoring) t.control = next ? &next->GetGameObject() : nullptr;
         return t;
     };
-    for (const char* name : {"score_items", "score_pairs", "score_junk"}) {
-        steps.push_back({name, nextButton, [this] { return std::exchange(nextPressed, false); }});
+    // Kind by kind, each step showing the labels of its own kind and marking what scored.
+    using Constants::PointType;
+    const std::vector<std::string> totals{"ScoringScreen/Head", "ScoringScreen/Categories"};
+    for (const auto& [name, kind] : {std::pair("score_items", PointType::Item), std::pair("score_pairs", PointType::Adjacent),
+                                     std::pair("score_junk", PointType::Junk)}) {
+        steps.push_back({name, nextButton, [this] { return std::exchange(nextPressed, false); }, false, totals,
+                         static_cast<int>(kind)});
     }
-    steps.push_back({"score_continue", control("ScoringScreen/ContinueButton"), state(GameState::GameOver)});
+    steps.push_back({"score_continue", control("ScoringScreen/ContinueButton"), state(GameState::GameOver), false,
+                     totals, AllScoring});
     // The last: New game reloads the scene, which ends the coach with it.
-    steps.push_back({"game_over", control("GameOverScreen/RestartButton"), [] { return false; }});
+    steps.push_back({"game_over", control("GameOverScreen/RestartButton"), [] { return false; }, false,
+                     {"GameOverScreen/Banner", "GameOverScreen/Portraits"}});
 }
 
 void UICoach::OnAfterFrame() {
@@ -319,7 +348,11 @@ void UICoach::OnAfterFrame() {
     if ((shown || step.unseen) && step.done()) {
         passed.push_back(step.name);
         ++current;
+        ReleaseRefusal();
         Hide();
+        SetNudge({});
+        panelBottom.reset();
+        heldFrom.reset();
         return;
     }
     const Target target = step.target();
@@ -334,6 +367,174 @@ void UICoach::OnAfterFrame() {
 void UICoach::Hide() {
     shown = false;
     if (Platform::Canvas* c = canvas.Get()) c->SetEnabled(false);
+    // Out of the way of the table's own layout, which keeps clear of them only while shown.
+    if (Platform::UiRect* p = panel.Get()) p->GetGameObject().SetActive(false);
+    if (Platform::UiRect* o = outline.Get()) o->GetGameObject().SetActive(false);
+}
+
+std::string UICoach::LessonText(const std::string& step) const {
+    const auto found = lessons.find(step);
+    std::string words = found != lessons.end() && found->second ? found->second->Text() : step;
+    Data::Player* player = Active();
+    ScoreManager* scores = ScoreManager::Instance();
+    const int total = player && scores ? scores->GetPlayerScore(*player).Total() : 0;
+    const int goal = scores ? scores->WinScore() : Constants::Rules::DefaultWinScore;
+    std::string rule;
+    if (const Data::Squire* squire = deal ? deal->OfferedSquire() : nullptr) {
+        for (const auto& junk : squire->JunkRules()) {
+            if (const Data::JunkRule* r = junk.Get()) rule += (rule.empty() ? "" : " ") + r->FlavorText();
+        }
+    }
+    auto verdict = [&] {
+        const auto v = lessons.find(total >= goal ? "verdict_hired" : "verdict_short");
+        return v != lessons.end() && v->second ? v->second->Text() : std::string();
+    };
+    auto fill = [&](const std::string& blank, const std::string& value) {
+        for (size_t at = words.find(blank); at != std::string::npos; at = words.find(blank, at + value.size()))
+            words.replace(at, blank.size(), value);
+    };
+    // The verdict first: it has blanks of its own.
+    if (words.find("{verdict}") != std::string::npos) fill("{verdict}", verdict());
+    fill("{squire}", deal && deal->OfferedSquire() ? deal->OfferedSquire()->Name() : std::string());
+    fill("{squire_rule}", rule);
+    fill("{total}", std::to_string(total));
+    fill("{goal}", std::to_string(goal));
+    return words;
+}
+
+void UICoach::SetNudge(const std::string& kind, const std::string& said) {
+    std::string words = said;
+    if (words.empty() && !kind.empty()) {
+        const auto found = lessons.find(kind);
+        if (found != lessons.end() && found->second) words = found->second->Text();
+    }
+    Platform::TextLabel* label = nudge.Get();
+    if (kind == nudgeKind && !kind.empty()) {
+        // Pressed elsewhere again: the line stays, the panel pulses once more. A refusal that
+        // stays the same is not news.
+        const bool news = label && label->Text() != words;
+        if (label && news) label->SetText(words);
+        if (news || kind != "refusal") nudgeSince = Platform::Time::SinceStart();
+        return;
+    }
+    nudgeKind = kind;
+    nudgeSince = kind.empty() ? -1.0f : Platform::Time::SinceStart();
+    if (label) {
+        label->SetText(words);
+        label->GetGameObject().SetActive(!kind.empty());
+    }
+}
+
+void UICoach::ReleaseRefusal() {
+    Card* card = clearedFor.Get();
+    if (UICardPlacement* placement = card ? PanelOf(*card) : nullptr) placement->ShowRefusalElsewhere(false);
+}
+
+bool UICoach::PressedOutside() const {
+    const Platform::InputSnapshot& input = Platform::Input::Current();
+    std::vector<glm::vec2> presses;
+    for (int i = 0; i < input.touchCount && i < Platform::InputSnapshot::kMaxTouches; ++i) {
+        if (input.touches[static_cast<size_t>(i)].phase == Platform::TouchPhase::Began)
+            presses.push_back(input.touches[static_cast<size_t>(i)].position);
+    }
+    if (input.mousePresent && input.buttonPressed[0]) presses.push_back(input.mousePosition);
+    for (const glm::vec2 at : presses) {
+        const Platform::UiHit hit = Platform::UiHitTest::At(GetScene(), at);
+        if (!hit) continue;
+        for (const auto* pool : {&dims, &blocks}) {
+            for (const auto& ref : *pool) {
+                if (const Platform::Image* image = ref.Get(); image && hit.IsOnOrBelow(image->GetGameObject())) return true;
+            }
+        }
+    }
+    return false;
+}
+
+void UICoach::KeepPanelClear(Card& card) {
+    if (clearedFor.Get() == &card) return;
+    clearedFor = &card;
+    UICardPlacement* placement = PanelOf(card);
+    if (!placement) return;
+    // The card's own buttons and its refusal keep out from under the instruction and the
+    // outline of the card's place, as they do from the table's bars.
+    for (Platform::UiRect* rect : {panel.Get(), outline.Get()}) {
+        if (!rect) continue;
+        const bool known = std::any_of(placement->keepClear.begin(), placement->keepClear.end(),
+                                       [&](const Platform::Ref<Platform::UiRect>& r) { return r.Get() == rect; });
+        if (!known) placement->keepClear.emplace_back(rect);
+    }
+}
+
+PanelBox UICoach::SpotBox(const Card& card) const {
+    const Platform::Camera* camera = Platform::Camera::Main();
+    const Platform::BoxCollider2D* box = card.Collider();
+    if (!camera || !box) return {};
+    // The card's footprint as it lies, turned to the spot's quarter when that differs.
+    const Platform::Bounds bounds = box->GetBounds();
+    glm::vec2 size = glm::vec2(bounds.Size());
+    if ((QuartersOf(card) - spotPose.turns) % 2 != 0) size = {size.y, size.x};
+    const glm::vec3 at = SpotWorld(card);
+    const glm::vec2 a(camera->WorldToScreenPoint(at - glm::vec3(size * 0.5f, 0)));
+    const glm::vec2 b(camera->WorldToScreenPoint(at + glm::vec3(size * 0.5f, 0)));
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+std::vector<PanelBox> UICoach::MarkScoring(int kind) {
+    std::vector<PanelBox> boxes;
+    Data::Player* player = Active();
+    ScoreManager* scores = ScoreManager::Instance();
+    const Platform::Camera* camera = Platform::Camera::Main();
+    if (!player || !scores || !camera) return boxes;
+    const bool all = kind < 0;
+    if (UIScoringScreen* screen = GetScene().FindObjectOfType<UIScoringScreen>()) {
+        if (markedFor != current) {
+            // Once per step: the reveal ends, and only the labels of the kind explained show.
+            markedFor = current;
+            screen->SkipReveal();
+            for (const auto& ref : screen->TableauPoints()) {
+                UITableauPoint* point = ref.Get();
+                if (!point || point->Type == Constants::PointType::Quest) continue;
+                if (all || static_cast<int>(point->Type) == kind) {
+                    point->Appear();
+                } else {
+                    point->Hide();
+                }
+            }
+        }
+    }
+    if (all) return boxes;
+    auto boxOf = [&](const Item& item) {
+        PanelBox b{glm::vec2(1e9f), glm::vec2(-1e9f)};
+        for (const auto& ref : item.Colliders()) {
+            const Platform::BoxCollider2D* c = ref.Get();
+            if (!c) continue;
+            const Platform::Bounds bounds = c->GetBounds();
+            for (const glm::vec3 corner : {bounds.Min, bounds.Max}) {
+                const glm::vec2 p(camera->WorldToScreenPoint(corner));
+                b.min = glm::min(b.min, p);
+                b.max = glm::max(b.max, p);
+            }
+        }
+        return b;
+    };
+    for (const TableauPoint& e : scores->GetPlayerScore(*player).Scores) {
+        if (static_cast<int>(e.Type) != kind) continue;
+        // A pair is marked as one; an item or a piece of junk on its own.
+        PanelBox together{glm::vec2(1e9f), glm::vec2(-1e9f)};
+        for (const auto& ref : e.Items) {
+            const Item* item = ref.Get();
+            if (!item) continue;
+            const PanelBox b = boxOf(*item);
+            if (b.min.x > b.max.x) continue;
+            if (e.IsAdjacent) {
+                together = {glm::min(together.min, b.min), glm::max(together.max, b.max)};
+            } else {
+                boxes.push_back(b);
+            }
+        }
+        if (e.IsAdjacent && together.min.x <= together.max.x) boxes.push_back(together);
+    }
+    return boxes;
 }
 
 void UICoach::Show(const Step& step, const Target& target) {
@@ -342,59 +543,105 @@ void UICoach::Show(const Step& step, const Target& target) {
     if (!shown) nextPressed = false;
     shown = true;
     c->SetEnabled(true);
-    const auto lesson = lessons.find(step.name);
-    if (Platform::TextLabel* label = text.Get())
-        label->SetText(lesson != lessons.end() && lesson->second ? lesson->second->Text() : step.name);
+    if (Platform::UiRect* p = panel.Get()) p->GetGameObject().SetActive(true);
     if (Platform::Button* b = next.Get()) b->GetGameObject().SetActive(target.control == &b->GetGameObject());
+    const bool own = next && target.control == &next->GetGameObject();
+    const float scale = c->ScaleFactor() > 0 ? c->ScaleFactor() : 1.0f;
+    const glm::vec2 pixels(Platform::Screen::Width(), Platform::Screen::Height());
+    const glm::vec2 size = pixels / scale;
+    auto units = [&](PanelBox b) { return PanelBox{b.min / scale, b.max / scale}; };
+    auto grow = [](PanelBox b, float by) { return PanelBox{b.min - glm::vec2(by), b.max + glm::vec2(by)}; };
+    auto join = [](PanelBox a, PanelBox b) { return PanelBox{glm::min(a.min, b.min), glm::max(a.max, b.max)}; };
+    const Platform::Camera* mainCamera = Platform::Camera::Main();
 
-    // The open spot, in screen pixels: the control, or the card and the spot it goes to.
-    glm::vec2 low(1e9f), high(-1e9f);
-    auto add = [&](glm::vec2 p) {
-        low = glm::min(low, p);
-        high = glm::max(high, p);
-    };
-    glm::vec2 centre(0);
-    float radius = 48;
-    glm::vec2 ringSize(96);
-    if (target.control) {
-        // A control on a card's panel lies in the world: its corners are seen through a camera.
-        const Platform::Canvas* root = nullptr;
-        for (const Platform::GameObject* o = target.control; o; o = o->GetParent()) {
-            if (const auto* found = o->GetComponent<Platform::Canvas>()) root = found;
+    // The open spot and what the ring or outline goes round, in screen pixels.
+    std::optional<PanelBox> open, pointAt;
+    std::vector<PanelBox> marked, closed;
+    Card* held = target.card;
+    if (step.scoring != NoScoring) marked = MarkScoring(step.scoring);
+    if (own) {
+        for (const PanelBox& b : marked) open = open ? join(*open, b) : b;
+        if (open) open = grow(*open, 12);
+    } else if (target.control) {
+        if (const std::optional<PanelBox> box = ScreenBox(*target.control)) {
+            open = grow(*box, 6);
+            pointAt = *box;
         }
-        const Platform::Camera* camera =
-            root && root->Mode() == Platform::CanvasMode::WorldSpace ? root->GetCamera() : nullptr;
-        if (const auto* rect = target.control->GetComponent<Platform::UiRect>()) {
-            for (const glm::vec3& corner : rect->WorldCorners())
-                add(camera ? glm::vec2(camera->WorldToScreenPoint(corner)) : glm::vec2(corner));
-        }
-        centre = (low + high) * 0.5f;
-        // Round a square control, an oval around a wide one.
-        ringSize = (high - low) + glm::vec2(36);
-        radius = ringSize.y * 0.5f;
-    } else if (const Platform::Camera* camera = Platform::Camera::Main(); camera && target.spot) {
-        centre = glm::vec2(camera->WorldToScreenPoint(*target.spot));
-        // The card's own extent at both ends, so the finger can take it and let it go.
-        const float reach = glm::distance(glm::vec2(camera->WorldToScreenPoint(*target.spot + glm::vec3(2.2f, 0, 0))),
-                                          centre);
-        radius = reach;
-        ringSize = glm::vec2(2 * reach);
-        for (glm::vec3 at : {*target.spot, target.card ? target.card->GetTransform().Position() : *target.spot}) {
-            const glm::vec2 p(camera->WorldToScreenPoint(at));
-            add(p - glm::vec2(reach));
-            add(p + glm::vec2(reach));
+    } else if (target.spot && held && mainCamera) {
+        KeepPanelClear(*held);
+        pointAt = SpotBox(*held);
+        const PanelBox now = ScreenBox(held->GetGameObject(), held->Collider()).value_or(*pointAt);
+        open = grow(join(now, *pointAt), 8);
+        UICardPlacement* placement = PanelOf(*held);
+        if (placement) {
+            // The table's bars stay dimmed: the card is dragged between them.
+            PanelBox view{glm::vec2(0), pixels};
+            if (const Platform::UiRect* bar = placement->topBar.Get(); bar && bar->GetGameObject().ActiveInHierarchy()) {
+                if (const std::optional<PanelBox> box = ScreenBox(bar->GetGameObject())) view.max.y = box->min.y;
+            }
+            if (const Platform::UiRect* bar = placement->bottomBar.Get(); bar && bar->GetGameObject().ActiveInHierarchy()) {
+                if (const std::optional<PanelBox> box = ScreenBox(bar->GetGameObject())) view.min.y = box->max.y;
+            }
+            open->min.y = std::max(open->min.y, view.min.y);
+            open->max.y = std::min(open->max.y, view.max.y);
+            // The card and its place are brought into that view, once the card rests and the
+            // finger has let the table go.
+            if (broughtFor != current) BringIntoView(*held, join(now, *pointAt), view);
+            // The card's own buttons wait for the next step: the card goes on the outline first.
+            for (Platform::Button* b : {placement->ConfirmButton.Get(), placement->RotateCWButton.Get(),
+                                        placement->RotateCCWButton.Get(), placement->LayerUpButton.Get(),
+                                        placement->LayerDownButton.Get()}) {
+                if (!b || !b->GetGameObject().ActiveInHierarchy()) continue;
+                if (const std::optional<PanelBox> box = ScreenBox(b->GetGameObject())) closed.push_back(*box);
+            }
+            // A refused pose says why in the panel, under the instruction, where nothing of the
+            // coach's can hide it; a legal pose that is not the outline's is answered too, once
+            // the player moved the card.
+            placement->ShowRefusalElsewhere(true);
+            const Platform::TextLabel* why = placement->refusalText.Get();
+            const Platform::Button* confirm = placement->ConfirmButton.Get();
+            const glm::vec3 at = held->GetTransform().Position();
+            if (!heldFrom) heldFrom = at;
+            const bool moved = glm::distance(glm::vec2(at), glm::vec2(*heldFrom)) > 1e-3f;
+            if (why && !why->Text().empty()) {
+                SetNudge("refusal", why->Text());
+            } else if (confirm && confirm->Interactable() && Rests(*held) && moved) {
+                SetNudge("nudge_off_ring");
+            } else if (nudgeKind == "nudge_off_ring" || nudgeKind == "refusal") {
+                SetNudge({});
+            }
         }
     }
-    const float scale = c->ScaleFactor() > 0 ? c->ScaleFactor() : 1.0f;
-    const glm::vec2 screen(Platform::Screen::Width(), Platform::Screen::Height());
-    low = glm::clamp(low, glm::vec2(0), screen) / scale;
-    high = glm::clamp(high, glm::vec2(0), screen) / scale;
-    const glm::vec2 size = screen / scale;
-    // Four bands around the open rectangle: below, above, left and right of it.
-    const glm::vec4 bands[4] = {{0, 0, size.x, low.y},
-                                {0, high.y, size.x, size.y - high.y},
-                                {0, low.y, low.x, high.y - low.y},
-                                {high.x, low.y, size.x - high.x, high.y - low.y}};
+    // Other controls of the screen that the open spot takes in stay closed too.
+    if (target.spot && open) {
+        const Platform::GameObject* ui = c->GetGameObject().GetParent();
+        for (Platform::Button* b : GetScene().FindObjectsOfType<Platform::Button>()) {
+            const Platform::GameObject& o = b->GetGameObject();
+            if ((ui && !o.IsChildOf(*ui)) || o.IsChildOf(c->GetGameObject()) || !Ready(&o)) continue;
+            if (const std::optional<PanelBox> box = ScreenBox(o); box && Overlap(*box, *open) > 0) closed.push_back(*box);
+        }
+    }
+    if (PressedOutside()) {
+        // A refusal stays said: the panel only pulses with it.
+        if (nudgeKind == "refusal") {
+            nudgeSince = Platform::Time::SinceStart();
+        } else {
+            SetNudge(target.spot ? "nudge_drag" : "nudge_tap");
+        }
+    }
+    const bool lasting = nudgeKind == "nudge_off_ring" || nudgeKind == "refusal";
+    if (!lasting && nudgeSince >= 0 && Platform::Time::SinceStart() - nudgeSince > NudgeSeconds)
+        SetNudge({});
+
+    // Four bands around the open rectangle: below, above, left and right of it. Without one
+    // (a scoring step with nothing to mark) the whole screen is dimmed but the panel.
+    PanelBox o = open ? units(*open) : PanelBox{size * 0.5f, size * 0.5f};
+    o.min = glm::clamp(o.min, glm::vec2(0), size);
+    o.max = glm::clamp(o.max, o.min, size);
+    const glm::vec4 bands[4] = {{0, 0, size.x, o.min.y},
+                                {0, o.max.y, size.x, size.y - o.max.y},
+                                {0, o.min.y, o.min.x, o.max.y - o.min.y},
+                                {o.max.x, o.min.y, size.x - o.max.x, o.max.y - o.min.y}};
     for (size_t i = 0; i < dims.size() && i < 4; ++i) {
         Platform::Image* dim = dims[i].Get();
         if (!dim) continue;
@@ -402,28 +649,219 @@ void UICoach::Show(const Step& step, const Target& target) {
         rect.SetAnchoredPosition({bands[i].x, bands[i].y});
         rect.SetSizeDelta({std::max(0.0f, bands[i].z), std::max(0.0f, bands[i].w)});
     }
-    const glm::vec2 at = centre / scale;
-    const float r = radius / scale;
+    auto put = [&](Platform::UiRect& rect, PanelBox b) {
+        rect.SetAnchoredPosition(b.Centre());
+        rect.SetSizeDelta(b.Size());
+    };
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        Platform::Image* block = blocks[i].Get();
+        if (!block) continue;
+        block->GetGameObject().SetActive(i < closed.size());
+        if (i < closed.size()) put(*block->Rect(), units(closed[i]));
+    }
+    // A control is ringed (round, or an oval round a wide one); the card's place is outlined in
+    // the card's own shape; a scoring step rings what it explains.
     if (Platform::Image* image = ring.Get()) {
-        image->Rect()->SetAnchoredPosition(at);
-        image->Rect()->SetSizeDelta(ringSize / scale);
+        const bool onControl = target.control && !own && pointAt;
+        image->GetGameObject().SetActive(onControl);
+        if (onControl) put(*image->Rect(), grow(units(*pointAt), 18));
     }
-    // The instruction stays clear of the spot: at the top when the spot is low, else the foot;
-    // the arrow stands between them, pointing at the ring.
-    // Next sits in the panel itself: the panel then keeps to the top, where the ring finds it.
-    const bool own = next && target.control == &next->GetGameObject();
-    const bool spotLow = own || at.y < size.y * 0.5f;
+    if (Platform::UiRect* rect = outline.Get()) {
+        const bool onSpot = target.spot && pointAt;
+        rect->GetGameObject().SetActive(onSpot);
+        if (onSpot) put(*rect, grow(units(*pointAt), 4));
+    }
+    for (size_t i = 0; i < marks.size(); ++i) {
+        Platform::Image* mark = marks[i].Get();
+        if (!mark) continue;
+        mark->GetGameObject().SetActive(i < marked.size());
+        if (i < marked.size()) put(*mark->Rect(), grow(units(marked[i]), 10));
+    }
+
+    if (Platform::TextLabel* label = text.Get()) label->SetText(LessonText(step.name));
+    PlacePanel(step, open ? units(*open) : PanelBox{}, size);
+    if (own) {
+        for (Platform::Image* image : {arrow.Get(), arrowSide.Get()}) {
+            if (image) image->GetGameObject().SetActive(false);
+        }
+    } else if (pointAt) {
+        PlaceArrow(grow(units(*pointAt), target.control ? 18.0f : 4.0f), target, size);
+    }
+    // A press elsewhere is answered at once: the panel swells a little and settles.
     if (Platform::UiRect* p = panel.Get()) {
-        p->SetAnchorMin({0, spotLow ? 1.0f : 0.0f});
-        p->SetAnchorMax({1, spotLow ? 1.0f : 0.0f});
-        p->SetPivot({0.5f, spotLow ? 1.0f : 0.0f});
-        p->SetAnchoredPosition({0, spotLow ? -24.0f : 24.0f});
+        const float since = nudgeSince >= 0 ? Platform::Time::SinceStart() - nudgeSince : 1.0f;
+        const float swell = since < PulseSeconds ? 0.05f * std::sin(since / PulseSeconds * 3.14159f) : 0.0f;
+        p->GetTransform().SetLocalScale(glm::vec3(1 + swell, 1 + swell, 1));
     }
-    if (Platform::Image* image = arrow.Get()) {
-        const float h = image->Rect()->SizeDelta().y;
-        image->Rect()->SetAnchoredPosition({at.x, spotLow ? at.y + r + h * 0.5f + 4 : at.y - r - h * 0.5f - 4});
-        image->GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(spotLow ? 0.0f : 180.0f), glm::vec3(0, 0, 1)));
+}
+
+void UICoach::BringIntoView(Card& card, const PanelBox& both, const PanelBox& view) {
+    Platform::Camera* camera = Platform::Camera::Main();
+    CameraPanInput* pan = camera ? camera->GetComponent<CameraPanInput>() : nullptr;
+    if (!pan || pan->Panning() || card.IsBeingMoved || !Rests(card) || camera->OrthographicSize() <= 0) return;
+    broughtFor = current;
+    const float pixelsPerWorld = camera->PixelRect().w / (2 * camera->OrthographicSize());
+    // Where they will stand once the camera reaches the target it glides to now.
+    const glm::vec2 glide =
+        (glm::vec2(camera->GetTransform().Position()) - glm::vec2(pan->TargetPosition())) * pixelsPerWorld;
+    const PanelBox ahead{both.min + glide, both.max + glide};
+    const glm::vec2 shift = ShiftIntoView(ahead, {view.min + glm::vec2(Margin), view.max - glm::vec2(Margin)});
+    if (glm::length(shift) > 0.5f) pan->SetPosition(glm::vec2(pan->TargetPosition()) - shift / pixelsPerWorld);
+}
+
+std::optional<PanelBox> UICoach::ScreenBox(const Platform::GameObject& object, const Platform::BoxCollider2D* box) const {
+    PanelBox b{glm::vec2(1e9f), glm::vec2(-1e9f)};
+    auto add = [&](glm::vec2 p) {
+        b.min = glm::min(b.min, p);
+        b.max = glm::max(b.max, p);
+    };
+    if (box) {
+        const Platform::Camera* camera = Platform::Camera::Main();
+        if (!camera) return std::nullopt;
+        const Platform::Bounds bounds = box->GetBounds();
+        add(glm::vec2(camera->WorldToScreenPoint(bounds.Min)));
+        add(glm::vec2(camera->WorldToScreenPoint(bounds.Max)));
+        return b;
     }
+    const auto* rect = object.GetComponent<Platform::UiRect>();
+    if (!rect) return std::nullopt;
+    // A control on a card's panel lies in the world: its corners are seen through a camera.
+    const Platform::Canvas* root = nullptr;
+    for (const Platform::GameObject* o = &object; o; o = o->GetParent()) {
+        if (const auto* found = o->GetComponent<Platform::Canvas>()) root = found;
+    }
+    const Platform::Camera* camera = root && root->Mode() == Platform::CanvasMode::WorldSpace ? root->GetCamera() : nullptr;
+    if (root && root->Mode() == Platform::CanvasMode::WorldSpace && !camera) return std::nullopt;
+    for (const glm::vec3& corner : rect->WorldCorners())
+        add(camera ? glm::vec2(camera->WorldToScreenPoint(corner)) : glm::vec2(corner));
+    return b;
+}
+
+void UICoach::PlacePanel(const Step& step, const PanelBox& open, glm::vec2 size) {
+    Platform::UiRect* p = panel.Get();
+    Platform::TextLabel* label = text.Get();
+    if (!p || !label) return;
+    const float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1.0f;
+    // As tall as the lesson needs (a long one shrinks to fit its most), the nudge under it.
+    Platform::UiRect& words = *label->Rect();
+    words.SetSizeDelta({words.SizeDelta().x, TextMost});
+    if (UIFitText* fit = label->GetGameObject().GetComponent<UIFitText>()) fit->Fit();
+    const float textHeight = std::clamp(label->PreferredSize().y + 2, 30.0f, TextMost);
+    words.SetSizeDelta({words.SizeDelta().x, textHeight});
+    float nudgeHeight = 0;
+    if (Platform::TextLabel* line = nudge.Get(); line && line->GetGameObject().ActiveSelf()) {
+        nudgeHeight = std::clamp(line->PreferredSize().y + 2, 24.0f, 60.0f);
+        line->Rect()->SetSizeDelta({line->Rect()->SizeDelta().x, nudgeHeight});
+        line->Rect()->SetAnchoredPosition({0, -PanelTop - textHeight - 4});
+        nudgeHeight += 4;
+    }
+    const float height = PanelTop + textHeight + nudgeHeight + PanelGap + PanelButtons;
+    // Where the panel covers least of what the lesson points at or talks about: the open spot
+    // above all, then what it names; at an edge of the screen where that is as good.
+    std::vector<PanelBox> watched;
+    const Platform::GameObject* ui = canvas ? canvas->GetGameObject().GetParent() : nullptr;
+    for (const std::string& path : step.watch) {
+        const Platform::GameObject* o = ui ? ui->Find(path) : nullptr;
+        if (!o || !o->ActiveInHierarchy()) continue;
+        if (const std::optional<PanelBox> box = ScreenBox(*o)) watched.push_back({box->min / scale, box->max / scale});
+    }
+    const float margin = 24;
+    const float lowest = margin, highest = std::max(lowest, size.y - margin - height);
+    const bool any = open.max.x > open.min.x;
+    auto cost = [&](float bottom) {
+        const PanelBox box{{margin, bottom}, {size.x - margin, bottom + height}};
+        float c = any ? 1000 * Overlap(box, open) : 0.0f;
+        for (const PanelBox& w : watched) c += 10 * Overlap(box, w);
+        // Nearer an edge is better, all else being equal.
+        c += std::min(bottom - lowest, highest - bottom) * 0.01f;
+        return c;
+    };
+    float best = highest;
+    float bestCost = cost(best);
+    for (float y = lowest; y <= highest; y += 8) {
+        if (const float c = cost(y); c < bestCost - 1e-3f) {
+            best = y;
+            bestCost = c;
+        }
+    }
+    if (const float c = cost(highest); c <= bestCost + 1e-3f) best = highest, bestCost = c;
+    // The panel stays put unless it now covers more than the best place would.
+    if (panelBottom && std::clamp(*panelBottom, lowest, highest) == *panelBottom && cost(*panelBottom) <= bestCost + 1)
+        best = *panelBottom;
+    panelBottom = best;
+    p->SetAnchorMin({0, 0});
+    p->SetAnchorMax({1, 0});
+    p->SetPivot({0.5f, 0.5f});
+    p->SetSizeDelta({-2 * margin, height});
+    p->SetAnchoredPosition({0, best + height * 0.5f});
+}
+
+void UICoach::PlaceArrow(const PanelBox& around, const Target& target, glm::vec2 size) {
+    Platform::Image* image = arrow.Get();
+    Platform::Image* sideways = arrowSide.Get();
+    if (!image || !sideways) return;
+    const float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1.0f;
+    const glm::vec2 long_ = image->Rect()->SizeDelta();
+    std::optional<PanelBox> panelBox;
+    if (const Platform::UiRect* p = panel.Get()) {
+        if (const std::optional<PanelBox> b = ScreenBox(p->GetGameObject())) panelBox = PanelBox{b->min / scale, b->max / scale};
+    }
+    // Words on the screens under the coach, which the arrow must not lie over.
+    std::vector<PanelBox> words;
+    for (const Platform::TextLabel* label : GetScene().FindObjectsOfType<Platform::TextLabel>()) {
+        if (label->Text().empty() || label->GetGameObject().IsChildOf(GetGameObject())) continue;
+        bool hidden = false;
+        for (const Platform::GameObject* o = &label->GetGameObject(); o && !hidden; o = o->GetParent()) {
+            if (const auto* cv = o->GetComponent<Platform::Canvas>(); cv && !cv->Enabled()) hidden = true;
+        }
+        if (hidden) continue;
+        if (const std::optional<PanelBox> b = ScreenBox(label->GetGameObject())) words.push_back({b->min / scale, b->max / scale});
+    }
+    std::optional<PanelBox> card;
+    if (target.spot && target.card) {
+        if (const std::optional<PanelBox> b = ScreenBox(target.card->GetGameObject(), target.card->Collider()))
+            card = PanelBox{b->min / scale, b->max / scale};
+    }
+    struct Side {
+        glm::vec2 centre;
+        glm::vec2 extent;
+        float degrees;
+    };
+    const glm::vec2 mid = around.Centre();
+    const float gap = 4;
+    const Side sides[4] = {
+        {{mid.x, around.max.y + gap + long_.y * 0.5f}, long_, 0},
+        {{mid.x, around.min.y - gap - long_.y * 0.5f}, long_, 180},
+        {{around.min.x - gap - long_.y * 0.5f, mid.y}, {long_.y, long_.x}, 90},
+        {{around.max.x + gap + long_.y * 0.5f, mid.y}, {long_.y, long_.x}, -90},
+    };
+    float bestCost = 1e30f;
+    const Side* best = &sides[0];
+    for (size_t i = 0; i < 4; ++i) {
+        const Side& s = sides[i];
+        const PanelBox box{s.centre - s.extent * 0.5f, s.centre + s.extent * 0.5f};
+        float c = static_cast<float>(i);
+        if (box.min.x < 0 || box.min.y < 0 || box.max.x > size.x || box.max.y > size.y) c += 1e7f;
+        if (panelBox) c += 100 * Overlap(box, *panelBox);
+        for (const PanelBox& w : words) c += 10 * Overlap(box, w);
+        // Pointing the way the card goes: from where it is, not over it.
+        if (card) {
+            c += 10 * Overlap(box, *card);
+            if (glm::dot(s.centre - mid, card->Centre() - mid) > 0) c -= 8;
+        }
+        if (c < bestCost) {
+            bestCost = c;
+            best = &s;
+        }
+    }
+    // Upright or sideways: a half turn points either picture the other way.
+    const bool upright = best->degrees == 0 || best->degrees == 180;
+    Platform::Image* shown = upright ? image : sideways;
+    image->GetGameObject().SetActive(upright);
+    sideways->GetGameObject().SetActive(!upright);
+    shown->Rect()->SetAnchoredPosition(best->centre);
+    const float turn = best->degrees == 0 || best->degrees == 90 ? 0.0f : 180.0f;
+    shown->GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(turn), glm::vec3(0, 0, 1)));
 }
 
 }  // namespace Bagwright

@@ -21,6 +21,7 @@
 #include "game/flow/board_wizard.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/score_manager.h"
+#include "game/flow/tableau_point.h"
 #include "game/flow/turn_manager.h"
 #include "game/records/records_file.h"
 #include "game/save/game_saver.h"
@@ -29,9 +30,15 @@
 #include "game/scene/game_scene_fixture.h"
 #include "game/scene/setup_walk.h"
 #include "game/screens/ui_coach.h"
+#include "game/screens/ui_card_placement.h"
+#include "game/tableau/card.h"
+#include "game/tableau/card_grid.h"
+#include "game/tableau/item.h"
+#include "game/tableau/selection_manager.h"
 #include "platform/input/input.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/text_label.h"
+#include "platform/ui/ui_hit_test.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/storage/durable_file.h"
 #include "platform/storage/preferences.h"
@@ -192,35 +199,114 @@ void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
 
 class GuidedGameLook : public GuidedGameTest, public ::testing::WithParamInterface<Shape> {};
 
+using Box = std::pair<glm::vec2, glm::vec2>;
+bool Overlap(const Box& a, const Box& b) {
+    return a.first.x < b.second.x - 0.5f && b.first.x < a.second.x - 0.5f && a.first.y < b.second.y - 0.5f &&
+           b.first.y < a.second.y - 0.5f;
+}
+bool Inside(glm::vec2 p, const Box& b) {
+    return p.x >= b.first.x && p.x <= b.second.x && p.y >= b.first.y && p.y <= b.second.y;
+}
+
 // Each lesson as the player sees it: the instruction's panel and Skip on the screen and clear of
-// the ring, and (with PM_SHOTS_DIR set) a picture of the step.
+// the control it asks for, a refused pose readable in the open, the pair lesson ringing the pairs
+// that scored, and (with PM_SHOTS_DIR set) a picture of the step.
 TEST_P(GuidedGameLook, EachStepShowsItsInstructionOnScreenClearOfTheSpotItOpens) {
     Platform::Screen::Set(GetParam().size.x, GetParam().size.y, 160);
     Restart();
     BeginFromHelp();
     CoachFollower follower(robot);
-    std::set<std::string> pictured;
+    std::set<std::string> pictured, refused;
     const glm::vec2 screen(Platform::Screen::Width(), Platform::Screen::Height());
-    auto rectOf = [&](const std::string& path) {
-        const auto corners = robot.Find(path)->GetComponent<Platform::UiRect>()->WorldCorners();
-        return std::pair(glm::vec2(corners[0]), glm::vec2(corners[2]));
+    const Box whole{glm::vec2(0), screen};
+    auto boxOf = [&](const std::string& path) { return *SceneQueries::BoxOf(*robot.Find(path)); };
+    auto shownBoxes = [&](const std::vector<std::string>& names) {
+        std::vector<std::pair<std::string, Box>> boxes;
+        for (const std::string& name : names) {
+            const Platform::GameObject* o = robot.Find("UI/CoachScreen/" + name);
+            if (o && o->ActiveInHierarchy()) boxes.emplace_back(name, *SceneQueries::BoxOf(*o));
+        }
+        return boxes;
+    };
+    // Drags the held card off its place until the rules refuse the pose; the refusal as the
+    // card's panel words it.
+    auto refuse = [&](Card& card) -> std::optional<std::string> {
+        UICardPlacement* placement = card.GetGameObject().GetComponentInChildren<UICardPlacement>(true);
+        const Platform::Ref<Card> held(&card);
+        for (const glm::vec2 cells : {glm::vec2(0, 3), glm::vec2(3, 0), glm::vec2(-3, 0), glm::vec2(0, -3),
+                                      glm::vec2(2, 2), glm::vec2(-2, -2), glm::vec2(0, 1), glm::vec2(1, 0)}) {
+            // A finger on the card where no control lies over it.
+            std::optional<glm::vec2> grab;
+            for (const glm::vec2 nudge : {glm::vec2(0), glm::vec2(0, 0.6f), glm::vec2(0, -0.6f), glm::vec2(0.6f, 0),
+                                          glm::vec2(-0.6f, 0), glm::vec2(0, 1.2f), glm::vec2(0, -1.2f)}) {
+                const std::optional<glm::vec2> at = robot.WorldToScreen(held->GetTransform().Position() + glm::vec3(nudge, 0));
+                if (at && !Platform::UiHitTest::At(robot.Scene(), *at)) {
+                    grab = at;
+                    break;
+                }
+            }
+            const std::optional<glm::vec2> to = robot.WorldToScreen(*Coach().CurrentTarget().spot + glm::vec3(cells, 0));
+            if (!grab || !to) return std::nullopt;
+            robot.Drag(*grab, *to, 8, 0, 2);
+            for (int i = 0; i < 60 && held && placement->refusalText->Text().empty(); ++i) robot.Step();
+            if (!held) return std::nullopt;
+            robot.Step(12);  // the camera brings the card out from under a panel, the coach follows
+            if (!placement->refusalText->Text().empty() && !Coach().Shown().empty()) {
+                EXPECT_FALSE(placement->refusalPanel->ActiveSelf()) << "the refusal is said twice";
+                return placement->refusalText->Text();
+            }
+            if (!Coach().CurrentTarget().spot) return std::nullopt;
+        }
+        return std::nullopt;
     };
     for (int frame = 0; frame < 20000; ++frame) {
         const std::string shown = Coach().Shown();
+        const UICoach::Target now = Coach().CurrentTarget();
+        if (now.spot && now.card && refused.insert(shown).second) {
+            const std::optional<std::string> why = refuse(*now.card);
+            ASSERT_TRUE(why) << shown << ": no pose off the outline was refused";
+            SavePicture(std::string("guided-") + GetParam().name + "-refused-" + shown);
+            // Said in the coach's panel, which nothing of the coach's lies over, whole.
+            EXPECT_EQ(robot.LabelText("UI/CoachScreen/Panel/Nudge"), *why) << shown;
+            const Box panel = boxOf("UI/CoachScreen/Panel"), line = boxOf("UI/CoachScreen/Panel/Nudge");
+            EXPECT_TRUE(Inside(panel.first, whole) && Inside(panel.second, whole)) << shown << ": the panel leaves the screen";
+            EXPECT_TRUE(Inside(line.first, panel) && Inside(line.second, panel)) << shown << ": the refusal leaves the panel";
+            const auto* said = robot.Find("UI/CoachScreen/Panel/Nudge")->GetComponent<Platform::TextLabel>();
+            EXPECT_LE(said->PreferredSize().y, said->Rect()->Size().y + 1) << shown << ": the refusal is cut";
+            const auto* lesson = robot.Find("UI/CoachScreen/Panel/Text")->GetComponent<Platform::TextLabel>();
+            EXPECT_FALSE(Overlap(line, *SceneQueries::BoxOf(lesson->GetGameObject()))) << shown << ": the refusal lies over the lesson";
+            continue;
+        }
         if (!shown.empty() && pictured.insert(shown).second) {
             robot.Step(12);  // the tints and glides settle
             if (Coach().Shown() != shown) continue;
             const size_t index = pictured.size();
             SavePicture(std::string("guided-") + GetParam().name + "-" + (index < 10 ? "0" : "") +
                         std::to_string(index) + "-" + shown);
-            const auto [low, high] = rectOf("UI/CoachScreen/Panel");
-            EXPECT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= screen.x && high.y <= screen.y) << shown << ": the panel leaves the screen";
+            const Box panel = boxOf("UI/CoachScreen/Panel");
+            EXPECT_TRUE(Inside(panel.first, whole) && Inside(panel.second, whole)) << shown << ": the panel leaves the screen";
             const UICoach::Target target = Coach().CurrentTarget();
             if (target.control && target.control != robot.Find("UI/CoachScreen/Panel/NextButton")) {
-                const std::optional<glm::vec2> at = SceneQueries::CenterOf(*target.control);
-                ASSERT_TRUE(at);
-                EXPECT_FALSE(at->x >= low.x && at->x <= high.x && at->y >= low.y && at->y <= high.y)
-                    << shown << ": the panel covers what it points at";
+                const std::optional<Box> control = SceneQueries::BoxOf(*target.control);
+                ASSERT_TRUE(control);
+                EXPECT_FALSE(Overlap(panel, *control)) << shown << ": the panel covers some of what it asks for";
+            }
+            if (shown == "score_pairs") {
+                // Each pair that scored lies in a ring of its own.
+                const auto rings = shownBoxes({"Mark1", "Mark2", "Mark3", "Mark4", "Mark5", "Mark6", "Mark7", "Mark8"});
+                int pairs = 0;
+                for (const TableauPoint& e : ScoreManager::Instance()->GetPlayerScore(Player()).Scores) {
+                    if (e.Type != Constants::PointType::Adjacent) continue;
+                    ++pairs;
+                    const bool ringed = std::any_of(rings.begin(), rings.end(), [&](const auto& ring) {
+                        return std::all_of(e.Items.begin(), e.Items.end(), [&](const auto& item) {
+                            return item && Inside(*robot.WorldToScreen(item->GetTransform().Position()), ring.second);
+                        });
+                    });
+                    EXPECT_TRUE(ringed) << "a pair that scored is not ringed";
+                }
+                EXPECT_GT(pairs, 0);
+                EXPECT_EQ(rings.size(), static_cast<size_t>(pairs)) << "a ring for each pair, none else";
             }
             ExpectFingerSized(*robot.Find("UI/CoachScreen")->GetComponent<Platform::Canvas>(), shown);
             const auto* text = robot.Find("UI/CoachScreen/Panel/Text")->GetComponent<Platform::TextLabel>();
@@ -230,7 +316,9 @@ TEST_P(GuidedGameLook, EachStepShowsItsInstructionOnScreenClearOfTheSpotItOpens)
         if (!follower.Act()) robot.Step();
         if (last && GameManager::Instance()->State() == GameState::Setup) break;
     }
-    EXPECT_TRUE(pictured.count("game_over")) << "the guided game was played to its end";
+    EXPECT_EQ(refused.size(), 3u) << "each drag step refused a pose once";
+    EXPECT_TRUE(pictured.count("game_over")) << "the guided game was played to its end; stopped at "
+                                             << Coach().Current() << ": " << follower.Why();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GuidedGameLook,
