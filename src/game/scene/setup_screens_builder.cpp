@@ -120,6 +120,10 @@ Platform::Canvas& BuildTitleScreen(SceneBuild& build, Platform::Canvas& playerCo
     });
     Platform::Ui::ButtonParts single =
         Style::MakeButton(buttons.GetGameObject(), "SingleGameButton", "Single Game", true);
+    lesson.face = &learn.background;
+    lesson.ordinary = &single.background;
+    lesson.mainPicture = Style::MainButtonPicture;
+    lesson.plainPicture = Style::ButtonPicture;
     Platform::Ui::ButtonParts campaign = Style::MakeButton(buttons.GetGameObject(), "CampaignButton", "Campaign");
 
     UIGameOrCampaignScreen& modes = root.AddComponent<UIGameOrCampaignScreen>();

@@ -27,13 +27,21 @@ bool UILearnToPlay::Offered() const {
 
 void UILearnToPlay::OnEnable() {
     PMBehaviour::OnEnable();
-    if (Platform::GameObject* b = button.Get(); b && firstStartOnly) b->SetActive(Offered());
+    if (firstStartOnly) ShowOffer(Offered());
 }
 
 void UILearnToPlay::OnFrame() {
     Platform::GameObject* b = button.Get();
     const bool offered = Offered();
-    if (b && b->ActiveSelf() != offered) b->SetActive(offered);
+    if (b && b->ActiveSelf() != offered) ShowOffer(offered);
+}
+
+void UILearnToPlay::ShowOffer(bool offered) {
+    if (Platform::GameObject* b = button.Get()) b->SetActive(offered);
+    // One gold button on the title: the first choice a new player should make.
+    if (mainPicture.empty() || plainPicture.empty()) return;
+    if (Platform::Image* image = face.Get()) image->SetSprite(Platform::Sprite::FromTexture(offered ? mainPicture : plainPicture));
+    if (Platform::Image* image = ordinary.Get()) image->SetSprite(Platform::Sprite::FromTexture(offered ? plainPicture : mainPicture));
 }
 
 void UILearnToPlay::Begin() {

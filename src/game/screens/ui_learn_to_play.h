@@ -2,9 +2,12 @@
 // has been finished in this data folder (the records say so); the help offers it always.
 #pragma once
 
+#include <string>
+
 #include "framework/core/pm_behaviour.h"
 #include "game/data/guided_deal.h"
 #include "platform/scene/ref.h"
+#include "platform/ui/image.h"
 
 namespace Platform {
 class GameObject;
@@ -20,6 +23,11 @@ public:
     /// Offered only before the first finished game (the title's); otherwise whenever the game
     /// stands on the title (the help's).
     bool firstStartOnly = true;
+    /// Authored, may be none: while the guided game is offered it wears the main action's
+    /// picture and `ordinary` (the mode that is otherwise first) the plain one; afterwards the
+    /// other way round.
+    Platform::Ref<Platform::Image> face, ordinary;
+    std::string mainPicture, plainPicture;
 
     bool Offered() const;
     /// The guided game begins with its squire. A saved game is left as it is.
@@ -30,6 +38,7 @@ protected:
     void OnFrame() override;
 
 private:
+    void ShowOffer(bool offered);
     // The records are read once, when the title first stands still.
     mutable bool recordsRead = false;
     mutable bool firstStart = false;

@@ -1,5 +1,6 @@
 // UIPlayerInventory: the active player's item counts by type, with the primary squire's bonus
-// added as "3+1"; the rune count only in games with the expansion set.
+// added as "3+1"; the rune count only in games with the expansion set. A card ticked into place
+// counts as laid from the tick on.
 #pragma once
 
 #include "framework/core/pm_behaviour.h"
@@ -10,6 +11,7 @@
 
 namespace Bagwright {
 
+class Card;
 class CardPlacedEvent;
 
 class UIPlayerInventory : public Pellmont::PMBehaviour, public IUpdatableScreen {
@@ -27,9 +29,12 @@ public:
 protected:
     void AddEventListeners() override;
     void RemoveEventListeners() override;
+    void OnFrame() override;
 
 private:
     void CardPlaced(const CardPlacedEvent& e);
+    Platform::Ref<const Card> countedWith;
+    bool countedAny = false;
 };
 
 }  // namespace Bagwright

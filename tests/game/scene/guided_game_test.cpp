@@ -15,6 +15,8 @@
 #include "app/robot/scene_queries.h"
 #include "game/data/guided_deal.h"
 #include "game/data/item_requirement.h"
+#include "game/data/junk_rule.h"
+#include "game/data/squire.h"
 #include "game/data/player.h"
 #include "game/data/story.h"
 #include "game/flow/board_manager.h"
@@ -28,6 +30,7 @@
 #include "game/save/save_file.h"
 #include "game/scene/coach_builder.h"
 #include "game/scene/game_scene_fixture.h"
+#include "game/scene/scene_style.h"
 #include "game/scene/setup_walk.h"
 #include "game/screens/ui_coach.h"
 #include "game/screens/ui_card_placement.h"
@@ -37,6 +40,7 @@
 #include "game/tableau/selection_manager.h"
 #include "platform/input/input.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_hit_test.h"
 #include "platform/ui/ui_rect.h"
@@ -84,6 +88,9 @@ protected:
         robot.Step(2);
     }
     UICoach& Coach() { return *Scene().FindObjectOfType<UICoach>(true); }
+    std::string ShownLesson() { return robot.LabelText("UI/CoachScreen/Panel/Text").value_or(""); }
+    std::string Lesson(const std::string& name) { return sceneContent.coach.lessons.at(name)->Text(); }
+    static constexpr const char* ArmourCount = "UI/TableauScreen/BottomBar/Inventory/Armour/Count";
     const Data::GuidedDeal& Deal() { return *sceneContent.coach.deal; }
     Data::Player& Player() { return *TurnManager::Instance()->ActivePlayer(); }
     const Data::Story& Story() { return *BoardManager::Instance()->GetCurrentStory(); }
@@ -110,11 +117,38 @@ TEST_F(GuidedGameTest, TheRobotFinishesItByFollowingTheCoachAndEachLessonHappens
     std::set<std::string> checked;
     size_t buriedBefore = 0;
     int covering = -1;
+    std::string armourBefore, armourTicked;
     auto lesson = [&](const std::string& step) {
         // Checked when the step is first shown, before the finger acts on it.
         if (step == "recruit") {
             for (const Data::Squire* squire : SceneTest::CarouselSquires(robot))
                 if (squire != Deal().OfferedSquire()) failures[step] = "another squire is offered";
+            // The lesson says what the squire's own card says.
+            for (const auto& rule : Deal().OfferedSquire()->JunkRules())
+                if (ShownLesson().find(rule->FlavorText()) == std::string::npos) failures[step] = "the squire's rule is not told";
+        } else if (step == "t1_pile") {
+            // A press on the dimmed story is answered, and changes nothing.
+            robot.Tap(robot.CenterOf("UI/StoryScreen/StoryCard"));
+            robot.Step();
+            if (Coach().Shown() != step || robot.LabelText("UI/CoachScreen/Panel/Nudge") != Lesson("nudge_tap"))
+                failures[step] = "a press outside the ring gets no word";
+        } else if (step == "t1_end") {
+            // The card is ticked into place: the counters show the bag it makes.
+            armourTicked = *robot.LabelText(ArmourCount);
+        } else if (step == "t1_done") {
+            if (armourTicked != std::to_string(Player().GetItemCount(Constants::ItemType::Armour, false)) ||
+                armourTicked == armourBefore)
+                failures[step] = "the armour counter read " + armourTicked + " once the card was ticked, " +
+                                 armourBefore + " before it";
+        } else if (step == "game_over") {
+            const int total = ScoreManager::Instance()->GetPlayerScore(Player()).Total();
+            const int goal = ScoreManager::Instance()->WinScore();
+            std::string verdict = Lesson(total >= goal ? "verdict_hired" : "verdict_short");
+            verdict.replace(verdict.find("{total}"), 7, std::to_string(total));
+            verdict.replace(verdict.find("{goal}"), 6, std::to_string(goal));
+            if (ShownLesson().find(verdict) == std::string::npos) failures[step] = "no word of what the total would have made";
+        } else if (step == "t1_place") {
+            armourBefore = *robot.LabelText(ArmourCount);
         } else if (step == "t1_option") {
             if (!Met(0) || Met(1))
                 failures[step] = "the first option should be met and the second not; met: " + std::to_string(Met(0)) +
@@ -158,6 +192,24 @@ TEST_F(GuidedGameTest, TheRobotFinishesItByFollowingTheCoachAndEachLessonHappens
     EXPECT_TRUE(robot.IsVisible("UI/TitleScreen")) << robot.ShownScreen();
     EXPECT_EQ(BoardWizard::Instance().Guided.Get(), nullptr) << "the next game is an ordinary one";
     EXPECT_EQ(FolderBytes(data.Path()), before) << "the guided game counts for nothing and saves nothing";
+}
+
+// The title's one gold button is the first choice to make: Learn to play until a game has been
+// finished in the data folder, the single game afterwards.
+TEST_F(GuidedGameTest, TheTitleMakesLearnToPlayTheFirstChoiceUntilAGameIsFinished) {
+    auto picture = [&](const char* button) {
+        return robot.Find(std::string("UI/TitleScreen/ModeButtons/") + button)->GetComponent<Platform::Image>()->GetSprite().texture;
+    };
+    EXPECT_FALSE(robot.IsVisible("UI/TitleScreen/ModeButtons/LearnButton"));
+    EXPECT_EQ(picture("SingleGameButton"), Style::MainButtonPicture);
+    TestSupport::TempDir fresh;
+    Platform::Preferences::Open(fresh.Path());
+    Restart();
+    EXPECT_TRUE(robot.IsVisible("UI/TitleScreen/ModeButtons/LearnButton"));
+    EXPECT_EQ(picture("LearnButton"), Style::MainButtonPicture);
+    EXPECT_EQ(picture("SingleGameButton"), Style::ButtonPicture);
+    EXPECT_EQ(picture("CampaignButton"), Style::ButtonPicture);
+    Platform::Preferences::OpenInMemory();
 }
 
 TEST_F(GuidedGameTest, SkipLeavesForTheTitleFromEveryStep) {
