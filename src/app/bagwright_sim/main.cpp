@@ -182,11 +182,12 @@ int main(int argc, char** argv) {
     {
         Platform::Scene scene;
         Platform::FrameLoop loop(scene);
-        RegisterGameScene(scene, sceneContent);
+        RegisterPlayScene(scene, sceneContent);
         for (int g = 0; g < o.games; ++g) {
             uint64_t seed = o.seed + static_cast<uint64_t>(g);
             Platform::Random::Seed(seed);
             SimGameSetup setup;
+            setup.sceneName = PlaySceneName;
             setup.player = settings;
             setup.cardBounds = {o.boundsWidth, o.boundsHeight};
             setup.frameTime = std::chrono::milliseconds(o.frameMilliseconds);

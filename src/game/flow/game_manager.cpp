@@ -43,8 +43,10 @@ void GameManager::UpdateState(GameState state) {
 
 void GameManager::ShowScreen(const Platform::Ref<Platform::Canvas>& screen) {
     UIScreensManager* screens = UIScreensManager::Instance();
+    // A scene without screens (the simulator's) plays on without showing any.
+    if (!screens) return;
     Platform::Canvas* canvas = screen.Get();
-    if (!screens || !canvas) {
+    if (!canvas) {
         LogErrorIfUnset(canvas, "screen for " + Platform::EnumName(State()));
         return;
     }
@@ -205,6 +207,8 @@ void GameManager::ShowHandOver() {
         NextPlayerAction();
         return;
     }
+    // Without screens the game waits for StartTurn alone.
+    if (!UIScreensManager::Instance()) return;
     ShowScreen(startTurnScreen);
     Platform::Canvas* screen = startTurnScreen.Get();
     if (UIStartTurn* handOver = screen ? screen->GetComponentInChildren<UIStartTurn>(true) : nullptr) {

@@ -7,6 +7,7 @@
 #include "game/flow/board_wizard.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/morph_rune_choice.h"
+#include "game/flow/score_manager.h"
 #include "game/flow/turn_manager.h"
 #include "game/tableau/card.h"
 #include "game/tableau/card_placement.h"
@@ -98,6 +99,9 @@ void StartTurn() {
 
 void ChooseMorphRune(Item& rune, const Data::Item& chosen, const Data::Item* runeRecord) {
     MorphRuneChoice::TurnInto(rune, chosen, runeRecord);
+    // The total as the rune now stands, for whoever reads it next.
+    ScoreManager* scores = ScoreManager::Instance();
+    if (Data::Player* player = ActivePlayer(); player && scores) scores->UpdatePlayerScore(*player);
 }
 
 void GoOnAfterScoring() { Enter(GameState::NextPlayer); }

@@ -66,8 +66,8 @@ void EndTurn();
 /// The hand-over's button: the next player's turn begins.
 void StartTurn();
 
-/// Turns the in-play morph rune `rune` into `chosen`; choosing `runeRecord` itself keeps it a
-/// rune, counted as chosen for.
+/// Turns the active player's in-play morph rune `rune` into `chosen` and counts the player's
+/// score again; choosing `runeRecord` itself keeps it a rune, counted as chosen for.
 void ChooseMorphRune(Item& rune, const Data::Item& chosen, const Data::Item* runeRecord);
 
 /// Leaves the scoring of the active player: the next is scored, or the game ends.

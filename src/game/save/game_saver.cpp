@@ -6,6 +6,8 @@
 #include "game/flow/board_manager.h"
 #include "game/flow/board_wizard.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/morph_rune_choice.h"
+#include "game/flow/score_manager.h"
 #include "game/flow/turn_manager.h"
 #include "game/save/game_capture.h"
 #include "game/save/save_notice.h"
@@ -21,16 +23,23 @@ using Pellmont::Events::EventDispatcher;
 
 namespace {
 
-// A morph rune's choice is open until its screen is left.
-bool ChoosingRune() {
+// A morph rune's choice is open until its screen is left, or, without screens, while the
+// scored player has a rune not chosen for.
+bool ChoosingRune(const GameManager& game) {
     const UIScreensManager* screens = UIScreensManager::Instance();
     const Platform::Canvas* shown = screens ? screens->CurrentScreen() : nullptr;
-    return shown && shown->GetComponent<UIMorphRuneScreen>();
+    if (shown && shown->GetComponent<UIMorphRuneScreen>()) return true;
+    if (game.State() != GameState::PlayerScoring) return false;
+    const ScoreManager* scores = ScoreManager::Instance();
+    const Data::Item* rune = scores ? scores->morphRune.Get() : nullptr;
+    const TurnManager* turns = TurnManager::Instance();
+    const Data::Player* player = turns ? turns->ActivePlayer() : nullptr;
+    return rune && player && MorphRuneChoice::NextUnchosen(*player, *rune);
 }
 
 // The flow waits for a player here, with nothing of a step left to run.
 bool Settled(const GameManager& game) {
-    if (game.HasPendingStateChange() || ChoosingRune()) return false;
+    if (game.HasPendingStateChange() || ChoosingRune(game)) return false;
     switch (game.State()) {
         case GameState::SquireSelect:
         case GameState::Story:

@@ -9,6 +9,7 @@
 #include "game/data/squire.h"
 #include "game/flow/achievement_manager.h"
 #include "game/flow/board_manager.h"
+#include "game/flow/game_deal.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/score_manager.h"
 #include "game/flow/turn_manager.h"
@@ -92,17 +93,10 @@ std::vector<std::string> GameScenePictures(const ContentSet& content, const Game
     return {asked.Names().begin(), asked.Names().end()};
 }
 
-void BuildGameScene(Platform::Scene& scene, const GameSceneContent& content) {
-    Platform::Scene::ConstructionScope construction(scene);
-    Platform::LayerMask::RegisterLayer(CardLayer, "Cards");
-    Platform::LayerMask::RegisterLayer(ItemLayer, "Items");
+namespace {
 
-    Platform::Camera& camera = MakeTableauCamera(scene);
-    // Presses go to the controls first; the world hears only those that miss every control.
-    scene.CreateObject("EventSystem").AddComponent<Platform::UiInput>();
-
-    Platform::GameObject& managers = scene.CreateObject("Managers");
-    UIScreensManager& screens = managers.AddComponent<UIScreensManager>();
+// The managers of a game; a scene with screens adds the screens' manager before them.
+GameManager& BuildManagers(Platform::Scene& scene, const GameSceneContent& content, Platform::GameObject& managers) {
     GameManager& game = managers.AddComponent<GameManager>();
     managers.AddComponent<BoardManager>();
     managers.AddComponent<TurnManager>();
@@ -127,8 +121,31 @@ void BuildGameScene(Platform::Scene& scene, const GameSceneContent& content) {
     AchievementManager& achievements = managers.AddComponent<AchievementManager>();
     for (const Data::Squire* squire : content.teamEffort) achievements.teamEffortSquires.emplace_back(squire);
     managers.AddComponent<GameSaver>();
+    // The deal outlives the scene: made once, kept by every later load.
+    if (!GameDeal::Instance()) scene.CreateObject("Deal").AddComponent<GameDeal>();
     // Before the title, which reports a save it sets aside as it is first shown.
     if (!SaveTroubles::Instance()) scene.CreateObject("SaveTroubles").AddComponent<SaveTroubles>();
+    return game;
+}
+
+void RegisterLayers() {
+    Platform::LayerMask::RegisterLayer(CardLayer, "Cards");
+    Platform::LayerMask::RegisterLayer(ItemLayer, "Items");
+}
+
+}  // namespace
+
+void BuildGameScene(Platform::Scene& scene, const GameSceneContent& content) {
+    Platform::Scene::ConstructionScope construction(scene);
+    RegisterLayers();
+
+    Platform::Camera& camera = MakeTableauCamera(scene);
+    // Presses go to the controls first; the world hears only those that miss every control.
+    scene.CreateObject("EventSystem").AddComponent<Platform::UiInput>();
+
+    Platform::GameObject& managers = scene.CreateObject("Managers");
+    UIScreensManager& screens = managers.AddComponent<UIScreensManager>();
+    GameManager& game = BuildManagers(scene, content, managers);
 
     // The screens are wired before the construction scope closes, so the managers find them
     // when they initialise.
@@ -143,8 +160,19 @@ void BuildGameScene(Platform::Scene& scene, const GameSceneContent& content) {
     BuildSettings(build, content.settings);
 }
 
+void BuildPlayScene(Platform::Scene& scene, const GameSceneContent& content) {
+    Platform::Scene::ConstructionScope construction(scene);
+    RegisterLayers();
+    MakeTableauCamera(scene);
+    BuildManagers(scene, content, scene.CreateObject("Managers"));
+}
+
 void RegisterGameScene(Platform::Scene& scene, const GameSceneContent& content) {
     scene.Register(GameSceneName, [content](Platform::Scene& s) { BuildGameScene(s, content); });
+}
+
+void RegisterPlayScene(Platform::Scene& scene, const GameSceneContent& content) {
+    scene.Register(PlaySceneName, [content](Platform::Scene& s) { BuildPlayScene(s, content); });
 }
 
 }  // namespace Bagwright

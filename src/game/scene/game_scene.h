@@ -79,4 +79,15 @@ void BuildGameScene(Platform::Scene& scene, const GameSceneContent& content);
 /// Registers the builder under GameSceneName; `content` must outlive the scene.
 void RegisterGameScene(Platform::Scene& scene, const GameSceneContent& content);
 
+/// The play scene's name: the game without its screens, for the simulator.
+inline constexpr const char* PlaySceneName = "Play";
+
+/// Builds the game without any screen: the managers, the card templates and the tableau's
+/// camera. The flow plays on it as on the game scene, and a player acts through the actions
+/// alone (the headless player knows both).
+void BuildPlayScene(Platform::Scene& scene, const GameSceneContent& content);
+
+/// Registers BuildPlayScene under PlaySceneName; `content` must outlive the scene.
+void RegisterPlayScene(Platform::Scene& scene, const GameSceneContent& content);
+
 }  // namespace Bagwright

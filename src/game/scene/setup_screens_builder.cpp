@@ -488,9 +488,6 @@ SetupScreensContent ResolveSetupScreens(SceneRecords& records) {
 }
 
 void BuildSetupScreens(SceneBuild& build, const SetupScreensContent& content) {
-    // The deal outlives the scene: made once, kept by every later load.
-    if (!GameDeal::Instance()) build.scene.CreateObject("Deal").AddComponent<GameDeal>();
-
     Platform::Canvas& confirm = BuildConfirmScreen(build);
     Platform::Canvas& stacking = BuildStackingScreen(build, confirm);
     Platform::Canvas& decks = BuildDeckScreen(build, stacking);

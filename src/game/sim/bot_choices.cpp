@@ -397,7 +397,6 @@ int BotChoices::MorphRuneEntry(Item& rune, const std::vector<const Data::Item*>&
     int pick = 0;
     for (size_t i = 0; i < entries.size(); ++i) {
         Actions::ChooseMorphRune(rune, *entries[i], runeRecord);
-        scores->UpdatePlayerScore(*player);
         const int total = scores->GetPlayerScore(*player).Total();
         if (i == 0 || total > best) {
             best = total;

@@ -1,7 +1,11 @@
 #include "game/sim/headless_player.h"
 
+#include <utility>
+
 #include "game/flow/board_manager.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/morph_rune_choice.h"
+#include "game/flow/score_manager.h"
 #include "game/flow/player_actions.h"
 #include "game/screens/ui_morph_rune_screen.h"
 #include "game/screens/ui_screens_manager.h"
@@ -54,6 +58,11 @@ void HeadlessPlayer::OnFrame() {
 
 void HeadlessPlayer::Score() {
     UIScreensManager* screens = UIScreensManager::Instance();
+    if (!screens) {
+        // Without screens the runes are chosen for one a frame, as the rune screen shows them.
+        if (!ChooseNextRune()) Actions::GoOnAfterScoring();
+        return;
+    }
     Platform::Canvas* shown = screens ? screens->CurrentScreen() : nullptr;
     if (shown && shown->GetComponent<UIMorphRuneScreen>()) {
         ChooseMorphRune();
@@ -61,6 +70,20 @@ void HeadlessPlayer::Score() {
         return;
     }
     Actions::GoOnAfterScoring();
+}
+
+bool HeadlessPlayer::ChooseNextRune() {
+    const ScoreManager* scores = ScoreManager::Instance();
+    const Data::Item* record = scores ? scores->morphRune.Get() : nullptr;
+    TurnManager* turns = TurnManager::Instance();
+    Data::Player* player = turns ? turns->ActivePlayer() : nullptr;
+    Item* rune = record && player ? MorphRuneChoice::NextUnchosen(*player, *record) : nullptr;
+    if (!rune) return false;
+    MorphRuneChoice::MarkChosen(*rune);
+    const std::vector<const Data::Item*> entries = MorphRuneChoice::Offered(record);
+    const int pick = choices.MorphRuneEntry(*rune, entries, record);
+    if (pick >= 0) Actions::ChooseMorphRune(*rune, *entries[static_cast<size_t>(pick)], record);
+    return true;
 }
 
 void HeadlessPlayer::ChooseMorphRune() {
@@ -110,6 +133,10 @@ void HeadlessPlayer::FillSetup() {
         return;
     }
     // With several players the summary hands over to the first player before squire choice.
+    if (!UIScreensManager::Instance()) {
+        startOnHandOver = true;
+        return;
+    }
     Platform::Canvas* screen = game.startTurnScreen.Get();
     UIStartTurn* handOver = screen ? screen->GetComponentInChildren<UIStartTurn>(true) : nullptr;
     UIScreensManager* screens = UIScreensManager::Instance();
@@ -125,6 +152,15 @@ void HeadlessPlayer::FillSetup() {
 
 void HeadlessPlayer::PressHandOver() {
     GameManager& game = *GameManager::Instance();
+    if (!UIScreensManager::Instance()) {
+        // No screen to wait on: a game of several players waits in these states for the button.
+        if (game.State() == GameState::Setup) {
+            if (std::exchange(startOnHandOver, false)) game.SetState(GameState::SquireSelect);
+        } else if (TurnManager::Instance()->PlayersCount() >= 2) {
+            Actions::StartTurn();
+        }
+        return;
+    }
     Platform::Canvas* screen = game.startTurnScreen.Get();
     if (!screen || !screen->Enabled()) return;
     UIStartTurn* handOver = screen->GetComponentInChildren<UIStartTurn>(true);

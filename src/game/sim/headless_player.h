@@ -1,5 +1,7 @@
-// HeadlessPlayer: a bot that plays a whole game through the real managers, making each call a
-// player's screen would make. Every frame it looks at the state the game manager is in and, when
+// HeadlessPlayer: a bot that plays a whole game through the real managers, taking the player's
+// actions (flow/player_actions) a screen would take. It plays in the game scene, pressing the
+// hand-over and choosing on the rune screen there, and in the play scene, which has no screens
+// and where it takes those actions itself. Every frame it looks at the state the game manager is in and, when
 // the game waits for a player, answers: fills the setup, recruits squires, takes loot or passes,
 // lays the card where the rules allow, chooses the pile for the story card, presses the
 // hand-over button and continues through the scoring. Its choices (BotChoices) come from the
@@ -44,8 +46,12 @@ private:
     /// policy picks, then continues to the next player.
     void Score();
     void ChooseMorphRune();
+    /// Without screens: offers the active player's next rune its choice; false for none.
+    bool ChooseNextRune();
 
     bool setupDone = false;
+    /// Without screens: the setup's hand-over to the first of several players is to be pressed.
+    bool startOnHandOver = false;
     BotChoices choices{settings};
 };
 

@@ -69,8 +69,8 @@ HeadlessPlayerSettings PlayerSettingsFor(const GameSceneContent& content) {
 SimGameResult PlayGame(Platform::Scene& scene, Platform::FrameLoop& loop,
                        const SimGameSetup& setup) {
     SimGameResult result;
-    if (!scene.LoadNow(GameSceneName)) {
-        result.unfinished = "the game scene is not registered";
+    if (!scene.LoadNow(setup.sceneName)) {
+        result.unfinished = "the scene \"" + setup.sceneName + "\" is not registered";
         return result;
     }
     if (setup.cardBounds != glm::vec2(0)) BoundCards(setup.cardBounds);

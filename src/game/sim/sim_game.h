@@ -47,6 +47,8 @@ struct SimGameResult {
 
 struct SimGameSetup {
     HeadlessPlayerSettings player;
+    /// The scene played in: the game scene with its screens, or the play scene without.
+    std::string sceneName = GameSceneName;
     /// Frames after which a game that has not ended counts as stuck.
     int maxFrames = 20000;
     /// When not zero, every frame lasts at least this long (a game paced like one on a screen).
@@ -66,7 +68,8 @@ struct SimGameSetup {
 /// them; policy, players and the rest keep their defaults.
 HeadlessPlayerSettings PlayerSettingsFor(const GameSceneContent& content);
 
-/// Plays one game in `scene`, which must have the game scene registered (RegisterGameScene):
+/// Plays one game in `scene`, which must have the setup's scene registered (RegisterGameScene or
+/// RegisterPlayScene):
 /// loads it afresh, so everything of an earlier game is gone, and runs `loop` until GameOver,
 /// a stuck player or `maxFrames`. The random generator is left as the caller seeded it.
 SimGameResult PlayGame(Platform::Scene& scene, Platform::FrameLoop& loop,

@@ -293,6 +293,61 @@ TEST(HeadlessPlayer, ASeedReplaysTheSameGame) {
     }
 }
 
+// The simulator plays without screens: the same seed must end the same way as in the game
+// scene, where the player presses the hand-over and chooses on the rune screen.
+TEST(HeadlessPlayer, PlaysTheSameGamesWithoutTheScreens) {
+    const PlayableContent content = TestSupport::LoadShippedContent();
+    ASSERT_TRUE(content.errors.empty()) << content.errors.front();
+    Pellmont::Logger::ScopedSwitch quiet(false);
+    struct Case {
+        BotPolicy policy;
+        int players;
+        Selection decks;
+        bool stacking;
+        const char* quest;
+    };
+    const Case cases[] = {
+        {BotPolicy::Greedy, 1, Selection::Bagwright, false, nullptr},
+        {BotPolicy::Random, 3, Selection::Both, true, nullptr},
+        // The expansion's morph runes are chosen for at the scoring.
+        {BotPolicy::Greedy, 2, Selection::Glimmerfall, false, nullptr},
+        {BotPolicy::Random, 1, Selection::Glimmerfall, false, nullptr},
+        {BotPolicy::Greedy, 1, Selection::Bagwright, false, "quest_millbrook_errand"},
+    };
+    int runes = 0;
+    auto play = [&](const Case& c, uint64_t seed, const char* scene) {
+        SimHarness harness(content.scene);
+        HeadlessPlayerSettings settings = PlayerSettingsFor(content.scene);
+        settings.policy = c.policy;
+        settings.players = c.players;
+        settings.decks = c.decks;
+        settings.stacking = c.stacking;
+        if (c.quest) settings.quest = content.content->Find<Data::Quest>(c.quest);
+        const SimGameResult r = harness.Play(settings, seed, nullptr, glm::vec2(0), scene);
+        EXPECT_TRUE(r.finished) << scene << ": " << r.unfinished;
+        runes += r.bot.morphRunesChosen;
+        std::vector<std::string> summary;
+        for (const SimPlayerResult& p : r.players) {
+            std::string line = std::to_string(p.score) + " " + std::to_string(p.cardsPlaced);
+            for (const std::string& s : p.squires) line += " " + s;
+            for (const auto& [kind, points] : p.points) line += " " + std::to_string(points);
+            summary.push_back(line);
+        }
+        summary.push_back(std::to_string(r.bot.lootTaken) + " " + std::to_string(r.bot.passes) + " " +
+                          std::to_string(r.bot.forcedPasses) + " " + std::to_string(r.bot.morphRunesChosen) +
+                          " " + std::to_string(static_cast<int>(r.medal)));
+        return summary;
+    };
+    for (const Case& c : cases) {
+        for (uint64_t seed : {3u, 4u}) {
+            SCOPED_TRACE(std::to_string(c.players) + " players, seed " + std::to_string(seed));
+            const auto withScreens = play(c, seed, Bagwright::GameSceneName);
+            EXPECT_EQ(play(c, seed, Bagwright::PlaySceneName), withScreens);
+        }
+    }
+    EXPECT_GT(runes, 0) << "some game chose for a morph rune";
+}
+
 TEST(HeadlessPlayer, RecruitsZizuOnlyOnceUnlocked) {
     const PlayableContent content = TestSupport::LoadShippedContent();
     ASSERT_TRUE(content.errors.empty()) << content.errors.front();

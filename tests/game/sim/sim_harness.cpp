@@ -231,6 +231,7 @@ SimHarness::SimHarness(const GameSceneContent& content) {
     Platform::GameServices::Install(
         std::make_unique<Platform::LocalGameServices>(std::filesystem::path()));
     RegisterGameScene(test.Scene(), content);
+    RegisterPlayScene(test.Scene(), content);
 }
 
 SimHarness::~SimHarness() {
@@ -238,9 +239,10 @@ SimHarness::~SimHarness() {
 }
 
 SimGameResult SimHarness::Play(const HeadlessPlayerSettings& settings, uint64_t seed,
-                               RuleAudit* audit, glm::vec2 cardBounds) {
+                               RuleAudit* audit, glm::vec2 cardBounds, const std::string& sceneName) {
     Platform::Random::Seed(seed);
     SimGameSetup setup;
+    setup.sceneName = sceneName;
     setup.player = settings;
     setup.cardBounds = cardBounds;
     if (audit) {

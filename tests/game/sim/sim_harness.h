@@ -75,7 +75,8 @@ private:
     std::vector<std::string> faults;
 };
 
-/// A headless scene with the game scene registered on `content`, playing seeded games.
+/// A headless scene with the game scene and the play scene registered on `content`, playing
+/// seeded games.
 class SimHarness {
 public:
     /// Preferences and achievements start empty, in memory.
@@ -85,8 +86,10 @@ public:
 
     /// Seeds the random generator with `seed` and plays one game, audited when `audit` is
     /// given.
+    /// In the game scene, screens and all, unless `sceneName` names the play scene.
     Bagwright::SimGameResult Play(const Bagwright::HeadlessPlayerSettings& settings, uint64_t seed,
-                                  RuleAudit* audit = nullptr, glm::vec2 cardBounds = glm::vec2(0));
+                                  RuleAudit* audit = nullptr, glm::vec2 cardBounds = glm::vec2(0),
+                                  const std::string& sceneName = Bagwright::GameSceneName);
 
     TestScene& Test() { return test; }
 
