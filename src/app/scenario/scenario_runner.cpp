@@ -11,6 +11,7 @@
 #include "game/content/content_files.h"
 #include "game/content/content_loader.h"
 #include "game/content/record_reader.h"
+#include "game/data/item_types.h"
 #include "game/data/shared_float.h"
 #include "game/data/squire.h"
 #include "game/flow/player_score.h"

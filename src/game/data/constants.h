@@ -49,6 +49,7 @@ inline const PlayerPref<bool> MusicMuted{std::string(MainMixer::MusicVolume) + s
 enum class Set : int32_t { BagwrightBase = 0, Glimmerfall = 1 };
 /// Quarter turns; the angle in degrees is the value times 90.
 enum class ItemOrientation : int32_t { Zero = 0, Ninety = 1, OneEighty = 2, TwoSeventy = 3 };
+/// Each type's names, icon and glow are its row in item_types.h.
 enum class ItemType : int32_t {
     None = -1,
     Weapon = 0,
@@ -85,14 +86,6 @@ struct EnumTable<Bagwright::Constants::ItemOrientation> {
     using E = Bagwright::Constants::ItemOrientation;
     static constexpr std::pair<E, std::string_view> entries[] = {
         {E::Zero, "Zero"}, {E::Ninety, "Ninety"}, {E::OneEighty, "OneEighty"}, {E::TwoSeventy, "TwoSeventy"}};
-};
-
-template <>
-struct EnumTable<Bagwright::Constants::ItemType> {
-    using E = Bagwright::Constants::ItemType;
-    static constexpr std::pair<E, std::string_view> entries[] = {
-        {E::None, "None"},         {E::Weapon, "Weapon"}, {E::Armour, "Armour"}, {E::Magic, "Magic"},
-        {E::Valuable, "Valuable"}, {E::Junk, "Junk"},     {E::Potion, "Potion"}, {E::Rune, "Rune"}};
 };
 
 template <>

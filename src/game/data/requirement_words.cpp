@@ -2,22 +2,13 @@
 
 #include "game/data/item.h"
 #include "game/data/item_requirement.h"
+#include "game/data/item_types.h"
 
 namespace Bagwright::Data {
 
 std::string ItemTypeWords(Constants::ItemType type, bool plural) {
-    using T = Constants::ItemType;
-    switch (type) {
-        case T::Weapon: return plural ? "weapons" : "weapon";
-        case T::Armour: return "armour";
-        case T::Magic: return plural ? "magic items" : "magic item";
-        case T::Valuable: return plural ? "valuables" : "valuable";
-        case T::Junk: return "junk";
-        case T::Potion: return plural ? "potions" : "potion";
-        case T::Rune: return plural ? "runes" : "rune";
-        case T::None: break;
-    }
-    return plural ? "items" : "item";
+    const ItemTypeRow row = ItemTypeRowOf(type);
+    return std::string(plural ? row.plural : row.word);
 }
 
 std::string ItemTypesWords(const std::vector<Constants::ItemType>& types, bool plural) {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/data/item_types.h"
 #include "platform/scene/enum_names.h"
 
 namespace Bagwright::Save {

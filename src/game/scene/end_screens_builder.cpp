@@ -129,12 +129,6 @@ UIScoringScreen& BuildScoringScreen(SceneBuild& build, const EndScreensContent& 
     screen.adjacentPointColor = GradientColors::Vertical(Style::Good, Style::Good);
     screen.junkPointColor = GradientColors::Vertical(Style::BadText, Style::BadText);
     screen.questPointColor = GradientColors::Vertical(Style::Indigo, Style::Indigo);
-    screen.weaponHighlight = Color::FromBytes(0xd1, 0x49, 0x5b);
-    screen.armorHighlight = Color::FromBytes(0x8d, 0x99, 0xa6);
-    screen.magicHighlight = Color::FromBytes(0x9b, 0x6a, 0xd6);
-    screen.valuableHighlight = Style::Gold;
-    screen.potionHighlight = Color::FromBytes(0x3f, 0xb8, 0x7a);
-    screen.runeHighlight = Style::Ice;
     screen.morphRune = build.content.morphRune;
 
     // The head: whose score it is and the counting total.

@@ -1,10 +1,12 @@
 #include "game/scene/squire_screens_builder.h"
 
+#include "game/data/item_types.h"
 #include "game/data/shared_audio_clip.h"
 #include "game/data/squire.h"
 #include "game/flow/game_manager.h"
 #include "game/scene/scene_style.h"
 #include "game/scene/settings_builder.h"
+#include "game/screens/story_pictures.h"
 #include "game/screens/ui_adjacent_bonus.h"
 #include "game/screens/ui_carousel_center_on_element.h"
 #include "game/screens/ui_screens_manager.h"
@@ -16,6 +18,7 @@
 #include "game/screens/ui_squire_selection_squire.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/sprite.h"
+#include "platform/render/texture_requests.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/button.h"
@@ -38,20 +41,6 @@ constexpr const char* ModalName = "SquireInfoModal";
 constexpr glm::vec2 PortraitSize{140, 180};
 constexpr float PortraitSpacing = 36;  // the enlarged portrait clears its neighbours
 constexpr float CarouselHeight = 300;
-
-struct TypeIcon {
-    Platform::Sprite UISquireInfoScreen::*field;
-    const char* picture;
-};
-constexpr TypeIcon TypeIcons[] = {
-    {&UISquireInfoScreen::weapon, "art/icons/type_weapon.svg"},
-    {&UISquireInfoScreen::armor, "art/icons/type_armour.svg"},
-    {&UISquireInfoScreen::magic, "art/icons/type_magic.svg"},
-    {&UISquireInfoScreen::valuable, "art/icons/type_valuable.svg"},
-    {&UISquireInfoScreen::rune, "art/icons/type_rune.svg"},
-    {&UISquireInfoScreen::junk, "art/icons/type_junk.svg"},
-    {&UISquireInfoScreen::potion, "art/icons/type_potion.svg"},
-};
 
 Platform::Image& Picture(Platform::GameObject& parent, const char* name, glm::vec2 size, const char* picture = "") {
     Platform::Image& image = Platform::Ui::CreateImage(parent, name, Platform::Color::White(), size,
@@ -109,7 +98,8 @@ Platform::ObjectTemplate JunkPictureTemplate() {
 UISquireInfoScreen& BuildSquirePanel(Platform::GameObject& holder, Platform::GameObject& panel, float top) {
     UISquireInfoScreen& info = holder.AddComponent<UISquireInfoScreen>();
     info.squireInfoCanvas = &panel;
-    for (const TypeIcon& icon : TypeIcons) info.*icon.field = Platform::Sprite::FromTexture(icon.picture);
+    // The loot bonus and the adjacency bonuses show type icons as squires come and go.
+    Platform::AskTextures(ItemTypeIcons());
     info.adjacencyBonusTemplate = BonusRowTemplate();
     info.junkRuleTemplate = JunkPictureTemplate();
 

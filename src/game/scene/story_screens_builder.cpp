@@ -93,7 +93,7 @@ Platform::Canvas& MakeStoryScreen(SceneBuild& build) {
     Style::Backdrop(root);
     UIStoryScreen& screen = root.AddComponent<UIStoryScreen>();
     // The type icons and backgrounds change with each story shown.
-    Platform::AskTextures(screen.icons.All());
+    Platform::AskTextures(ItemTypeIcons());
     Platform::AskTextures(screen.backgrounds.All());
     screen.metColor = Style::Good;
     screen.unmetColor = Style::BadText;
@@ -145,10 +145,10 @@ Platform::Canvas& MakeStoryScreen(SceneBuild& build) {
         Platform::Ui::ButtonParts parts = Style::MakeButton(holder.GetGameObject(), "Button", "", false, optionSize);
         Platform::Ui::Fill(*parts.background.Rect());
         Platform::GameObject& face = parts.background.GetGameObject();
-        Platform::Image& icon = Picture(face, "Icon", ItemTypeIcons{}.anyType, {48, 48});
+        Platform::Image& icon = Picture(face, "Icon", ItemTypeIcon(Constants::ItemType::None), {48, 48});
         (i == 0 ? screen.optionButton1Sprite : screen.optionButton2Sprite) = &icon;
         for (const char* name : {"Icon2", "Icon3"}) {
-            Platform::Image& more = Picture(face, name, ItemTypeIcons{}.anyType, {32, 32});
+            Platform::Image& more = Picture(face, name, ItemTypeIcon(Constants::ItemType::None), {32, 32});
             more.GetGameObject().SetActive(false);
             (i == 0 ? screen.optionButton1MoreIcons : screen.optionButton2MoreIcons).emplace_back(&more);
         }
@@ -267,7 +267,7 @@ Platform::Canvas& MakeDrawScreen(SceneBuild& build) {
     Platform::GameObject& cardObject = cardImage.GetGameObject();
     Platform::Button& cardButton = cardObject.AddComponent<Platform::Button>();
     UILerpingFlippingCard& card = cardObject.AddComponent<UILerpingFlippingCard>();
-    Platform::AskTextures(card.icons.All());
+    Platform::AskTextures(ItemTypeIcons());
     Platform::AskTextures(card.backgrounds.All());
     card.cardScale = 80;
     card.cardButton = &cardButton;
@@ -281,7 +281,7 @@ Platform::Canvas& MakeDrawScreen(SceneBuild& build) {
     const float iconSize = 48;
     for (int i = 0; i < 2; ++i) {
         Platform::Image& icon =
-            Picture(back.GetGameObject(), i == 0 ? "LeftCondition" : "RightCondition", ItemTypeIcons{}.anyType,
+            Picture(back.GetGameObject(), i == 0 ? "LeftCondition" : "RightCondition", ItemTypeIcon(Constants::ItemType::None),
                     {iconSize, iconSize});
         Style::PlaceFromTop(*icon.Rect(), 84, {iconSize, iconSize}, (i == 0 ? -1.0f : 1.0f) * (iconSize / 2 + Style::Step / 2));
         (i == 0 ? card.leftCondition : card.rightCondition) = &icon;

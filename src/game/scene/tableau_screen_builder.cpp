@@ -3,6 +3,7 @@
 #include "framework/input/default_input_camera.h"
 #include "framework/presentation/text_component.h"
 #include "framework/presentation/rect_extensions.h"
+#include "game/data/item_types.h"
 #include "game/data/shared_audio_clip.h"
 #include "game/flow/game_manager.h"
 #include "game/scene/game_scene.h"
@@ -50,9 +51,6 @@ constexpr const char* LayerUpIcon = "art/tableau/icon_layer_up.svg";
 constexpr const char* LayerDownIcon = "art/tableau/icon_layer_down.svg";
 constexpr const char* FramePicture = "art/tableau/panel_frame.svg";
 constexpr const char* HintPicture = "art/tableau/hint_spot.svg";
-constexpr const char* TypeIcons[] = {"art/icons/type_weapon.svg", "art/icons/type_valuable.svg",
-                                     "art/icons/type_potion.svg", "art/icons/type_magic.svg",
-                                     "art/icons/type_armour.svg", "art/icons/type_rune.svg"};
 
 // World canvas units per world unit until the panel first measures the screen: a card cell is
 // 100 units of its panel.
@@ -255,19 +253,18 @@ void BuildStanding(Platform::GameObject& bar) {
 }
 
 void BuildInventory(Platform::GameObject& bar) {
-    Platform::UiRect& row = Platform::Ui::CreateElement(bar, "Inventory", {504, 72});
-    Platform::Ui::Place(row, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -Style::Step - 6}, {504, 72});
-    UIPlayerInventory& inventory = row.GetGameObject().AddComponent<UIPlayerInventory>();
-    Platform::Ref<Platform::TextLabel>* counts[] = {&inventory.weaponCount, &inventory.valuableCount,
-                                                    &inventory.potionCount, &inventory.magicCount,
-                                                    &inventory.armorCount,  &inventory.runeCount};
-    const char* names[] = {"Weapon", "Valuable", "Potion", "Magic", "Armour", "Rune"};
     constexpr float cell = 84;
-    for (int i = 0; i < 6; ++i) {
-        Platform::UiRect& slot = Platform::Ui::CreateElement(row.GetGameObject(), names[i], {cell, 72});
+    constexpr glm::vec2 size{cell * Data::InventoryItemTypes.size(), 72};
+    Platform::UiRect& row = Platform::Ui::CreateElement(bar, "Inventory", size);
+    Platform::Ui::Place(row, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -Style::Step - 6}, size);
+    UIPlayerInventory& inventory = row.GetGameObject().AddComponent<UIPlayerInventory>();
+    for (size_t i = 0; i < Data::InventoryItemTypes.size(); ++i) {
+        const Constants::ItemType type = Data::InventoryItemTypes[i];
+        const Data::ItemTypeRow kind = Data::ItemTypeRowOf(type);
+        Platform::UiRect& slot = Platform::Ui::CreateElement(row.GetGameObject(), std::string(kind.name), {cell, 72});
         Platform::Ui::Place(slot, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {i * cell, 0}, {cell, 72});
         Platform::Image& icon = Platform::Ui::CreateImage(slot.GetGameObject(), "Icon", {1, 1, 1, 1}, {38, 38},
-                                                          Platform::Sprite::FromTexture(TypeIcons[i]));
+                                                          Platform::Sprite::FromTexture(std::string(kind.icon)));
         Platform::Ui::Place(*icon.Rect(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {38, 38});
         // A gap before the next slot's icon, so "5+1" never runs into it.
         constexpr glm::vec2 countBox{cell - 40 - 8, 40};
@@ -276,8 +273,7 @@ void BuildInventory(Platform::GameObject& bar) {
         Platform::Ui::Place(*count.Rect(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {40, 0}, countBox);
         // A squire's loot bonus makes the count "10+2": it shrinks onto one line rather than wrap.
         Style::Fit(count, Style::CaptionSize - 2, true);
-        *counts[i] = &count;
-        if (i == 5) inventory.runeCounter = &slot.GetGameObject();
+        inventory.slots.push_back({type, &count, &slot.GetGameObject()});
     }
 }
 

@@ -1,33 +1,21 @@
 #include "game/screens/story_pictures.h"
 
+#include "game/data/item_types.h"
 #include "platform/scene/enum_names.h"
 
 namespace Bagwright {
 
-using Constants::ItemType;
+std::string ItemTypeIcon(Constants::ItemType type) { return std::string(Data::ItemTypeRowOf(type).icon); }
 
-const std::string& ItemTypeIcons::For(ItemType type) const {
-    switch (type) {
-        case ItemType::Weapon: return weapon;
-        case ItemType::Armour: return armor;
-        case ItemType::Magic: return magic;
-        case ItemType::Valuable: return valuable;
-        case ItemType::Potion: return potion;
-        case ItemType::Rune: return rune;
-        // A junk option shows the junk icon: leaving the previous story's icon would name the
-        // wrong type.
-        case ItemType::Junk: return junk;
-        case ItemType::None: break;
-    }
-    return anyType;
+std::string RequirementIcon(const Data::ItemRequirement& requirement) {
+    const auto& types = requirement.Including();
+    return ItemTypeIcon(types.empty() ? Constants::ItemType::None : types.front());
 }
 
-const std::string& ItemTypeIcons::For(const Data::ItemRequirement& requirement) const {
-    return requirement.Including().empty() ? anyType : For(requirement.Including().front());
-}
-
-std::vector<std::string> ItemTypeIcons::All() const {
-    return {armor, weapon, magic, valuable, potion, rune, junk, anyType};
+std::vector<std::string> ItemTypeIcons() {
+    std::vector<std::string> icons;
+    for (Constants::ItemType type : Data::ItemTypes) icons.push_back(ItemTypeIcon(type));
+    return icons;
 }
 
 const std::string& StoryBackgrounds::For(Constants::StoryType type, Constants::Set set) const {

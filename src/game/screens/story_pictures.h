@@ -11,21 +11,12 @@
 
 namespace Bagwright {
 
-struct ItemTypeIcons {
-    std::string armor = "art/icons/type_armour.svg";
-    std::string weapon = "art/icons/type_weapon.svg";
-    std::string magic = "art/icons/type_magic.svg";
-    std::string valuable = "art/icons/type_valuable.svg";
-    std::string potion = "art/icons/type_potion.svg";
-    std::string rune = "art/icons/type_rune.svg";
-    std::string junk = "art/icons/type_junk.svg";
-    std::string anyType = "art/story/type_any.svg";
-
-    /// The icon of the requirement's first included type; any type when it names none.
-    const std::string& For(const Data::ItemRequirement& requirement) const;
-    const std::string& For(Constants::ItemType type) const;
-    std::vector<std::string> All() const;
-};
+/// The icon of an item type; None's is the icon of any type.
+std::string ItemTypeIcon(Constants::ItemType type);
+/// The icon of the requirement's first included type; any type when it names none.
+std::string RequirementIcon(const Data::ItemRequirement& requirement);
+/// Every icon a requirement may show.
+std::vector<std::string> ItemTypeIcons();
 
 struct StoryBackgrounds {
     std::string QuestBackground = "art/cards/story_quest.svg";

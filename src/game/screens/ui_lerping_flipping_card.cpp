@@ -22,10 +22,10 @@ void SetXScale(Platform::GameObject* object, float x) {
     t.SetLocalScale(scale);
 }
 
-void ShowIcon(Platform::Image* image, const std::string* picture) {
+void ShowIcon(Platform::Image* image, const Data::ItemRequirement* requirement) {
     if (!image) return;
-    image->GetGameObject().SetActive(picture != nullptr);
-    if (picture) image->SetSprite(Platform::Sprite::FromTexture(*picture));
+    image->GetGameObject().SetActive(requirement != nullptr);
+    if (requirement) image->SetSprite(Platform::Sprite::FromTexture(RequirementIcon(*requirement)));
 }
 
 }  // namespace
@@ -50,8 +50,8 @@ void UILerpingFlippingCard::Init(const Data::Card* card) {
     if (Platform::Image* image = background.Get(); image && story)
         image->SetSprite(Platform::Sprite::FromTexture(backgrounds.For(story->Type(), story->Set())));
     const size_t count = story ? story->Requirements().size() : 0;
-    ShowIcon(leftCondition.Get(), count >= 1 ? &icons.For(story->Requirements()[0]) : nullptr);
-    ShowIcon(rightCondition.Get(), count >= 2 ? &icons.For(story->Requirements()[1]) : nullptr);
+    ShowIcon(leftCondition.Get(), count >= 1 ? &story->Requirements()[0] : nullptr);
+    ShowIcon(rightCondition.Get(), count >= 2 ? &story->Requirements()[1] : nullptr);
 
     // Only this card's own handler is replaced; others listening to the button stay.
     if (Platform::Button* button = cardButton.Get()) {

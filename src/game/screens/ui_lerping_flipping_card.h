@@ -42,7 +42,6 @@ public:
     bool LerpActive = false;
     /// Pixels per cell of the loot side's display copy.
     float cardScale = 80;
-    ItemTypeIcons icons;
     StoryBackgrounds backgrounds;
 
     /// Both sides of `card`, the story side up at the resting place, and the first turn-over.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/data/item_types.h"
 #include "game/data/loot_bonus.h"
 #include "game/data/player.h"
 #include "game/data/squire.h"
@@ -45,17 +46,17 @@ void UIPlayerInventory::OnFrame() {
 }
 
 void UIPlayerInventory::UpdateUI() {
-    if (Platform::GameObject* o = runeCounter.Get())
-        o->SetActive(BoardWizard::Instance().SelectedDecks != BoardWizard::DeckSelection::Bagwright);
+    const bool expansion = BoardWizard::Instance().SelectedDecks != BoardWizard::DeckSelection::Bagwright;
+    for (const Slot& slot : slots) {
+        Platform::GameObject* o = slot.slot.Get();
+        if (o && Data::ItemTypeRowOf(slot.type).expansion) o->SetActive(expansion);
+    }
     const Data::Player* player = ActivePlayer();
     if (!player) return;
     using T = Constants::ItemType;
     const Data::Squire* squire = player->PrimarySquire();
     const T bonusType = squire ? squire->LootBonus().Type() : T::None;
     const int bonus = squire ? squire->LootBonus().Bonus() : 0;
-    const std::pair<Platform::TextLabel*, T> counts[] = {
-        {weaponCount.Get(), T::Weapon}, {valuableCount.Get(), T::Valuable}, {potionCount.Get(), T::Potion},
-        {magicCount.Get(), T::Magic},   {armorCount.Get(), T::Armour},      {runeCount.Get(), T::Rune}};
     // A card ticked into place counts as laid: its items in, the ones it covers out.
     const Card* pending = PendingCard();
     countedWith = pending;
@@ -72,12 +73,20 @@ void UIPlayerInventory::UpdateUI() {
         }
         return n;
     };
-    for (const auto& [label, type] : counts) {
+    for (const Slot& slot : slots) {
+        Platform::TextLabel* label = slot.count.Get();
         if (!label) continue;
-        std::string text = std::to_string(count(type));
-        if (squire && type == bonusType) text += "+" + std::to_string(bonus);
+        std::string text = std::to_string(count(slot.type));
+        if (squire && slot.type == bonusType) text += "+" + std::to_string(bonus);
         label->SetText(text);
     }
+}
+
+const UIPlayerInventory::Slot* UIPlayerInventory::SlotOf(Constants::ItemType type) const {
+    for (const Slot& slot : slots) {
+        if (slot.type == type) return &slot;
+    }
+    return nullptr;
 }
 
 }  // namespace Bagwright

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "game/data/item.h"
+#include "game/data/item_types.h"
 #include "game/data/player.h"
 #include "game/flow/board_wizard.h"
 #include "game/flow/player_score.h"
@@ -249,26 +251,15 @@ void UIScoringScreen::UpdateScoreText(Data::Player& player) {
     }
 }
 
-const Platform::Color* UIScoringScreen::HighlightOf(Constants::ItemType type) const {
-    using Constants::ItemType;
-    switch (type) {
-        case ItemType::Weapon: return &weaponHighlight;
-        case ItemType::Armour: return &armorHighlight;
-        case ItemType::Magic: return &magicHighlight;
-        case ItemType::Valuable: return &valuableHighlight;
-        case ItemType::Potion: return &potionHighlight;
-        case ItemType::Rune: return &runeHighlight;
-        default: return nullptr;
-    }
-}
-
 void UIScoringScreen::AddHighlight(Item& item) {
     Platform::GameObject& object = item.GetGameObject();
     if (object.GetComponent<UIScoringItemGlow>()) return;
     object.AddComponent<UIScoringItemGlow>();
     Platform::GameObject* picture = PictureOf(item);
     Platform::SpriteRenderer* renderer = picture ? picture->GetComponent<Platform::SpriteRenderer>() : nullptr;
-    const Platform::Color* tint = item.HasData() ? HighlightOf(item.Data().Type()) : nullptr;
+    // The halo takes the colour of the item's type; a type without one takes none.
+    const std::optional<Platform::Color> tint =
+        item.HasData() ? Data::ItemTypeRowOf(item.Data().Type()).glow : std::nullopt;
     if (!renderer || !tint) return;
     // A soft halo behind the picture, in the item's own place and a little larger; the picture
     // is raised over it so it keeps its normal look.

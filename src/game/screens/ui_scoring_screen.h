@@ -61,13 +61,6 @@ public:
     /// in the order they are counted, so no gap is left where a category scored nothing.
     std::vector<glm::vec2> categorySlots;
     Platform::Ref<UITotalScoreboard> scoreboard;
-    /// Glow tints by item type, drawn as a halo behind the item's picture.
-    Platform::Color armorHighlight;
-    Platform::Color magicHighlight;
-    Platform::Color potionHighlight;
-    Platform::Color runeHighlight;
-    Platform::Color valuableHighlight;
-    Platform::Color weaponHighlight;
     /// The halo's size against the picture it surrounds.
     float highlightScale = 1.25f;
     /// The cards are framed between the lowest panel over the table and the highest control
@@ -106,7 +99,6 @@ private:
     void StopReveal();
     void RemoveTableauPoints();
     const Platform::GradientColors& ColorOf(Constants::PointType type) const;
-    const Platform::Color* HighlightOf(Constants::ItemType type) const;
 
     std::vector<Platform::Ref<UITableauPoint>> uiTableauPoints;
     CameraFraming camera;

@@ -1,5 +1,6 @@
 #include "game/screens/ui_squire_info_screen.h"
 
+#include "game/data/item_types.h"
 #include "game/data/player.h"
 #include "game/flow/turn_manager.h"
 #include "platform/scene/game_object.h"
@@ -42,17 +43,9 @@ void SetText(const Platform::Ref<Platform::TextLabel>& label, const std::string&
 
 }  // namespace
 
-Platform::Sprite UISquireInfoScreen::GetImageFromType(Constants::ItemType type) const {
-    switch (type) {
-        case Constants::ItemType::Weapon: return weapon;
-        case Constants::ItemType::Armour: return armor;
-        case Constants::ItemType::Magic: return magic;
-        case Constants::ItemType::Valuable: return valuable;
-        case Constants::ItemType::Rune: return rune;
-        case Constants::ItemType::Junk: return junk;
-        case Constants::ItemType::Potion: return potion;
-        default: return {};
-    }
+Platform::Sprite UISquireInfoScreen::GetImageFromType(Constants::ItemType type) {
+    if (type == Constants::ItemType::None) return {};
+    return Platform::Sprite::FromTexture(std::string(Data::ItemTypeRowOf(type).icon));
 }
 
 void UISquireInfoScreen::Show(bool show) {

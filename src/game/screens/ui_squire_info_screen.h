@@ -29,8 +29,6 @@ public:
     std::vector<Platform::Ref<UIAdjacentBonus>> adjacencyBonuses;
     Platform::ObjectTemplate adjacencyBonusTemplate;
     Platform::Ref<Platform::UiRect> adjacencyBonusParent;
-    /// Every type has its picture, so a junk or potion bonus is shown as what it is.
-    Platform::Sprite armor, weapon, magic, valuable, rune, junk, potion;
     Platform::Ref<Platform::UiRect> junkRuleImageParent;
     /// An object with an image.
     Platform::ObjectTemplate junkRuleTemplate;
@@ -41,8 +39,8 @@ public:
     /// The squires of `squires` (the first one's portrait, texts and rules; every squire's
     /// bonus rows); hidden when the list is empty.
     void UpdateUI(const std::vector<const Data::Squire*>& squires);
-    /// The type's picture; an empty sprite for types without one.
-    Platform::Sprite GetImageFromType(Constants::ItemType type) const;
+    /// The type's icon, so a junk or potion bonus is shown as what it is; none for None.
+    static Platform::Sprite GetImageFromType(Constants::ItemType type);
     void Hide();
 
 private:

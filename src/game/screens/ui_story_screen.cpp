@@ -204,13 +204,13 @@ void UIStoryScreen::ShowOption(int index, const std::vector<const Data::ItemRequ
     const auto& types = requirement->Including();
     const std::vector<Platform::Ref<Platform::Image>>& more = first ? optionButton1MoreIcons : optionButton2MoreIcons;
     if (Platform::Image* sprite = (first ? optionButton1Sprite : optionButton2Sprite).Get())
-        sprite->SetSprite(Platform::Sprite::FromTexture(icons.For(*requirement)));
+        sprite->SetSprite(Platform::Sprite::FromTexture(RequirementIcon(*requirement)));
     for (size_t i = 0; i < more.size(); ++i) {
         Platform::Image* icon = more[i].Get();
         if (!icon) continue;
         const bool used = i + 1 < types.size();
         icon->GetGameObject().SetActive(used);
-        if (used) icon->SetSprite(Platform::Sprite::FromTexture(icons.For(types[i + 1])));
+        if (used) icon->SetSprite(Platform::Sprite::FromTexture(ItemTypeIcon(types[i + 1])));
     }
     LayOutIcons(index, std::clamp<size_t>(types.size(), 1, more.size() + 1));
 }

@@ -68,7 +68,6 @@ public:
     float option1X = 0;
     /// Pixels per cell of the loot copies.
     float lootScale = 54;
-    ItemTypeIcons icons;
     StoryBackgrounds backgrounds;
 
     void UpdateUI() override;

@@ -14,6 +14,7 @@
 #include "game/data/deck.h"
 #include "game/data/info.h"
 #include "game/data/item_type_penalty_quest.h"
+#include "game/data/item_types.h"
 #include "game/data/junk_rule.h"
 #include "game/data/min_item_type_quest.h"
 #include "game/data/squire.h"

@@ -40,7 +40,8 @@ protected:
     }
     bool RuneCounterShown() {
         const auto* inventory = Scene().FindObjectOfType<Bagwright::UIPlayerInventory>(true);
-        return inventory && inventory->runeCounter && inventory->runeCounter->ActiveInHierarchy();
+        const auto* slot = inventory ? inventory->SlotOf(Bagwright::Constants::ItemType::Rune) : nullptr;
+        return slot && slot->slot && slot->slot->ActiveInHierarchy();
     }
     Bagwright::Data::Player* Player(int index) {
         Bagwright::BoardManager* boards = Bagwright::BoardManager::Instance();

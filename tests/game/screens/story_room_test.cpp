@@ -137,7 +137,9 @@ TEST_F(StoryRoom, WhenNoOptionIsMetTheScreenSaysSoBeforePassIsPressed) {
 }
 
 TEST_F(StoryRoom, AnOptionShowsEveryTypeItCountsAndWhatItLeavesOut) {
-    const Bagwright::ItemTypeIcons icons;
+    const std::string weapon = "art/icons/type_weapon.svg", armour = "art/icons/type_armour.svg",
+                      valuable = "art/icons/type_valuable.svg", potion = "art/icons/type_potion.svg",
+                      anyType = "art/story/type_any.svg";
     struct OptionCase {
         const char* story;
         int option;
@@ -146,11 +148,11 @@ TEST_F(StoryRoom, AnOptionShowsEveryTypeItCountsAndWhatItLeavesOut) {
         std::vector<std::string> icons;
     };
     const OptionCase cases[] = {
-        {"bandit_ambush", 1, "Use: 2", "weapons or armour", {icons.weapon, icons.armor}},
-        {"map_seller", 1, "Use: 2", "valuables, not the Stack of Ingots", {icons.valuable}},
-        {"peddler_swap", 2, "Use: 2", "items, not valuables", {icons.anyType}},
-        {"lost_sheep", 1, "Have: 3", "items, not junk", {icons.anyType}},
-        {"healer_supplies", 2, "Have: 2", "potions", {icons.potion}},
+        {"bandit_ambush", 1, "Use: 2", "weapons or armour", {weapon, armour}},
+        {"map_seller", 1, "Use: 2", "valuables, not the Stack of Ingots", {valuable}},
+        {"peddler_swap", 2, "Use: 2", "items, not valuables", {anyType}},
+        {"lost_sheep", 1, "Have: 3", "items, not junk", {anyType}},
+        {"healer_supplies", 2, "Have: 2", "potions", {potion}},
     };
     // One game meets the stories in turn, passing each.
     Game game = CrampedTable("bandit_ambush", "reeve_armoury", "spider_tunnel");

@@ -7,6 +7,7 @@
 #include "game/content/content_loader.h"
 #include "game/data/board.h"
 #include "game/data/deck.h"
+#include "game/data/item_types.h"
 #include "game/flow/board_manager.h"
 #include "game/flow/turn_manager.h"
 #include "game/tableau/card.h"

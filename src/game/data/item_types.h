@@ -1,0 +1,143 @@
+// The item types, one row each: the name content and saves use, how a player words the type, its
+// icon, the glow a scored item of the type takes and its slot on the inventory bar. A new type is
+// a value of Constants::ItemType and a row in FindItemTypeRow: its switch has no default, so the
+// compiler names the row that is missing.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "game/data/constants.h"
+#include "platform/render/color.h"
+#include "platform/scene/enum_names.h"
+
+namespace Bagwright::Data {
+
+struct ItemTypeRow {
+    /// The enumeration's name, as content and saved games write the type.
+    std::string_view name;
+    std::string_view word;
+    std::string_view plural;
+    /// Content path of the type's icon (for None: the icon of "any type").
+    std::string_view icon;
+    /// The halo behind a scored item of the type; none for a type that takes none.
+    std::optional<Platform::Color> glow;
+    /// The type's place on the inventory bar, from the left; none when the bar does not count it.
+    std::optional<int> inventorySlot;
+    /// Dealt only by the expansion set: its inventory slot shows only in games that deal it.
+    bool expansion = false;
+};
+
+/// The row of `type`; none for a value that is no type.
+constexpr std::optional<ItemTypeRow> FindItemTypeRow(Constants::ItemType type) {
+    using T = Constants::ItemType;
+    using Platform::Color;
+    switch (type) {
+        case T::None: return ItemTypeRow{"None", "item", "items", "art/story/type_any.svg", {}, {}};
+        case T::Weapon:
+            return ItemTypeRow{"Weapon", "weapon", "weapons", "art/icons/type_weapon.svg",
+                               Color::FromBytes(0xd1, 0x49, 0x5b), 0};
+        case T::Armour:
+            return ItemTypeRow{"Armour", "armour", "armour", "art/icons/type_armour.svg",
+                               Color::FromBytes(0x8d, 0x99, 0xa6), 4};
+        case T::Magic:
+            return ItemTypeRow{"Magic", "magic item", "magic items", "art/icons/type_magic.svg",
+                               Color::FromBytes(0x9b, 0x6a, 0xd6), 3};
+        // The palette's gold.
+        case T::Valuable:
+            return ItemTypeRow{"Valuable", "valuable", "valuables", "art/icons/type_valuable.svg",
+                               Color::FromBytes(0xf2, 0xc1, 0x4e), 1};
+        case T::Junk: return ItemTypeRow{"Junk", "junk", "junk", "art/icons/type_junk.svg", {}, {}};
+        case T::Potion:
+            return ItemTypeRow{"Potion", "potion", "potions", "art/icons/type_potion.svg",
+                               Color::FromBytes(0x3f, 0xb8, 0x7a), 2};
+        // The palette's ice.
+        case T::Rune:
+            return ItemTypeRow{"Rune", "rune", "runes", "art/icons/type_rune.svg", Color::FromBytes(0xbf, 0xe9, 0xf5),
+                               5, true};
+    }
+    return std::nullopt;
+}
+
+namespace ItemTypeTable {
+
+// The values run without a gap from None (-1), as the stored numbers do.
+constexpr int First = static_cast<int>(Constants::ItemType::None);
+
+constexpr Constants::ItemType At(size_t i) { return static_cast<Constants::ItemType>(First + static_cast<int>(i)); }
+
+constexpr size_t CountRows() {
+    size_t n = 0;
+    while (FindItemTypeRow(At(n))) ++n;
+    return n;
+}
+
+constexpr size_t Count = CountRows();
+// A value past a gap would be left out of ItemTypes and the enumeration's names.
+static_assert([] {
+    for (size_t i = Count; i < Count + 256; ++i) {
+        if (FindItemTypeRow(At(i))) return false;
+    }
+    return true;
+}(), "the item type values must follow one another");
+
+constexpr size_t CountSlots() {
+    size_t n = 0;
+    for (size_t i = 0; i < Count; ++i) n += FindItemTypeRow(At(i))->inventorySlot ? 1 : 0;
+    return n;
+}
+
+}  // namespace ItemTypeTable
+
+/// Every type, None first, in value order.
+inline constexpr std::array<Constants::ItemType, ItemTypeTable::Count> ItemTypes = [] {
+    std::array<Constants::ItemType, ItemTypeTable::Count> types{};
+    for (size_t i = 0; i < types.size(); ++i) types[i] = ItemTypeTable::At(i);
+    return types;
+}();
+
+/// The types the inventory bar counts, from its left.
+inline constexpr std::array<Constants::ItemType, ItemTypeTable::CountSlots()> InventoryItemTypes = [] {
+    std::array<Constants::ItemType, ItemTypeTable::CountSlots()> slots{};
+    for (Constants::ItemType type : ItemTypes) {
+        if (const auto slot = FindItemTypeRow(type)->inventorySlot) slots.at(static_cast<size_t>(*slot)) = type;
+    }
+    return slots;
+}();
+
+// Each slot holds one type: two rows on one slot would leave another slot to the first type.
+static_assert([] {
+    for (size_t i = 0; i < InventoryItemTypes.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            if (InventoryItemTypes[i] == InventoryItemTypes[j]) return false;
+        }
+    }
+    return true;
+}());
+
+/// The row of `type`; None's for a value that is no type.
+constexpr ItemTypeRow ItemTypeRowOf(Constants::ItemType type) {
+    return FindItemTypeRow(type).value_or(*FindItemTypeRow(Constants::ItemType::None));
+}
+
+}  // namespace Bagwright::Data
+
+namespace Platform {
+
+template <>
+struct EnumTable<Bagwright::Constants::ItemType> {
+    using E = Bagwright::Constants::ItemType;
+    static constexpr auto entries = [] {
+        std::array<std::pair<E, std::string_view>, Bagwright::Data::ItemTypes.size()> names{};
+        for (size_t i = 0; i < names.size(); ++i) {
+            const E type = Bagwright::Data::ItemTypes[i];
+            names[i] = {type, Bagwright::Data::FindItemTypeRow(type)->name};
+        }
+        return names;
+    }();
+};
+
+}  // namespace Platform
