@@ -1,10 +1,12 @@
-// Signal: a list of listeners a control raises (clicks, value changes, clip ends). Listeners are
-// removed by identity: the id returned when added, or the same receiver and method.
+// Signal: a list of listeners a control raises (clicks, value changes, clip ends). A listener that
+// lives shorter than the control holds the Connection it was given, which removes that listener
+// (and no other) when dropped; wiring that lasts as long as the control may Add for good.
 #pragma once
 
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -20,6 +22,45 @@ struct ListenerId {
     friend bool operator==(ListenerId, ListenerId) = default;
 };
 
+namespace Detail {
+struct SignalLink {
+    virtual ~SignalLink() = default;
+    virtual void Remove(uint64_t id) = 0;
+};
+}  // namespace Detail
+
+/// One listener's place on a signal. Dropping it, assigning over it or Disconnect removes that
+/// listener; once the signal is gone it does nothing.
+class [[nodiscard]] Connection {
+public:
+    Connection() = default;
+    Connection(std::weak_ptr<Detail::SignalLink> link, uint64_t id) : link(std::move(link)), id(id) {}
+    Connection(Connection&& other) noexcept : link(std::move(other.link)), id(std::exchange(other.id, 0)) {}
+    Connection& operator=(Connection&& other) noexcept {
+        if (this != &other) {
+            Disconnect();
+            link = std::move(other.link);
+            id = std::exchange(other.id, 0);
+        }
+        return *this;
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() { Disconnect(); }
+
+    void Disconnect() {
+        if (std::shared_ptr<Detail::SignalLink> signal = link.lock(); signal && id) signal->Remove(id);
+        link.reset();
+        id = 0;
+    }
+    /// Whether it still holds a listener on a signal that still exists.
+    bool Connected() const { return id != 0 && !link.expired(); }
+
+private:
+    std::weak_ptr<Detail::SignalLink> link;
+    uint64_t id = 0;
+};
+
 template <class... Args>
 class Signal {
 public:
@@ -30,7 +71,15 @@ public:
     Signal(const Signal&) {}
     Signal& operator=(const Signal&) { return *this; }
 
-    /// Adds a listener; the id removes it again.
+    /// Adds a listener for as long as the returned connection is held.
+    Connection Connect(Function function) { return Bind(Add(std::move(function))); }
+    /// Adds `receiver.method` for as long as the returned connection is held.
+    template <class R, class Method>
+    Connection Connect(R& receiver, Method method) {
+        return Bind(Add(receiver, method));
+    }
+
+    /// Adds a listener for the signal's whole life; the id removes it again.
     ListenerId Add(Function function) {
         Entry e;
         e.id = ++lastId;
@@ -100,12 +149,6 @@ public:
         return false;
     }
 
-    void RemoveAll() {
-        for (Entry& e : entries) e.removed = true;
-        pending.clear();
-        Compact();
-    }
-
     /// Live listeners.
     size_t Count() const {
         size_t n = pending.size();
@@ -127,6 +170,17 @@ public:
     }
 
 private:
+    struct Link final : Detail::SignalLink {
+        explicit Link(Signal& signal) : signal(signal) {}
+        void Remove(uint64_t id) override { signal.Remove(ListenerId{id}); }
+        Signal& signal;
+    };
+
+    Connection Bind(ListenerId id) {
+        if (!link) link = std::make_shared<Link>(*this);
+        return Connection(link, id.value);
+    }
+
     struct Entry {
         uint64_t id = 0;
         Function function;
@@ -163,6 +217,8 @@ private:
         pending.clear();
     }
 
+    // Made at the first connection; connections hold it weakly, so they outlive the signal safely.
+    std::shared_ptr<Link> link;
     std::vector<Entry> entries;
     std::vector<Entry> pending;
     uint64_t lastId = 0;
