@@ -11,11 +11,7 @@ void UIAddCardButton::SafeInitialize() {
 }
 
 void UIAddCardButton::AddEventListeners() {
-    if (button) button->Clicked().Add(*this, &UIAddCardButton::Button_Clicked);
-}
-
-void UIAddCardButton::RemoveEventListeners() {
-    if (button) button->Clicked().Remove(*this, &UIAddCardButton::Button_Clicked);
+    if (button) listening.push_back(button->Clicked().Connect(*this, &UIAddCardButton::Button_Clicked));
 }
 
 void UIAddCardButton::Button_Clicked() {

@@ -5,6 +5,7 @@
 #include "framework/core/pm_behaviour.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/button.h"
+#include "platform/scene/signal.h"
 
 namespace Bagwright {
 
@@ -15,9 +16,10 @@ public:
 protected:
     void SafeInitialize() override;
     void AddEventListeners() override;
-    void RemoveEventListeners() override;
 
 private:
+    // Each subscription leaves with this component.
+    std::vector<Platform::Connection> listening;
     Platform::Ref<Platform::Button> button;
 };
 

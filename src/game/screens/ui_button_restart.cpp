@@ -9,13 +9,8 @@ namespace Bagwright {
 
 void UIButtonRestart::SafeInitialize() {
     if (Platform::Button* button = GetComponent<Platform::Button>())
-        clicked = button->Clicked().Add(*this, &UIButtonRestart::Button_Clicked);
+        clicked = button->Clicked().Connect(*this, &UIButtonRestart::Button_Clicked);
     PMBehaviour::SafeInitialize();
-}
-
-void UIButtonRestart::OnDestroy() {
-    if (Platform::Button* button = GetComponent<Platform::Button>()) button->Clicked().Remove(clicked);
-    PMBehaviour::OnDestroy();
 }
 
 void UIButtonRestart::Button_Clicked() {

@@ -18,10 +18,9 @@ public:
 
 protected:
     void SafeInitialize() override;
-    void OnDestroy() override;
 
 private:
-    Platform::ListenerId clicked;
+    Platform::Connection clicked;
 };
 
 }  // namespace Bagwright

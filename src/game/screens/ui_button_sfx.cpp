@@ -10,11 +10,7 @@ void UIButtonSFX::SafeInitialize() {
 }
 
 void UIButtonSFX::AddEventListeners() {
-    if (button) button->Clicked().Add(*this, &UIButtonSFX::Button_Clicked);
-}
-
-void UIButtonSFX::RemoveEventListeners() {
-    if (button) button->Clicked().Remove(*this, &UIButtonSFX::Button_Clicked);
+    if (button) listening.push_back(button->Clicked().Connect(*this, &UIButtonSFX::Button_Clicked));
 }
 
 void UIButtonSFX::Button_Clicked() {

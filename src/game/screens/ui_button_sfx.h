@@ -6,6 +6,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/button.h"
+#include "platform/scene/signal.h"
 
 namespace Bagwright {
 
@@ -18,9 +19,10 @@ public:
 protected:
     void SafeInitialize() override;
     void AddEventListeners() override;
-    void RemoveEventListeners() override;
 
 private:
+    // Each subscription leaves with this component.
+    std::vector<Platform::Connection> listening;
     Platform::Ref<Platform::AudioSource> source;
     Platform::Ref<Platform::Button> button;
 };

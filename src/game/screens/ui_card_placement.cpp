@@ -64,21 +64,12 @@ void UICardPlacement::SafeInitialize() {
 }
 
 void UICardPlacement::AddEventListeners() {
-    if (CardOrientation* o = orientation.Get()) o->OnOrientationChanged.Add(*this, &UICardPlacement::OrientationChanged);
-    if (Platform::Button* b = ConfirmButton.Get()) b->Clicked().Add(*this, &UICardPlacement::Confirm);
-    if (Platform::Button* b = RotateCWButton.Get()) b->Clicked().Add(*this, &UICardPlacement::RotateCW);
-    if (Platform::Button* b = RotateCCWButton.Get()) b->Clicked().Add(*this, &UICardPlacement::RotateCCW);
-    if (Platform::Button* b = LayerUpButton.Get()) b->Clicked().Add(*this, &UICardPlacement::LayerUp);
-    if (Platform::Button* b = LayerDownButton.Get()) b->Clicked().Add(*this, &UICardPlacement::LayerDown);
-}
-
-void UICardPlacement::RemoveEventListeners() {
-    if (CardOrientation* o = orientation.Get()) o->OnOrientationChanged.Remove(*this, &UICardPlacement::OrientationChanged);
-    if (Platform::Button* b = ConfirmButton.Get()) b->Clicked().Remove(*this, &UICardPlacement::Confirm);
-    if (Platform::Button* b = RotateCWButton.Get()) b->Clicked().Remove(*this, &UICardPlacement::RotateCW);
-    if (Platform::Button* b = RotateCCWButton.Get()) b->Clicked().Remove(*this, &UICardPlacement::RotateCCW);
-    if (Platform::Button* b = LayerUpButton.Get()) b->Clicked().Remove(*this, &UICardPlacement::LayerUp);
-    if (Platform::Button* b = LayerDownButton.Get()) b->Clicked().Remove(*this, &UICardPlacement::LayerDown);
+    if (CardOrientation* o = orientation.Get()) listening.push_back(o->OnOrientationChanged.Connect(*this, &UICardPlacement::OrientationChanged));
+    if (Platform::Button* b = ConfirmButton.Get()) listening.push_back(b->Clicked().Connect(*this, &UICardPlacement::Confirm));
+    if (Platform::Button* b = RotateCWButton.Get()) listening.push_back(b->Clicked().Connect(*this, &UICardPlacement::RotateCW));
+    if (Platform::Button* b = RotateCCWButton.Get()) listening.push_back(b->Clicked().Connect(*this, &UICardPlacement::RotateCCW));
+    if (Platform::Button* b = LayerUpButton.Get()) listening.push_back(b->Clicked().Connect(*this, &UICardPlacement::LayerUp));
+    if (Platform::Button* b = LayerDownButton.Get()) listening.push_back(b->Clicked().Connect(*this, &UICardPlacement::LayerDown));
 }
 
 void UICardPlacement::OnFirstFrame() {

@@ -26,6 +26,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/scene/signal.h"
 
 namespace Bagwright {
 
@@ -75,11 +76,12 @@ public:
 protected:
     void SafeInitialize() override;
     void AddEventListeners() override;
-    void RemoveEventListeners() override;
     void OnFirstFrame() override;
     void OnAfterFrame() override;
 
 private:
+    // Each subscription leaves with this component.
+    std::vector<Platform::Connection> listening;
     void Confirm();
     void RotateCW();
     void RotateCCW();

@@ -16,15 +16,8 @@ constexpr float SnapTolerance = 0.25f;
 
 void UICarouselCenterOnElement::OnCreate() {
     if (Platform::ScrollView* view = scrollView.Get()) {
-        beganListener = view->DragBegan().Add(*this, &UICarouselCenterOnElement::BeginDrag);
-        endedListener = view->DragEnded().Add(*this, &UICarouselCenterOnElement::EndDrag);
-    }
-}
-
-void UICarouselCenterOnElement::OnDestroy() {
-    if (Platform::ScrollView* view = scrollView.Get()) {
-        view->DragBegan().Remove(beganListener);
-        view->DragEnded().Remove(endedListener);
+        beganListener = view->DragBegan().Connect(*this, &UICarouselCenterOnElement::BeginDrag);
+        endedListener = view->DragEnded().Connect(*this, &UICarouselCenterOnElement::EndDrag);
     }
 }
 

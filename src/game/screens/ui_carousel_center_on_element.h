@@ -33,14 +33,13 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
     void OnFrame() override;
 
 private:
     void BeginDrag();
     void EndDrag() { dragging = false; }
 
-    Platform::ListenerId beganListener, endedListener;
+    Platform::Connection beganListener, endedListener;
 };
 
 }  // namespace Bagwright

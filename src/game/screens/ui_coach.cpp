@@ -118,14 +118,10 @@ void UICoach::OnEnable() {
 }
 
 void UICoach::Listen() {
-    if (Platform::Button* b = skip.Get(); b && !skipListener) skipListener = b->Clicked().Add([this] { Skip(); });
-    if (Platform::Button* b = next.Get(); b && !nextListener) nextListener = b->Clicked().Add([this] { Next(); });
-}
-
-void UICoach::OnDestroy() {
-    if (Platform::Button* b = skip.Get()) b->Clicked().Remove(skipListener);
-    if (Platform::Button* b = next.Get()) b->Clicked().Remove(nextListener);
-    PMBehaviour::OnDestroy();
+    if (Platform::Button* b = skip.Get(); b && !skipListener.Connected())
+        skipListener = b->Clicked().Connect([this] { Skip(); });
+    if (Platform::Button* b = next.Get(); b && !nextListener.Connected())
+        nextListener = b->Clicked().Connect([this] { Next(); });
 }
 
 std::vector<std::string> UICoach::StepNames() const {

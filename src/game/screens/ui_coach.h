@@ -77,7 +77,6 @@ public:
 protected:
     void OnEnable() override;
     void OnAfterFrame() override;
-    void OnDestroy() override;
 
 private:
     static constexpr int NoScoring = -2, AllScoring = -1;
@@ -135,7 +134,7 @@ private:
     Platform::Ref<Card> spotCard;
     std::optional<glm::vec3> spot;
     Pose spotPose;
-    Platform::ListenerId skipListener, nextListener;
+    Platform::Connection skipListener, nextListener;
     // The panel's place, kept while it covers nothing it should not.
     std::optional<float> panelBottom;
     std::string nudgeKind;

@@ -13,14 +13,9 @@ using Selection = BoardWizard::DeckSelection;
 
 void UIConfirmScreen::OnCreate() {
     if (Platform::Button* button = startButton.Get())
-        startListener = button->Clicked().Add(*this, &UIConfirmScreen::Start_Clicked);
+        startListener = button->Clicked().Connect(*this, &UIConfirmScreen::Start_Clicked);
     if (Platform::AnimationController* a = animator.Get())
-        clipListener = a->ClipEnded().Add(*this, &UIConfirmScreen::ClipEnded);
-}
-
-void UIConfirmScreen::OnDestroy() {
-    if (Platform::Button* button = startButton.Get()) button->Clicked().Remove(startListener);
-    if (Platform::AnimationController* a = animator.Get()) a->ClipEnded().Remove(clipListener);
+        clipListener = a->ClipEnded().Connect(*this, &UIConfirmScreen::ClipEnded);
 }
 
 int UIConfirmScreen::ScoreRequiredToWin() const {

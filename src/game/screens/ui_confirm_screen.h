@@ -48,14 +48,13 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
 
 private:
     void ClipEnded(const std::string& state);
     Platform::Routine HideAfterTimeout();
 
-    Platform::ListenerId startListener;
-    Platform::ListenerId clipListener;
+    Platform::Connection startListener;
+    Platform::Connection clipListener;
     Platform::RoutineHandle timeoutRoutine;
 };
 

@@ -14,21 +14,12 @@ bool HoldsCards(const BoardManager::LootPile* pile) { return pile && !pile->empt
 }  // namespace
 
 void UIDrawNextStoryScreen::SafeInitialize() {
-    if (Platform::Button* b = endTurnButton.Get()) b->Clicked().Add(*this, &UIDrawNextStoryScreen::EndTurn_Clicked);
+    if (Platform::Button* b = endTurnButton.Get()) listening.push_back(b->Clicked().Connect(*this, &UIDrawNextStoryScreen::EndTurn_Clicked));
     if (Platform::Button* b = leftLootButton.Get())
-        b->Clicked().Add(*this, &UIDrawNextStoryScreen::LeftLootButton_Clicked);
+        listening.push_back(b->Clicked().Connect(*this, &UIDrawNextStoryScreen::LeftLootButton_Clicked));
     if (Platform::Button* b = rightLootButton.Get())
-        b->Clicked().Add(*this, &UIDrawNextStoryScreen::RightLootButton_Clicked);
+        listening.push_back(b->Clicked().Connect(*this, &UIDrawNextStoryScreen::RightLootButton_Clicked));
     PMBehaviour::SafeInitialize();
-}
-
-void UIDrawNextStoryScreen::OnDestroy() {
-    if (Platform::Button* b = endTurnButton.Get()) b->Clicked().Remove(*this, &UIDrawNextStoryScreen::EndTurn_Clicked);
-    if (Platform::Button* b = leftLootButton.Get())
-        b->Clicked().Remove(*this, &UIDrawNextStoryScreen::LeftLootButton_Clicked);
-    if (Platform::Button* b = rightLootButton.Get())
-        b->Clicked().Remove(*this, &UIDrawNextStoryScreen::RightLootButton_Clicked);
-    PMBehaviour::OnDestroy();
 }
 
 void UIDrawNextStoryScreen::UpdateUI() {

@@ -12,6 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
+#include "platform/scene/signal.h"
 
 namespace Bagwright {
 
@@ -44,10 +45,11 @@ public:
 
 protected:
     void SafeInitialize() override;
-    void OnDestroy() override;
     void OnFrame() override;
 
 private:
+    // Each subscription leaves with this component.
+    std::vector<Platform::Connection> listening;
     void PileClicked(int pile);
     void RefreshPiles();
     Platform::Button* PileButton(int pile) const { return (pile == 0 ? leftLootButton : rightLootButton).Get(); }

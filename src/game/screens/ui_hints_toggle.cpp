@@ -11,12 +11,7 @@ void UIHintsToggle::SafeInitialize() {
 }
 
 void UIHintsToggle::AddEventListeners() {
-    if (Platform::Toggle* toggle = GetComponent<Platform::Toggle>()) toggle->Changed().Add(*this, &UIHintsToggle::Changed);
-}
-
-void UIHintsToggle::RemoveEventListeners() {
-    if (Platform::Toggle* toggle = GetComponent<Platform::Toggle>())
-        toggle->Changed().Remove(*this, &UIHintsToggle::Changed);
+    if (Platform::Toggle* toggle = GetComponent<Platform::Toggle>()) listening.push_back(toggle->Changed().Connect(*this, &UIHintsToggle::Changed));
 }
 
 void UIHintsToggle::Changed(bool on) { PlacementHints::SetWanted(on); }

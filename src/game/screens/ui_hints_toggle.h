@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/core/pm_behaviour.h"
+#include "platform/scene/signal.h"
 
 namespace Bagwright {
 
@@ -9,9 +10,10 @@ class UIHintsToggle : public Pellmont::PMBehaviour {
 protected:
     void SafeInitialize() override;
     void AddEventListeners() override;
-    void RemoveEventListeners() override;
 
 private:
+    // Each subscription leaves with this component.
+    std::vector<Platform::Connection> listening;
     void Changed(bool on);
 };
 

@@ -54,10 +54,8 @@ void UILerpingFlippingCard::Init(const Data::Card* card) {
     ShowIcon(rightCondition.Get(), count >= 2 ? &story->Requirements()[1] : nullptr);
 
     // Only this card's own handler is replaced; others listening to the button stay.
-    if (Platform::Button* button = cardButton.Get()) {
-        button->Clicked().Remove(*this, &UILerpingFlippingCard::CardButton_Clicked);
-        button->Clicked().Add(*this, &UILerpingFlippingCard::CardButton_Clicked);
-    }
+    if (Platform::Button* button = cardButton.Get())
+        clicked = button->Clicked().Connect(*this, &UILerpingFlippingCard::CardButton_Clicked);
     if (card) StartFlip(true, flipDelay, true);
 }
 
@@ -141,11 +139,6 @@ void UILerpingFlippingCard::OnFrame() {
     t.SetPosition(glm::mix(t.Position(), goal.Position(), std::min(1.0f, dt * lerpSpeed)));
     t.SetRotation(glm::normalize(glm::slerp(t.Rotation(), goal.Rotation(), std::min(1.0f, dt * rotSpeed))));
     t.SetLocalScale(glm::mix(t.LocalScale(), glm::vec3(ScaleFor(*to)), std::min(1.0f, dt * lerpSpeed)));
-}
-
-void UILerpingFlippingCard::OnDestroy() {
-    if (Platform::Button* button = cardButton.Get())
-        button->Clicked().Remove(*this, &UILerpingFlippingCard::CardButton_Clicked);
 }
 
 }  // namespace Bagwright

@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text_label.h"
+#include "platform/scene/signal.h"
 
 namespace Bagwright {
 
@@ -61,9 +62,9 @@ public:
 
 protected:
     void OnFrame() override;
-    void OnDestroy() override;
 
 private:
+    Platform::Connection clicked;
     Platform::Routine FlipCard(float waitTime, bool lerpAtEnd);
     /// Stops the running turn-over and starts one toward `front`.
     void StartFlip(bool front, float waitTime, bool lerpAtEnd);

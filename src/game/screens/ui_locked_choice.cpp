@@ -24,15 +24,9 @@ UILockedChoice& UILockedChoice::AddTo(Platform::Button& choice, std::string mess
 
 void UILockedChoice::OnCreate() {
     Platform::Button* button = catcher.Get();
-    if (!button || listening) return;
-    tapped = button->Clicked().Add(*this, &UILockedChoice::Tapped);
-    listening = true;
+    if (!button || tapped.Connected()) return;
+    tapped = button->Clicked().Connect(*this, &UILockedChoice::Tapped);
     Follow();
-}
-
-void UILockedChoice::OnDestroy() {
-    if (Platform::Button* button = catcher.Get(); button && listening) button->Clicked().Remove(tapped);
-    listening = false;
 }
 
 void UILockedChoice::OnFrame() { Follow(); }

@@ -26,15 +26,13 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
     void OnFrame() override;
 
 private:
     void Tapped();
     void Follow();
 
-    Platform::ListenerId tapped;
-    bool listening = false;
+    Platform::Connection tapped;
 };
 
 }  // namespace Bagwright

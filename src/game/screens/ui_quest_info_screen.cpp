@@ -42,8 +42,7 @@ void UIQuestInfoScreen::UpdateUI() {
     ShowMedal(silverMedalCondition, silverMedal, false);
     ShowMedal(goldMedalCondition, goldMedal, false);
     if (Platform::Button* start = startQuestButton.Get()) {
-        start->Clicked().Remove(startListener);
-        startListener = start->Clicked().Add(*this, &UIQuestInfoScreen::StartQuest_Pushed);
+        startListener = start->Clicked().Connect(*this, &UIQuestInfoScreen::StartQuest_Pushed);
         // Nothing to start without a quest chosen.
         start->SetInteractable(quest != nullptr);
     }
@@ -114,11 +113,6 @@ void UIQuestInfoScreen::StartQuest_Pushed() {
     BoardWizard& wizard = BoardWizard::Instance();
     if (!wizard.StartQuest()) return;
     if (GameManager* game = GameManager::Instance()) game->SetState(GameState::SquireSelect);
-}
-
-void UIQuestInfoScreen::OnDestroy() {
-    PMBehaviour::OnDestroy();
-    if (Platform::Button* start = startQuestButton.Get()) start->Clicked().Remove(startListener);
 }
 
 }  // namespace Bagwright

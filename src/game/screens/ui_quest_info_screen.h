@@ -25,12 +25,11 @@ public:
     void StartQuest_Pushed();
 
 protected:
-    void OnDestroy() override;
 
 private:
     void Relayout();
 
-    Platform::ListenerId startListener;
+    Platform::Connection startListener;
 };
 
 }  // namespace Bagwright

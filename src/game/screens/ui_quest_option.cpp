@@ -31,8 +31,7 @@ void UIQuestOption::Listen(bool interactable) {
     Platform::Button* b = button.Get();
     if (!b) return;
     b->SetInteractable(interactable);
-    b->Clicked().Remove(pressed);
-    pressed = b->Clicked().Add(*this, &UIQuestOption::Button_Pressed);
+    pressed = b->Clicked().Connect(*this, &UIQuestOption::Button_Pressed);
 }
 
 void UIQuestOption::Button_Pressed() {
@@ -41,10 +40,6 @@ void UIQuestOption::Button_Pressed() {
     BoardWizard::Instance().SelectQuest(*quest);
     UIScreensManager* screens = UIScreensManager::Instance();
     if (Platform::Canvas* info = questInfoScreen.Get(); screens && info) screens->ChangeScreen(*info);
-}
-
-void UIQuestOption::OnDestroy() {
-    if (Platform::Button* b = button.Get()) b->Clicked().Remove(pressed);
 }
 
 }  // namespace Bagwright

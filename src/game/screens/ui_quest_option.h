@@ -29,13 +29,12 @@ public:
     void Button_Pressed();
 
 protected:
-    void OnDestroy() override;
 
 private:
     /// Wires this row's own handler once; other listeners of the button (its sound) stay.
     void Listen(bool interactable);
 
-    Platform::ListenerId pressed;
+    Platform::Connection pressed;
 };
 
 }  // namespace Bagwright

@@ -8,13 +8,8 @@ namespace Bagwright {
 
 void UISetMorphRuneButton::SafeInitialize() {
     button = GetComponent<Platform::Button>();
-    if (Platform::Button* b = button.Get()) clicked = b->Clicked().Add(*this, &UISetMorphRuneButton::SetDataAndImage);
+    if (Platform::Button* b = button.Get()) clicked = b->Clicked().Connect(*this, &UISetMorphRuneButton::SetDataAndImage);
     PMBehaviour::SafeInitialize();
-}
-
-void UISetMorphRuneButton::OnDestroy() {
-    if (Platform::Button* b = button.Get()) b->Clicked().Remove(clicked);
-    PMBehaviour::OnDestroy();
 }
 
 void UISetMorphRuneButton::InitButton(Item& rune, const Data::Item& entry) {

@@ -25,13 +25,12 @@ public:
 
 protected:
     void SafeInitialize() override;
-    void OnDestroy() override;
 
 private:
     Platform::Ref<Platform::Button> button;
     Platform::Ref<Item> morphRune;
     Platform::Ref<const Data::Item> item;
-    Platform::ListenerId clicked;
+    Platform::Connection clicked;
 };
 
 }  // namespace Bagwright

@@ -14,13 +14,8 @@ void UISettings::SafeInitialize() {
 }
 
 void UISettings::AddEventListeners() {
-    if (sound) sound->Changed().Add(*this, &UISettings::SoundChanged);
-    if (music) music->Changed().Add(*this, &UISettings::MusicChanged);
-}
-
-void UISettings::RemoveEventListeners() {
-    if (sound) sound->Changed().Remove(*this, &UISettings::SoundChanged);
-    if (music) music->Changed().Remove(*this, &UISettings::MusicChanged);
+    if (sound) listening.push_back(sound->Changed().Connect(*this, &UISettings::SoundChanged));
+    if (music) listening.push_back(music->Changed().Connect(*this, &UISettings::MusicChanged));
 }
 
 void UISettings::SoundChanged(bool on) {

@@ -8,6 +8,7 @@
 #include "platform/scene/ref.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/toggle.h"
+#include "platform/scene/signal.h"
 
 namespace Bagwright {
 
@@ -27,9 +28,10 @@ public:
 protected:
     void SafeInitialize() override;
     void AddEventListeners() override;
-    void RemoveEventListeners() override;
 
 private:
+    // Each subscription leaves with this component.
+    std::vector<Platform::Connection> listening;
     void SoundChanged(bool on);
     void MusicChanged(bool on);
     void ShowMusic();

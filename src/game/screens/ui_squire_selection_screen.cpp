@@ -47,14 +47,9 @@ Data::Board* UISquireSelectionScreen::board() const {
 
 void UISquireSelectionScreen::AddEventListeners() {
     if (Platform::ScrollView* view = scrollView.Get())
-        swipedListener = view->ValueChanged().Add(*this, &UISquireSelectionScreen::Carousel_Swiped);
+        swipedListener = view->ValueChanged().Connect(*this, &UISquireSelectionScreen::Carousel_Swiped);
     if (Platform::Button* button = continueButton.Get())
-        continueListener = button->Clicked().Add(*this, &UISquireSelectionScreen::Continue_Clicked);
-}
-
-void UISquireSelectionScreen::RemoveEventListeners() {
-    if (Platform::ScrollView* view = scrollView.Get()) view->ValueChanged().Remove(swipedListener);
-    if (Platform::Button* button = continueButton.Get()) button->Clicked().Remove(continueListener);
+        continueListener = button->Clicked().Connect(*this, &UISquireSelectionScreen::Continue_Clicked);
 }
 
 uint64_t UISquireSelectionScreen::OrderSeed() const {

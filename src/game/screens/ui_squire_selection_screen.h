@@ -98,7 +98,6 @@ public:
 
 protected:
     void AddEventListeners() override;
-    void RemoveEventListeners() override;
     void OnFrame() override;
 
 private:
@@ -122,7 +121,7 @@ private:
     bool centerSquireScaled = false;
     Platform::RoutineHandle spinRoutine, growRoutine, shrinkRoutine;
     Platform::Ref<Platform::GameObject> shrinking;
-    Platform::ListenerId swipedListener, continueListener;
+    Platform::Connection swipedListener, continueListener;
     /// Where the carousel's row stood when the squire was chosen, and how far it may drift in
     /// rounding before that counts as moving on.
     float selectedAt = 0;

@@ -6,14 +6,8 @@ namespace Bagwright {
 
 void UISquireSelectionSquire::Listen() {
     Platform::Button* button = Tap.Get();
-    if (!button || listening) return;
-    tapped = button->Clicked().Add(*this, &UISquireSelectionSquire::Tapped);
-    listening = true;
-}
-
-void UISquireSelectionSquire::OnDestroy() {
-    if (Platform::Button* button = Tap.Get(); button && listening) button->Clicked().Remove(tapped);
-    listening = false;
+    if (!button || tapped.Connected()) return;
+    tapped = button->Clicked().Connect(*this, &UISquireSelectionSquire::Tapped);
 }
 
 void UISquireSelectionSquire::Tapped() {

@@ -24,13 +24,11 @@ public:
     void Listen();
 
 protected:
-    void OnDestroy() override;
 
 private:
     void Tapped();
 
-    Platform::ListenerId tapped;
-    bool listening = false;
+    Platform::Connection tapped;
 };
 
 }  // namespace Bagwright

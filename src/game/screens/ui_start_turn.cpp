@@ -34,8 +34,7 @@ void UIStartTurn::UpdateUI() {
 void UIStartTurn::SetStartTurnAction(std::function<void()> callBack) {
     Platform::Button* button = startTurn.Get();
     if (!button) return;
-    button->Clicked().Remove(startTurnAction);
-    startTurnAction = button->Clicked().Add(std::move(callBack));
+    startTurnAction = button->Clicked().Connect(std::move(callBack));
 }
 
 }  // namespace Bagwright

@@ -35,7 +35,7 @@ public:
     void SetStartTurnAction(std::function<void()> callBack);
 
 private:
-    Platform::ListenerId startTurnAction;
+    Platform::Connection startTurnAction;
 };
 
 }  // namespace Bagwright

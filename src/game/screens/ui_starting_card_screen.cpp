@@ -12,16 +12,9 @@ void UIStartingCardScreen::SafeInitialize() {
     for (size_t i = 0; i < cardButtons.size(); ++i) {
         const int pile = static_cast<int>(i);
         Platform::Button* button = cardButtons[i].Get();
-        handlers.push_back(button ? button->Clicked().Add([this, pile] { SelectLoot(pile); }) : Platform::ListenerId{});
+        if (button) handlers.push_back(button->Clicked().Connect([this, pile] { SelectLoot(pile); }));
     }
     PMBehaviour::SafeInitialize();
-}
-
-void UIStartingCardScreen::OnDestroy() {
-    for (size_t i = 0; i < cardButtons.size() && i < handlers.size(); ++i) {
-        if (Platform::Button* button = cardButtons[i].Get()) button->Clicked().Remove(handlers[i]);
-    }
-    PMBehaviour::OnDestroy();
 }
 
 void UIStartingCardScreen::ClearButtons() {

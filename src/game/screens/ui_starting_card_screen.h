@@ -25,13 +25,12 @@ public:
 
 protected:
     void SafeInitialize() override;
-    void OnDestroy() override;
 
 private:
     void ClearButtons();
 
     Platform::Ref<Platform::Canvas> canvas;
-    std::vector<Platform::ListenerId> handlers;
+    std::vector<Platform::Connection> handlers;
 };
 
 }  // namespace Bagwright

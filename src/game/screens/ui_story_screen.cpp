@@ -57,16 +57,8 @@ const Data::Story* CurrentStory() {
 }  // namespace
 
 void UIStoryScreen::SafeInitialize() {
-    if (Platform::Button* pass = passButton.Get()) pass->Clicked().Add(*this, &UIStoryScreen::Pass_Clicked);
+    if (Platform::Button* pass = passButton.Get()) passListener = pass->Clicked().Connect(*this, &UIStoryScreen::Pass_Clicked);
     PMBehaviour::SafeInitialize();
-}
-
-void UIStoryScreen::OnDestroy() {
-    if (Platform::Button* pass = passButton.Get()) pass->Clicked().Remove(*this, &UIStoryScreen::Pass_Clicked);
-    for (size_t i = 0; i < lootButtons.size() && i < lootEventHandlers.size(); ++i) {
-        if (Platform::Button* button = lootButtons[i].Get()) button->Clicked().Remove(lootEventHandlers[i]);
-    }
-    PMBehaviour::OnDestroy();
 }
 
 void UIStoryScreen::UpdateUI() {
@@ -179,15 +171,16 @@ void UIStoryScreen::ShowOption(int index, const std::vector<const Data::ItemRequ
     const bool isMet = met[static_cast<size_t>(index)];
     const bool takeable = Takeable(index);
     auto handler = first ? &UIStoryScreen::Option1_Clicked : &UIStoryScreen::Option2_Clicked;
+    std::vector<Platform::Connection>& listeners = optionListeners[first ? 0 : 1];
+    listeners.clear();
     for (const Platform::Ref<Platform::Button>& ref : first ? optionButton1 : optionButton2) {
         Platform::Button* button = ref.Get();
         if (!button) continue;
-        button->Clicked().Remove(*this, handler);
         button->GetGameObject().SetActive(true);
         // A met option stays open even when neither card has room: the piles say so, and a card
         // taken anyway can be put back from the table.
         button->SetInteractable(isMet);
-        button->Clicked().Add(*this, handler);
+        listeners.push_back(button->Clicked().Connect(*this, handler));
     }
     if (Platform::TextLabel* text = (first ? optionButton1Text : optionButton2Text).Get())
         text->SetText(RequirementLabel(*requirement));
@@ -251,9 +244,8 @@ void UIStoryScreen::RefreshLoot() {
     for (size_t i = 0; i < lootButtons.size(); ++i) {
         Platform::Button* button = lootButtons[i].Get();
         if (!button) continue;
-        if (lootEventHandlers[i]) button->Clicked().Remove(lootEventHandlers[i]);
         const int pile = static_cast<int>(i);
-        lootEventHandlers[i] = button->Clicked().Add([this, pile] { SelectLoot(pile); });
+        lootEventHandlers[i] = button->Clicked().Connect([this, pile] { SelectLoot(pile); });
         button->SetInteractable(false);
         // The old copy is going: the tints go back to the button's own slot until a new one is in.
         ResetTargetGraphic(*button, i < lootSlots.size() ? lootSlots[i].Get() : nullptr);

@@ -95,7 +95,6 @@ public:
 
 protected:
     void SafeInitialize() override;
-    void OnDestroy() override;
 
 private:
     void ShowOption(int index, const std::vector<const Data::ItemRequirement*>& requirements);
@@ -117,7 +116,9 @@ private:
     std::array<std::array<bool, 2>, 3> room{};
 
     std::vector<Platform::Ref<Platform::UiRect>> uiCards;
-    std::vector<Platform::ListenerId> lootEventHandlers;
+    std::vector<Platform::Connection> lootEventHandlers;
+    Platform::Connection passListener;
+    std::array<std::vector<Platform::Connection>, 2> optionListeners;
 };
 
 }  // namespace Bagwright

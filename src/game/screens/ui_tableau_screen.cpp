@@ -70,13 +70,8 @@ void UITableauScreen::OfferPutBack(bool on) {
 }
 
 void UITableauScreen::AddEventListeners() {
-    if (Platform::Button* b = endTurnButton.Get()) b->Clicked().Add(*this, &UITableauScreen::EndTurn);
-    if (Platform::Button* b = putBackButton.Get()) b->Clicked().Add(*this, &UITableauScreen::PutBack);
-}
-
-void UITableauScreen::RemoveEventListeners() {
-    if (Platform::Button* b = endTurnButton.Get()) b->Clicked().Remove(*this, &UITableauScreen::EndTurn);
-    if (Platform::Button* b = putBackButton.Get()) b->Clicked().Remove(*this, &UITableauScreen::PutBack);
+    if (Platform::Button* b = endTurnButton.Get()) listening.push_back(b->Clicked().Connect(*this, &UITableauScreen::EndTurn));
+    if (Platform::Button* b = putBackButton.Get()) listening.push_back(b->Clicked().Connect(*this, &UITableauScreen::PutBack));
 }
 
 // The card goes back to its pile and the story is faced again, where Pass is offered.

@@ -12,6 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text_label.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/scene/signal.h"
 
 namespace Bagwright {
 
@@ -47,10 +48,11 @@ public:
 
 protected:
     void AddEventListeners() override;
-    void RemoveEventListeners() override;
     void OnFrame() override;
 
 private:
+    // Each subscription leaves with this component.
+    std::vector<Platform::Connection> listening;
     void EndTurn();
     void PutBack();
     void OfferPutBack(bool on);

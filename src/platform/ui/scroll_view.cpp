@@ -33,18 +33,14 @@ UiRect* ScrollView::Viewport() const {
 }
 
 void ScrollView::SetHorizontalBar(ScrollBar* bar) {
-    if (ScrollBar* old = horizontalBar.Get())
-        old->ValueChanged().Remove(*this, &ScrollView::OnHorizontalBar);
     horizontalBar = bar;
-    if (bar) bar->ValueChanged().Add(*this, &ScrollView::OnHorizontalBar);
+    horizontalBarListener = bar ? bar->ValueChanged().Connect(*this, &ScrollView::OnHorizontalBar) : Connection{};
     UpdateBars();
 }
 
 void ScrollView::SetVerticalBar(ScrollBar* bar) {
-    if (ScrollBar* old = verticalBar.Get())
-        old->ValueChanged().Remove(*this, &ScrollView::OnVerticalBar);
     verticalBar = bar;
-    if (bar) bar->ValueChanged().Add(*this, &ScrollView::OnVerticalBar);
+    verticalBarListener = bar ? bar->ValueChanged().Connect(*this, &ScrollView::OnVerticalBar) : Connection{};
     UpdateBars();
 }
 

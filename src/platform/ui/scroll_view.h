@@ -109,6 +109,8 @@ private:
     float wheelSensitivity = 20;
     Ref<ScrollBar> horizontalBar;
     Ref<ScrollBar> verticalBar;
+    Connection horizontalBarListener;
+    Connection verticalBarListener;
 
     glm::vec2 velocity{0};
     glm::vec2 previousPosition{0};

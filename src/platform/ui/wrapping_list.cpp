@@ -60,13 +60,8 @@ void WrappingList::Init(const std::vector<GameObject*>& objects) {
 
 void WrappingList::Subscribe(bool on) {
     ScrollView* view = GetScrollView();
-    if (!view || on == subscribed) return;
-    if (on) {
-        view->ValueChanged().Add(*this, &WrappingList::OnScrolled);
-    } else {
-        view->ValueChanged().Remove(*this, &WrappingList::OnScrolled);
-    }
-    subscribed = on;
+    if (!view || on == scrolled.Connected()) return;
+    scrolled = on ? view->ValueChanged().Connect(*this, &WrappingList::OnScrolled) : Connection{};
 }
 
 void WrappingList::OnEnable() {

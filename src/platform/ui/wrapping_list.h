@@ -43,7 +43,7 @@ private:
     std::vector<Ref<UiRect>> items;
     float step = 0;
     int axis = 0;
-    bool subscribed = false;
+    Connection scrolled;
 };
 
 }  // namespace Platform
