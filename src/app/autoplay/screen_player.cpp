@@ -261,7 +261,7 @@ bool ScreenPlayer::OnTitle() {
     // The title again after Continue: the save was refused and set aside, and a new game follows.
     continued = false;
     if (settings.resume) {
-        if (TapWhenReady("UI/TitleScreen/ContinueButton")) {
+        if (TapWhenReady("UI/TitleScreen/ModeButtons/ContinueButton")) {
             continued = true;
             settings.resume = false;
             return true;

@@ -9,6 +9,8 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/layout_rebuild.h"
+#include "platform/ui/linear_layout.h"
 #include "platform/ui/ui_rect.h"
 
 namespace Bagwright {
@@ -16,16 +18,8 @@ namespace {
 
 // The column's height from the choices it shows now, without waiting for its layout.
 float ColumnHeight(const Platform::UiRect& column) {
-    constexpr float spacing = 24;
-    float height = 0;
-    int shown = 0;
-    for (const Platform::GameObject* child : column.GetGameObject().GetChildren()) {
-        const auto* rect = child ? child->GetComponent<Platform::UiRect>() : nullptr;
-        if (!rect || !child->ActiveSelf()) continue;
-        height += rect->SizeDelta().y;
-        ++shown;
-    }
-    return height + spacing * float(std::max(0, shown - 1));
+    const auto* layout = column.GetGameObject().GetComponent<Platform::VerticalLayout>();
+    return layout ? layout->Measure(Platform::RectAxis::Vertical).preferred : column.SizeDelta().y;
 }
 
 }  // namespace
@@ -56,16 +50,14 @@ void SavedGameOffer::Refresh() {
 void SavedGameOffer::Show(bool offered) {
     Platform::GameObject* button = continueButton.Get();
     if (button) button->SetActive(offered);
+    // The column stands on its foot: its top is as high as what it shows.
     float top = 0;
-    if (const Platform::UiRect* column = modes.Get()) {
+    if (Platform::UiRect* column = modes.Get()) {
+        // Laid out at once, so Continue can be pressed in the frame it appears.
+        Platform::LayoutRebuild::Now(*column);
         modesHeight = ColumnHeight(*column);
-        top = modesBottom + modesHeight;
-        if (Platform::UiRect* rect = button ? button->GetComponent<Platform::UiRect>() : nullptr) {
-            rect->SetAnchoredPosition({rect->AnchoredPosition().x, top + 24.0f});
-            continueTop = top + 24.0f + rect->SizeDelta().y;
-        }
+        top = column->AnchoredPosition().y + modesHeight;
     }
-    if (offered) top = continueTop;
     Platform::UiRect* picture = art.Get();
     if (!picture) return;
     if (artHeight == 0) artHeight = picture->SizeDelta().y;

@@ -31,15 +31,12 @@ public:
     Platform::Ref<Platform::GameObject> continueButton;
     /// Authored: the question asked before a new game replaces a saved one.
     Platform::Ref<Platform::Canvas> confirmPanel;
-    /// Authored: the title picture, anchored to the top of the screen, made shorter while
-    /// Continue takes room above the buttons; Continue's top lies `continueTop` above the
-    /// screen's bottom.
+    /// Authored: the title picture, anchored to the top of the screen, made shorter while the
+    /// column of mode buttons (Continue among them) needs its room.
     Platform::Ref<Platform::UiRect> art;
-    float continueTop = 0;
-    /// Authored: the column of mode buttons, its foot `modesBottom` above the screen's bottom.
-    /// Continue stands a step above it, however many choices it holds.
+    /// Authored: the column of mode buttons, standing on the screen's foot and growing upward
+    /// with the choices it shows.
     Platform::Ref<Platform::UiRect> modes;
-    float modesBottom = 0;
 
     /// Whether a saved game is offered.
     bool Offered() const { return saved.has_value(); }

@@ -8,6 +8,7 @@
 #include "game/records/player_records.h"
 #include "game/scene/game_scene.h"
 #include "game/scene/scene_style.h"
+#include "game/scene/menu_layout.h"
 #include "game/scene/setup_screens_builder.h"
 #include "game/screens/ui_records_screen.h"
 #include "game/screens/ui_screens_manager.h"
@@ -24,31 +25,12 @@ namespace Bagwright {
 namespace {
 
 // Panels span the canvas less its margins, so they fit the narrowest phone and fill a tablet.
-constexpr float PanelWidth = 492;
+constexpr float PanelWidth = Style::ContentWidth;
 constexpr float Inset = 40;
 constexpr float RowSize = Style::CaptionSize + 4;
-constexpr glm::vec2 PageButton{400, 80};
-
-Platform::GameObject& Page(SceneBuild& build, const char* name, const char* heading, float width,
-                           float x = 0) {
-    Platform::Canvas& canvas = MakeScreen(build, name, 1);
-    Platform::GameObject& root = canvas.GetGameObject();
-    Style::Backdrop(root);
-    Platform::TextLabel& title =
-        Style::MakeLabel(root, "Heading", heading, Style::HeadingSize, {width, 72}, Style::Gold, true);
-    Style::Fit(title, Style::CaptionSize, true);
-    Style::PlaceFromTop(*title.Rect(), Style::Margin, {width, 72}, x);
-    MakeBackArrow(build, root);
-    return root;
-}
-
-Platform::GameObject& Panel(Platform::GameObject& root, const char* name, float top, float height) {
-    Platform::Image& panel = Platform::Ui::CreateImage(root, name, Platform::Color::White(), {PanelWidth, height},
-                                                       Platform::Sprite::FromTexture(Style::PanelPicture));
-    panel.SetRaycastTarget(false);
-    Platform::Ui::Place(*panel.Rect(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * Style::Margin, height});
-    return panel.GetGameObject();
-}
+constexpr glm::vec2 PageButton{Style::WideButton.x, 80};
+// Top right, across from the back arrow.
+constexpr glm::vec2 ResetSize{120, Style::MinTouch};
 
 // A name on the left and its value on the right; returns the value.
 Platform::TextLabel& Row(Platform::GameObject& panel, const std::string& name, const std::string& text, float top,
@@ -67,8 +49,8 @@ Platform::TextLabel& Row(Platform::GameObject& panel, const std::string& name, c
     return value;
 }
 
-void BuildChart(Platform::GameObject& root, UIRecordsScreen& screen, float top, float height) {
-    Platform::GameObject& panel = Panel(root, "ChartPanel", top, height);
+void BuildChart(Stack& page, UIRecordsScreen& screen, float height) {
+    Platform::GameObject& panel = page.WidePanel("ChartPanel", height).GetGameObject();
     Platform::TextLabel& caption = Style::MakeLabel(panel, "ChartCaption", "", Style::CaptionSize,
                                                     {PanelWidth - 2 * Inset, 44}, Style::MutedOnParchment, false);
     caption.SetWrap(true);
@@ -115,39 +97,32 @@ void BuildChart(Platform::GameObject& root, UIRecordsScreen& screen, float top, 
 }
 
 Platform::Canvas& BuildResetQuestion(SceneBuild& build, const Platform::Ref<UIRecordsScreen>& screen) {
-    Platform::Canvas& canvas = MakeScreen(build, "ResetRecordsQuestion", 22);
-    Platform::GameObject& root = canvas.GetGameObject();
-    Style::Backdrop(root, Style::PanelPicture);
-    Platform::TextLabel& title =
-        Style::MakeLabel(root, "Title", "Reset records?", Style::TitleSize, {460, 64}, Style::Leather, true);
-    Style::PlaceFromTop(*title.Rect(), 200, {460, 64});
-    Platform::TextLabel& text = Style::MakeLabel(
-        root, "Text", "Every count, score and streak on the Records screen goes back to nothing. Medals, "
-                      "achievements, unlocks and a saved game stay as they are.",
-        Style::BodySize, {440, 144});
-    text.SetWrap(true);
-    Style::PlaceFromTop(*text.Rect(), 290, {440, 144});
-    Platform::Ui::ButtonParts keep = Style::MakeButton(root, "KeepButton", "Keep them", true);
-    Style::PlaceFromTop(*keep.background.Rect(), 480, Style::WideButton);
-    keep.button.Clicked().Add([screen] {
+    MenuLayout menu(build, "ResetRecordsQuestion", 22, Style::PanelPicture);
+    menu.Title("Reset records?", Style::QuestionTop);
+    Stack& body = menu.Body();
+    body.Gap(2).Text("Text",
+                     "Every count, score and streak on the Records screen goes back to nothing. Medals, "
+                     "achievements, unlocks and a saved game stay as they are.",
+                     Style::BodySize, 4);
+    body.Gap(4).Button("KeepButton", "Keep them", true).button.Clicked().Add([screen] {
         if (UIRecordsScreen* s = screen.Get()) s->KeepRecords();
     });
-    Platform::Ui::ButtonParts reset = Style::MakeButton(root, "ResetButton", "Reset records");
-    Style::PlaceFromTop(*reset.background.Rect(), 480 + Style::WideButton.y + 2 * Style::Step, Style::WideButton);
-    reset.button.Clicked().Add([screen] {
+    body.Gap(2).Button("ResetButton", "Reset records").button.Clicked().Add([screen] {
         if (UIRecordsScreen* s = screen.Get()) s->ConfirmReset();
     });
-    return canvas;
+    return menu.Canvas();
 }
 
 Platform::Canvas& BuildDetailsPage(SceneBuild& build, UIRecordsScreen& screen, const SetupScreensContent& content) {
-    Platform::GameObject& root = Page(build, "RecordsDetailsScreen", "Squires and quests", 340, 42);
+    MenuLayout menu(build, "RecordsDetailsScreen");
+    menu.Heading("Squires and quests");
     std::vector<const Data::Squire*> squires;
     if (build.content.content) squires = build.content.content->All<Data::Squire>();
     // Rows of a size that the shortest screen (a 3:4 tablet, 831 high) holds as well.
-    constexpr float top = 108, rowHeight = 26, headings = 2 * 40 + 16 + 32 + 44;
+    constexpr float rowHeight = 26, headings = 2 * 40 + 16 + 32 + 44;
     const size_t rows = squires.size() + content.quests.size();
-    Platform::GameObject& panel = Panel(root, "Details", top, headings + rowHeight * float(rows));
+    Platform::GameObject& panel =
+        menu.Body().Gap(1).WidePanel("Details", headings + rowHeight * float(rows)).GetGameObject();
     float y = 32;
     auto heading = [&](const char* name, const char* text) {
         Platform::TextLabel& label = Style::MakeLabel(panel, name, text, Style::BodySize - 2, {PanelWidth - 2 * Inset, 40},
@@ -172,20 +147,23 @@ Platform::Canvas& BuildDetailsPage(SceneBuild& build, UIRecordsScreen& screen, c
             {key, &Row(panel, "Quest_" + key, quest->DisplayName(), y, rowHeight, RowSize, 200, false)});
         y += rowHeight;
     }
-    return *root.GetComponent<Platform::Canvas>();
+    return menu.Canvas();
 }
 
 }  // namespace
 
 Platform::Canvas& BuildRecordsScreens(SceneBuild& build, const SetupScreensContent& content) {
-    Platform::GameObject& root = Page(build, "RecordsScreen", "Records", 160);
+    MenuLayout menu(build, "RecordsScreen");
+    menu.Heading("Records", ResetSize.x);
+    Platform::GameObject& root = menu.Root();
+    Stack& page = menu.Body();
     UIRecordsScreen& screen = root.AddComponent<UIRecordsScreen>();
     const Platform::Ref<UIRecordsScreen> self(&screen);
 
     constexpr float rowHeight = 30, padding = 28;
     const char* names[] = {"Solo games", "2 players", "3 players", "4 players", "Campaign"};
     constexpr float summaryHeight = 8 * rowHeight + 2 * padding;
-    Platform::GameObject& summary = Panel(root, "Summary", 108, summaryHeight);
+    Platform::GameObject& summary = page.Gap(1).WidePanel("Summary", summaryHeight).GetGameObject();
     float y = padding;
     for (const char* name : names) {
         std::string object(name);
@@ -199,19 +177,18 @@ Platform::Canvas& BuildRecordsScreens(SceneBuild& build, const SetupScreensConte
 
     // Sized for the shortest screen, a 3:4 tablet (831 high): the chart, a line for a message,
     // then the button to the second page.
-    constexpr float chartTop = 108 + summaryHeight + Style::Step, chartHeight = 240;
-    BuildChart(root, screen, chartTop, chartHeight);
+    constexpr float chartHeight = 240;
+    BuildChart(page.Gap(1), screen, chartHeight);
 
-    Platform::TextLabel& message = Style::MakeLabel(root, "Message", "", Style::CaptionSize, {PanelWidth, 40},
-                                                    Style::Parchment, false);
+    constexpr float messageHeight = Style::TextHeight(Style::CaptionSize, 2);
+    Platform::TextLabel& message = Style::MakeLabel(root, "Message", "", Style::CaptionSize,
+                                                    {PanelWidth, messageHeight}, Style::Parchment, false);
     message.SetWrap(true);
-    Platform::Ui::Place(*message.Rect(), {0, 1}, {1, 1}, {0.5f, 1}, {0, -(chartTop + chartHeight + 4)},
-                        {-2 * Style::Margin, 40});
+    page.Gap(1.0f / 3).Across(*message.Rect(), messageHeight);
     screen.message = &message;
 
     Platform::Canvas& details = BuildDetailsPage(build, screen, content);
-    Platform::Ui::ButtonParts more = Style::MakeButton(root, "DetailsButton", "Squires and quests", false, PageButton);
-    Style::PlaceFromBottom(*more.background.Rect(), Style::Margin, PageButton);
+    Platform::Ui::ButtonParts more = menu.FootButton("DetailsButton", "Squires and quests", false, PageButton);
     Platform::Ref<UIScreensManager> screens(&build.screens);
     Platform::Ref<Platform::Canvas> detailsRef(&details);
     more.button.Clicked().Add([screens, detailsRef] {
@@ -219,14 +196,13 @@ Platform::Canvas& BuildRecordsScreens(SceneBuild& build, const SetupScreensConte
         if (s && detailsRef) s->ChangeScreen(*detailsRef.Get());
     });
     // Top right, across from the back arrow: out of the way of a finger on its way to the page.
-    constexpr glm::vec2 resetSize{120, Style::MinTouch};
-    Platform::Ui::ButtonParts reset = Style::MakeButton(root, "ResetRecordsButton", "Reset", false, resetSize);
-    Platform::Ui::Place(*reset.background.Rect(), {1, 1}, {1, 1}, {1, 1}, {-Style::Margin, -Style::Margin}, resetSize);
+    Platform::Ui::ButtonParts reset = Style::MakeButton(root, "ResetRecordsButton", "Reset", false, ResetSize);
+    Platform::Ui::Place(*reset.background.Rect(), {1, 1}, {1, 1}, {1, 1}, {-Style::Margin, -Style::Margin}, ResetSize);
     reset.button.Clicked().Add([self] {
         if (UIRecordsScreen* s = self.Get()) s->AskReset();
     });
     screen.resetQuestion = &BuildResetQuestion(build, self);
-    return *root.GetComponent<Platform::Canvas>();
+    return menu.Canvas();
 }
 
 }  // namespace Bagwright

@@ -3,6 +3,7 @@
 #include "game/save/save_notice.h"
 #include "game/save/saved_game_offer.h"
 #include "game/scene/game_scene.h"
+#include "game/scene/menu_layout.h"
 #include "game/scene/scene_builder.h"
 #include "game/scene/scene_style.h"
 #include "platform/scene/game_object.h"
@@ -17,26 +18,17 @@ namespace Bagwright {
 namespace {
 
 Platform::Canvas& BuildQuestion(SceneBuild& build, const Platform::Ref<SavedGameOffer>& offer) {
-    Platform::Canvas& canvas = MakeScreen(build, "NewGameQuestion", 22);
-    Platform::GameObject& root = canvas.GetGameObject();
-    Style::Backdrop(root, Style::PanelPicture);
-    Platform::TextLabel& title =
-        Style::MakeLabel(root, "Title", "A game is in progress", Style::TitleSize, {460, 64}, Style::Leather, true);
-    Style::PlaceFromTop(*title.Rect(), 200, {460, 64});
-    Platform::TextLabel& text = Style::MakeLabel(root, "Text", "Starting a new game ends the one you saved.",
-                                                 Style::BodySize, {440, 96});
-    Style::PlaceFromTop(*text.Rect(), 290, {440, 96});
-    Platform::Ui::ButtonParts start = Style::MakeButton(root, "NewGameButton", "New Game", true);
-    Style::PlaceFromTop(*start.background.Rect(), 440, Style::WideButton);
-    start.button.Clicked().Add([offer] {
+    MenuLayout menu(build, "NewGameQuestion", 22, Style::PanelPicture);
+    menu.Title("A game is in progress", Style::QuestionTop);
+    Stack& body = menu.Body();
+    body.Gap(2).Text("Text", "Starting a new game ends the one you saved.", Style::BodySize, 2);
+    body.Gap(4).Button("NewGameButton", "New Game", true).button.Clicked().Add([offer] {
         if (SavedGameOffer* o = offer.Get()) o->ConfirmNewGame();
     });
-    Platform::Ui::ButtonParts back = Style::MakeButton(root, "BackButton", "Back");
-    Style::PlaceFromTop(*back.background.Rect(), 440 + Style::WideButton.y + 2 * Style::Step, Style::WideButton);
-    back.button.Clicked().Add([offer] {
+    body.Gap(2).Button("BackButton", "Back").button.Clicked().Add([offer] {
         if (SavedGameOffer* o = offer.Get()) o->KeepSavedGame();
     });
-    return canvas;
+    return menu.Canvas();
 }
 
 // Over every screen, a small panel at the top: the game goes on around it.
@@ -63,22 +55,19 @@ SaveNotice& BuildNotice(SceneBuild& build) {
 
 }  // namespace
 
-SavedGameOffer& AddSavedGameOffer(SceneBuild& build, Platform::GameObject& title, Platform::UiRect& art,
-                                  float modeBottom, float modeHeight) {
+SavedGameOffer& AddSavedGameOffer(SceneBuild& build, Platform::GameObject& title, ButtonColumn& modes) {
     SavedGameOffer& offer = title.AddComponent<SavedGameOffer>();
     offer.content = build.content.content;
     const Platform::Ref<SavedGameOffer> ref(&offer);
 
-    Platform::Ui::ButtonParts button = Style::MakeButton(title, "ContinueButton", "Continue", true);
-    const float bottom = modeBottom + modeHeight + 2 * Style::Step;
-    Platform::Ui::Place(*button.background.Rect(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, bottom}, Style::WideButton);
+    Platform::Ui::ButtonParts button = modes.Button("ContinueButton", "Continue", true);
     button.button.Clicked().Add([ref] {
         if (SavedGameOffer* o = ref.Get()) o->Continue();
     });
+    // Hidden until a save is found, so it takes no room in the column.
+    button.background.GetGameObject().SetActive(false);
     offer.continueButton = &button.button.GetGameObject();
-
-    offer.art = &art;
-    offer.continueTop = bottom + Style::WideButton.y;
+    offer.modes = &modes.Rect();
     offer.confirmPanel = &BuildQuestion(build, ref);
     BuildNotice(build);
     return offer;

@@ -9,12 +9,11 @@ class UiRect;
 namespace Bagwright {
 
 struct SceneBuild;
+class ButtonColumn;
 class SavedGameOffer;
 
-/// Adds Continue above the mode buttons (whose block has its bottom `modeBottom` above the
-/// screen's and is `modeHeight` high) and the question's panel; `art` is made shorter while
-/// Continue is shown.
-SavedGameOffer& AddSavedGameOffer(SceneBuild& build, Platform::GameObject& title, Platform::UiRect& art,
-                                  float modeBottom, float modeHeight);
+/// Adds Continue to the title's column of mode buttons (first, so it stands on top while it is
+/// shown) and the question asked before a new game replaces a saved one.
+SavedGameOffer& AddSavedGameOffer(SceneBuild& build, Platform::GameObject& title, ButtonColumn& modes);
 
 }  // namespace Bagwright

@@ -10,7 +10,7 @@
 namespace Bagwright::Style {
 
 Platform::Image& Backdrop(Platform::GameObject& parent, const char* picture) {
-    Platform::Image& image = Platform::Ui::CreateImage(parent, "Backdrop", Platform::Color::White(), {540, 960},
+    Platform::Image& image = Platform::Ui::CreateImage(parent, "Backdrop", Platform::Color::White(), Canvas,
                                                        Platform::Sprite::FromTexture(picture));
     Platform::Ui::Fill(*image.Rect());
     return image;

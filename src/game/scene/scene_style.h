@@ -44,6 +44,17 @@ inline constexpr float Step = 12;
 /// The smallest thing a finger presses.
 inline constexpr float MinTouch = 72;
 inline constexpr glm::vec2 WideButton{400, 96};
+/// How far under the top edge a question's title stands.
+inline constexpr float QuestionTop = 16;
+/// A labelled button in a corner of the top row.
+inline constexpr glm::vec2 CornerButton{160, MinTouch};
+/// The reference canvas every screen is laid out on.
+inline constexpr glm::vec2 Canvas{540, 960};
+/// The width of panels (the canvas less its margins) and of the text blocks inside them.
+inline constexpr float ContentWidth = Canvas.x - 2 * Margin;
+inline constexpr float TextWidth = ContentWidth - 2 * Margin;
+/// The room a text of `lines` lines of `size` type takes, with the leading the type needs.
+constexpr float TextHeight(float size, int lines) { return lines > 1 ? float(lines) * size * 1.5f : size * 1.25f; }
 
 inline constexpr const char* BackgroundPicture = "art/ui/background.svg";
 inline constexpr const char* ButtonPicture = "art/ui/button.svg";

@@ -12,6 +12,7 @@
 #include "game/data/shared_audio_clip.h"
 #include "game/flow/game_manager.h"
 #include "game/scene/game_scene.h"
+#include "game/scene/menu_layout.h"
 #include "game/scene/scene_style.h"
 #include "game/screens/ui_add_card_button.h"
 #include "game/screens/ui_button_sfx.h"
@@ -76,39 +77,31 @@ void BuildAudio(SceneBuild& build, const SettingsContent& content) {
         pools->Initialize(PoolSettings());
 }
 
-Platform::Toggle& MakeSwitch(Platform::GameObject& parent, const char* name, const char* text,
-                             float top) {
-    Platform::Ui::ToggleParts parts = Platform::Ui::CreateToggle(parent, name, text, ToggleSize);
+// A switch a gap under what the stack holds.
+Platform::Toggle& MakeSwitch(Stack& stack, const char* name, const char* text) {
+    Platform::Ui::ToggleParts parts = Platform::Ui::CreateToggle(stack.Parent(), name, text, ToggleSize);
     parts.label.SetFontSize(Style::HeadingSize);
     parts.label.SetColor(Style::Ink);
-    Style::PlaceFromTop(*parts.toggle.GetGameObject().GetComponent<Platform::UiRect>(), top, ToggleSize);
+    stack.Gap(2).Add(*parts.toggle.GetGameObject().GetComponent<Platform::UiRect>(), ToggleSize);
     return parts.toggle;
 }
 
 void BuildSettingsPanel(SceneBuild& build) {
-    Platform::Canvas& canvas = MakeScreen(build, "SettingsPanel", 21);
-    Platform::GameObject& root = canvas.GetGameObject();
-    Style::Backdrop(root, Style::PanelPicture);
-    Platform::TextLabel& heading = Style::MakeLabel(root, "Title", "Settings", Style::TitleSize,
-                                                    {400, 64}, Style::Leather, true);
+    MenuLayout menu(build, "SettingsPanel", 21, Style::PanelPicture);
+    Platform::GameObject& root = menu.Root();
     // The switches from the top, the buttons from the bottom: both fit the shortest view, a
     // tablet's.
-    Style::PlaceFromTop(*heading.Rect(), 120, {400, 64});
+    menu.Title("Settings", 10);
+    Stack& body = menu.Body().Gap(3);
     UISettings& settings = root.AddComponent<UISettings>();
-    constexpr float switches = 240;
-    settings.sound = &MakeSwitch(root, "SoundToggle", "Sound", switches);
-    settings.music =
-        &MakeSwitch(root, "MusicToggle", "Music", switches + ToggleSize.y + 2 * Style::Step);
-    MakeSwitch(root, "HintsToggle", "Hints", switches + 2 * (ToggleSize.y + 2 * Style::Step))
-        .GetGameObject()
-        .AddComponent<UIHintsToggle>();
+    settings.sound = &MakeSwitch(body, "SoundToggle", "Sound");
+    settings.music = &MakeSwitch(body, "MusicToggle", "Music");
+    MakeSwitch(body, "HintsToggle", "Hints").GetGameObject().AddComponent<UIHintsToggle>();
+    menu.FootGap(4);
+    Platform::Ui::ButtonParts done = menu.FootButton("DoneButton", "Done", true);
     // Only while a game is in play: it stays saved, and the title's Continue brings it back.
-    Platform::Ui::ButtonParts title = Style::MakeButton(root, "BackToTitleButton", "Back to title");
-    constexpr float bottom = 3 * Style::Margin;
-    Style::PlaceFromBottom(*title.background.Rect(), bottom + Style::WideButton.y + 2 * Style::Step, Style::WideButton);
+    Platform::Ui::ButtonParts title = menu.FootButton("BackToTitleButton", "Back to title");
     settings.backToTitle = &title.background.GetGameObject();
-    Platform::Ui::ButtonParts done = Style::MakeButton(root, "DoneButton", "Done", true);
-    Style::PlaceFromBottom(*done.background.Rect(), bottom, Style::WideButton);
     Platform::Ref<UISettings> panel(&settings);
     title.button.Clicked().Add([panel] {
         if (UISettings* s = panel.Get()) s->BackToTitle();
@@ -267,7 +260,7 @@ void AddTitleButtons(SceneBuild& build, Platform::GameObject& parent, bool compa
 }
 
 Platform::UiRect& AddSettingsButton(SceneBuild& build, Platform::GameObject& parent, bool compact) {
-    const glm::vec2 size{compact ? Style::MinTouch : 160, Style::MinTouch};
+    const glm::vec2 size = compact ? glm::vec2{Style::MinTouch, Style::MinTouch} : Style::CornerButton;
     Platform::Ui::ButtonParts parts =
         Style::MakeButton(parent, "SettingsButton", compact ? "" : "Settings", false, size);
     if (compact) {

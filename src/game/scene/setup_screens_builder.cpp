@@ -7,6 +7,7 @@
 #include "game/save/saved_game_offer.h"
 #include "game/scene/records_screen_builder.h"
 #include "game/scene/saved_game_builder.h"
+#include "game/scene/menu_layout.h"
 #include "game/scene/scene_style.h"
 #include "game/scene/settings_builder.h"
 #include "game/screens/ui_confirm_screen.h"
@@ -39,7 +40,6 @@ namespace Bagwright {
 namespace {
 
 constexpr const char* TitleArt = "art/title/title_art.svg";
-constexpr const char* BackArrowArt = "art/menu/back_arrow.svg";
 constexpr const char* BaseDeckArt = "art/menu/deck_bagwright.svg";
 constexpr const char* ExpansionDeckArt = "art/menu/deck_glimmerfall.svg";
 constexpr const char* BothDecksArt = "art/menu/deck_both.svg";
@@ -52,249 +52,193 @@ void OnClick(Platform::Button& button, F f) {
     button.Clicked().Add(std::move(f));
 }
 
-// A column of controls that grows upward from its bottom edge as controls are added to it.
-Platform::UiRect& MakeColumn(Platform::GameObject& parent, const char* name, float width) {
-    Platform::UiRect& column = Platform::Ui::CreateElement(parent, name, {width, 0});
-    Platform::VerticalLayout& layout = column.GetGameObject().AddComponent<Platform::VerticalLayout>();
-    layout.SetSpacing(Style::Step * 2);
-    layout.SetControlChildSize(false, false);
-    layout.SetAlignment(Platform::ChildAlignment::UpperCenter);
-    column.GetGameObject().AddComponent<Platform::SizeFitter>(Platform::FitMode::Unconstrained,
-                                                               Platform::FitMode::PreferredSize);
-    return column;
-}
-
-// A setup screen: the backdrop, the back arrow and the heading.
-Platform::GameObject& MenuScreen(SceneBuild& build, const char* name, const char* heading, int order = 1) {
-    Platform::Canvas& canvas = MakeScreen(build, name, order);
-    Platform::GameObject& root = canvas.GetGameObject();
-    Style::Backdrop(root);
-    Platform::TextLabel& title = Style::MakeLabel(root, "Heading", heading, Style::HeadingSize, {348, 72},
-                                                  Style::Gold, true);
-    title.SetWrap(true);
-    Style::Fit(title, Style::BodySize);
-    Style::PlaceFromTop(*title.Rect(), Style::Margin, {348, 72});
-    MakeBackArrow(build, root);
-    return root;
-}
-
-Platform::TextLabel& Hint(Platform::GameObject& parent, const char* name, const char* text, glm::vec2 box) {
-    Platform::TextLabel& hint = Style::MakeLabel(parent, name, text, Style::CaptionSize + 2, box, Style::Parchment);
-    hint.SetWrap(true);
-    return hint;
-}
+constexpr glm::vec2 TitleArtSize{420, 380};
+constexpr float GameNameSize = 76;
+constexpr glm::vec2 DeckButtonSize{Style::WideButton.x, 120};
+constexpr glm::vec2 DeckPictureSize{160, 160};
+// The notes under the choices and the unlock tips.
+constexpr float NoteSize = Style::CaptionSize + 2;
 
 // ---- The title -------------------------------------------------------------------------------
 
 Platform::Canvas& BuildTitleScreen(SceneBuild& build, Platform::Canvas& playerCount, Platform::Canvas& questList,
                                    Platform::Canvas& records, UIConfirmScreen& confirm) {
-    Platform::Canvas& canvas = MakeScreen(build, "TitleScreen", 0);
-    Platform::GameObject& root = canvas.GetGameObject();
-    Style::Backdrop(root);
-
-    Platform::TextLabel& name =
-        Style::MakeLabel(root, "GameName", "Bagwright", 76, {500, 96}, Style::Gold, true);
-    Style::PlaceFromTop(*name.Rect(), 96, {500, 96});
-    Platform::TextLabel& motto = Style::MakeLabel(root, "Motto", "Pack it well. Bury it wisely.", Style::BodySize,
-                                                  {492, 36}, Style::Parchment);
-    Style::PlaceFromTop(*motto.Rect(), 196, {492, 36});
-
-    Platform::Image& art = Platform::Ui::CreateImage(root, "TitleArt", Platform::Color::White(), {420, 380},
-                                                     Platform::Sprite::FromTexture(TitleArt));
-    art.SetPreserveAspect(true);
-    art.SetRaycastTarget(false);
-    Style::PlaceFromTop(*art.Rect(), 252, {420, 380});
-
-    // A column, so more choices (a game to continue, the settings) fit above the two modes.
-    Platform::UiRect& buttons = MakeColumn(root, "ModeButtons", Style::WideButton.x);
-    Platform::Ui::Place(buttons, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 96}, {Style::WideButton.x, 0});
-    // Until a first game is finished, the guided one comes first.
-    Platform::Ui::ButtonParts learn = Style::MakeButton(buttons.GetGameObject(), "LearnButton", "Learn to play");
-    UILearnToPlay& lesson = root.AddComponent<UILearnToPlay>();
-    lesson.deal = build.content.coach.deal;
-    lesson.button = &learn.background.GetGameObject();
-    learn.background.GetGameObject().SetActive(false);
-    Platform::Ref<UILearnToPlay> lessonRef(&lesson);
-    OnClick(learn.button, [lessonRef] {
-        if (UILearnToPlay* l = lessonRef.Get()) l->Begin();
-    });
-    Platform::Ui::ButtonParts single =
-        Style::MakeButton(buttons.GetGameObject(), "SingleGameButton", "Single Game", true);
-    lesson.face = &learn.background;
-    lesson.ordinary = &single.background;
-    lesson.mainPicture = Style::MainButtonPicture;
-    lesson.plainPicture = Style::ButtonPicture;
-    Platform::Ui::ButtonParts campaign = Style::MakeButton(buttons.GetGameObject(), "CampaignButton", "Campaign");
+    MenuLayout menu(build, "TitleScreen", 0);
+    Platform::GameObject& root = menu.Root();
+    // Under the row of corner buttons.
+    Stack& body = menu.Body().Space(Style::MinTouch);
+    body.Text("GameName", "Bagwright", GameNameSize, 1, Style::Gold, true, Style::ContentWidth);
+    body.Gap(1).Text("Motto", "Pack it well. Bury it wisely.", Style::BodySize, 1, Style::Parchment, false,
+              Style::ContentWidth);
+    Platform::Image& art = body.Gap(2).Picture("TitleArt", TitleArt, TitleArtSize);
 
     UIGameOrCampaignScreen& modes = root.AddComponent<UIGameOrCampaignScreen>();
     modes.SinglePlayerNextScreen = &playerCount;
     modes.CampaignScreen = &questList;
     Platform::Ref<UIGameOrCampaignScreen> self(&modes);
-    // A new game over a saved one asks first.
-    SavedGameOffer& offer =
-        AddSavedGameOffer(build, root, *art.Rect(), 96, 2 * Style::WideButton.y + 2 * Style::Step);
-    offer.modes = &buttons;
-    offer.modesBottom = 96;
-    Platform::Ref<SavedGameOffer> saved(&offer);
-    OnClick(single.button, [self, saved] {
-        SavedGameOffer* o = saved.Get();
-        auto start = [self] {
-            if (UIGameOrCampaignScreen* m = self.Get()) m->SetSingleplayer();
-        };
-        o ? o->StartNewGame(start) : start();
+    UILearnToPlay& lesson = root.AddComponent<UILearnToPlay>();
+    lesson.deal = build.content.coach.deal;
+    Platform::Ref<UILearnToPlay> lessonRef(&lesson);
+    // The choices stand on the foot and grow upward as Continue and the guided game are offered;
+    // the picture gives them room.
+    SavedGameOffer* offer = nullptr;
+    menu.FootGap(6).FootColumn("ModeButtons", [&](ButtonColumn& column) {
+        offer = &AddSavedGameOffer(build, root, column);
+        // Until a first game is finished, the guided one comes first.
+        Platform::Ui::ButtonParts learn = column.Button("LearnButton", "Learn to play");
+        lesson.button = &learn.background.GetGameObject();
+        learn.background.GetGameObject().SetActive(false);
+        OnClick(learn.button, [lessonRef] {
+            if (UILearnToPlay* l = lessonRef.Get()) l->Begin();
+        });
+        // A new game over a saved one asks first.
+        Platform::Ui::ButtonParts single = column.Button("SingleGameButton", "Single Game", true);
+        // The guided game wears the gold until a first game is finished.
+        lesson.face = &learn.background;
+        lesson.ordinary = &single.background;
+        lesson.mainPicture = Style::MainButtonPicture;
+        lesson.plainPicture = Style::ButtonPicture;
+        Platform::Ref<SavedGameOffer> saved(offer);
+        OnClick(single.button, [self, saved] {
+            SavedGameOffer* o = saved.Get();
+            auto start = [self] {
+                if (UIGameOrCampaignScreen* m = self.Get()) m->SetSingleplayer();
+            };
+            o ? o->StartNewGame(start) : start();
+        });
+        OnClick(column.Button("CampaignButton", "Campaign").button, [self, saved] {
+            SavedGameOffer* o = saved.Get();
+            auto start = [self] {
+                if (UIGameOrCampaignScreen* m = self.Get()) m->SetCampaign();
+            };
+            o ? o->StartNewGame(start) : start();
+        });
     });
-    OnClick(campaign.button, [self, saved] {
-        SavedGameOffer* o = saved.Get();
-        auto start = [self] {
-            if (UIGameOrCampaignScreen* m = self.Get()) m->SetCampaign();
-        };
-        o ? o->StartNewGame(start) : start();
-    });
+    offer->art = art.Rect();
     root.AddComponent<UIDealReplay>().confirm = &confirm;
     AddTitleButtons(build, root);
-    // Midway between the help and the settings at the top, on a screen of any width.
-    constexpr glm::vec2 recordsSize{160, Style::MinTouch};
-    Platform::Ui::ButtonParts recordsButton = Style::MakeButton(root, "RecordsButton", "Records", false, recordsSize);
-    Platform::Ui::Place(*recordsButton.background.Rect(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {-44, -Style::Margin},
-                        recordsSize);
+    // Midway between the help in the left corner and the settings in the right.
+    constexpr float help = Style::Margin + Style::MinTouch, settings = Style::Margin + Style::CornerButton.x;
+    Platform::Ui::ButtonParts recordsButton =
+        Style::MakeButton(root, "RecordsButton", "Records", false, Style::CornerButton);
+    Style::PlaceFromTop(*recordsButton.background.Rect(), Style::Margin, Style::CornerButton, (help - settings) / 2);
     Platform::Ref<UIScreensManager> screens(&build.screens);
     Platform::Ref<Platform::Canvas> recordsRef(&records);
     OnClick(recordsButton.button, [screens, recordsRef] {
         UIScreensManager* s = screens.Get();
         if (s && recordsRef) s->ChangeScreen(*recordsRef.Get());
     });
-    return canvas;
+    return menu.Canvas();
 }
 
 // ---- The ordinary game -----------------------------------------------------------------------
 
 Platform::Canvas& BuildPlayerCountScreen(SceneBuild& build, Platform::Canvas& next) {
-    Platform::GameObject& root = MenuScreen(build, "PlayerCountScreen", "How many players?");
-    UIPlayerCountScreen& screen = root.AddComponent<UIPlayerCountScreen>();
+    MenuLayout menu(build, "PlayerCountScreen");
+    menu.Heading("How many players?");
+    UIPlayerCountScreen& screen = menu.Root().AddComponent<UIPlayerCountScreen>();
     screen.NextScreen = &next;
-    Platform::UiRect& column = MakeColumn(root, "CountButtons", Style::WideButton.x);
-    Style::PlaceFromTop(column, 168, {Style::WideButton.x, 0});
     Platform::Ref<UIPlayerCountScreen> self(&screen);
-    for (int count = 1; count <= 4; ++count) {
-        const std::string text = count == 1 ? "1 Player" : std::to_string(count) + " Players";
-        Platform::Ui::ButtonParts button =
-            Style::MakeButton(column.GetGameObject(), "Players" + std::to_string(count) + "Button", text);
-        OnClick(button.button, [self, count] {
-            if (UIPlayerCountScreen* s = self.Get()) s->SetPlayerCount(count);
-        });
-    }
-    Platform::TextLabel& hint =
-        Hint(root, "PassAndPlayHint", "With more than one player, pass the device along at each turn.", {444, 56});
-    Style::PlaceFromBottom(*hint.Rect(), 96, {444, 56});
-    return *root.GetComponent<Platform::Canvas>();
+    menu.Body().Gap(4).Column("CountButtons", [&](ButtonColumn& column) {
+        for (int count = 1; count <= 4; ++count) {
+            const std::string text = count == 1 ? "1 Player" : std::to_string(count) + " Players";
+            OnClick(column.Button("Players" + std::to_string(count) + "Button", text).button, [self, count] {
+                if (UIPlayerCountScreen* s = self.Get()) s->SetPlayerCount(count);
+            });
+        }
+    });
+    menu.FootGap(6).FootNote("PassAndPlayHint", "With more than one player, pass the device along at each turn.", 2);
+    return menu.Canvas();
 }
 
 // A deck choice: the set's picture beside its name.
-Platform::Button& DeckButton(Platform::GameObject& parent, const char* name, const char* text, const char* picture) {
-    Platform::Ui::ButtonParts parts = Style::MakeButton(parent, name, text, false, {Style::WideButton.x, 120});
-    Platform::Ui::Place(*parts.label.Rect(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {60, 0}, {-144, 0});
+Platform::Button& DeckButton(ButtonColumn& column, const char* name, const char* text, const char* picture) {
+    Platform::Ui::ButtonParts parts = column.Button(name, text, false, DeckButtonSize);
+    const float side = DeckButtonSize.y - 2 * Style::Step;
+    // The name takes the room right of the picture.
+    const float left = Style::Step + side + 2 * Style::Step;
+    Platform::Ui::Place(*parts.label.Rect(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {(left - Style::Step) / 2, 0},
+                        {-(left + Style::Step), 0});
     Platform::Image& image = Platform::Ui::CreateImage(parts.background.GetGameObject(), "Picture",
-                                                       Platform::Color::White(), {96, 96},
+                                                       Platform::Color::White(), {side, side},
                                                        Platform::Sprite::FromTexture(picture));
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
-    Platform::Ui::Place(*image.Rect(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {16, 0}, {96, 96});
+    Platform::Ui::Place(*image.Rect(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Style::Step, 0}, {side, side});
     return parts.button;
 }
 
 Platform::Canvas& BuildDeckScreen(SceneBuild& build, Platform::Canvas& next) {
-    Platform::GameObject& root = MenuScreen(build, "DeckSelectScreen", "Which cards?");
-    UIDeckSelectionScreen& screen = root.AddComponent<UIDeckSelectionScreen>();
+    MenuLayout menu(build, "DeckSelectScreen");
+    menu.Heading("Which cards?");
+    UIDeckSelectionScreen& screen = menu.Root().AddComponent<UIDeckSelectionScreen>();
     screen.BagwrightDeck = build.content.baseDeck;
     screen.GlimmerfallDeck = build.content.expansionDeck;
     screen.NextScreen = &next;
-    Platform::UiRect& column = MakeColumn(root, "DeckButtons", Style::WideButton.x);
-    Style::PlaceFromTop(column, 144, {Style::WideButton.x, 0});
     Platform::Ref<UIDeckSelectionScreen> self(&screen);
-    Platform::Button& base = DeckButton(column.GetGameObject(), "BagwrightDeckButton", "Bagwright", BaseDeckArt);
-    Platform::Button& expansion =
-        DeckButton(column.GetGameObject(), "GlimmerfallDeckButton", "Glimmerfall", ExpansionDeckArt);
-    Platform::Button& combined = DeckButton(column.GetGameObject(), "CombinedDeckButton", "Both Sets", BothDecksArt);
-    OnClick(base, [self] { if (auto* s = self.Get()) s->SetBagwright(); });
-    OnClick(expansion, [self] { if (auto* s = self.Get()) s->SetGlimmerfall(); });
-    OnClick(combined, [self] { if (auto* s = self.Get()) s->SetBoth(); });
-    screen.bagwrightDeckButton = &base;
-    screen.glimmerfallDeckButton = &expansion;
-    screen.combinedDeckButton = &combined;
-    UILockedChoice::AddTo(expansion, LockedMessage());
-    UILockedChoice::AddTo(combined, LockedMessage());
-    Platform::TextLabel& tip = Hint(root, "GlimmerfallUnlockTip", UnlockHint, {444, 56});
-    Style::PlaceFromTop(*tip.Rect(), 588, {444, 56});
-    screen.glimmerfallUnlockTip = &tip;
-    return *root.GetComponent<Platform::Canvas>();
+    menu.Body().Gap(4).Column("DeckButtons", [&](ButtonColumn& column) {
+        Platform::Button& base = DeckButton(column, "BagwrightDeckButton", "Bagwright", BaseDeckArt);
+        Platform::Button& expansion = DeckButton(column, "GlimmerfallDeckButton", "Glimmerfall", ExpansionDeckArt);
+        Platform::Button& combined = DeckButton(column, "CombinedDeckButton", "Both Sets", BothDecksArt);
+        OnClick(base, [self] { if (auto* s = self.Get()) s->SetBagwright(); });
+        OnClick(expansion, [self] { if (auto* s = self.Get()) s->SetGlimmerfall(); });
+        OnClick(combined, [self] { if (auto* s = self.Get()) s->SetBoth(); });
+        screen.bagwrightDeckButton = &base;
+        screen.glimmerfallDeckButton = &expansion;
+        screen.combinedDeckButton = &combined;
+        UILockedChoice::AddTo(expansion, LockedMessage());
+        UILockedChoice::AddTo(combined, LockedMessage());
+    });
+    screen.glimmerfallUnlockTip =
+        &menu.Body().Gap(3).Text("GlimmerfallUnlockTip", UnlockHint, NoteSize, 2, Style::Parchment);
+    return menu.Canvas();
 }
 
 Platform::Canvas& BuildStackingScreen(SceneBuild& build, Platform::Canvas& confirm) {
-    Platform::GameObject& root = MenuScreen(build, "StackingScreen", "How many squires?");
-    UIStackingVariantScreen& screen = root.AddComponent<UIStackingVariantScreen>();
+    MenuLayout menu(build, "StackingScreen");
+    menu.Heading("How many squires?");
+    UIStackingVariantScreen& screen = menu.Root().AddComponent<UIStackingVariantScreen>();
     screen.confirmScreen = &confirm;
-    Platform::UiRect& column = MakeColumn(root, "VariantButtons", Style::WideButton.x);
-    Style::PlaceFromTop(column, 168, {Style::WideButton.x, 0});
     Platform::Ref<UIStackingVariantScreen> self(&screen);
-    Platform::Ui::ButtonParts single = Style::MakeButton(column.GetGameObject(), "SingleSquireButton", "One Squire");
-    Platform::TextLabel& singleHint =
-        Hint(column.GetGameObject(), "SingleSquireHint", "Each player recruits one squire.", {444, 32});
-    Platform::Ui::ButtonParts stacking =
-        Style::MakeButton(column.GetGameObject(), "StackingButton", "Two Squires");
-    Platform::TextLabel& stackingHint = Hint(column.GetGameObject(), "StackingHint",
-                                             "Each player recruits two: the first one's loot bonus and junk rule "
-                                             "count, and both squires' pairs.",
-                                             {444, 56});
-    (void)singleHint;
-    (void)stackingHint;
-    OnClick(single.button, [self] { if (auto* s = self.Get()) s->SetSingleSquire(); });
-    OnClick(stacking.button, [self] { if (auto* s = self.Get()) s->SetStackingVariant(); });
-    screen.stackingButton = &stacking.button;
-    UILockedChoice::AddTo(stacking.button, LockedMessage());
-    Platform::TextLabel& locked = Hint(root, "StackingUnlockTip", UnlockHint, {444, 56});
-    Style::PlaceFromTop(*locked.Rect(), 576, {444, 56});
-    screen.stackingText = &locked;
-    return *root.GetComponent<Platform::Canvas>();
-}
-
-Platform::GameObject& DeckPicture(Platform::GameObject& parent, const char* name, const char* picture) {
-    Platform::Image& image = Platform::Ui::CreateImage(parent, name, Platform::Color::White(), {160, 160},
-                                                       Platform::Sprite::FromTexture(picture));
-    image.SetPreserveAspect(true);
-    image.SetRaycastTarget(false);
-    Style::PlaceFromTop(*image.Rect(), 132, {160, 160});
-    return image.GetGameObject();
+    menu.Body().Gap(4).Column("VariantButtons", [&](ButtonColumn& column) {
+        OnClick(column.Button("SingleSquireButton", "One Squire").button,
+                [self] { if (auto* s = self.Get()) s->SetSingleSquire(); });
+        column.Note("SingleSquireHint", "Each player recruits one squire.", 1);
+        Platform::Ui::ButtonParts stacking = column.Button("StackingButton", "Two Squires");
+        column.Note("StackingHint",
+                    "Each player recruits two: the first one's loot bonus and junk rule count, and both squires' pairs.",
+                    3);
+        OnClick(stacking.button, [self] { if (auto* s = self.Get()) s->SetStackingVariant(); });
+        screen.stackingButton = &stacking.button;
+        UILockedChoice::AddTo(stacking.button, LockedMessage());
+    });
+    screen.stackingText = &menu.Body().Gap(3).Text("StackingUnlockTip", UnlockHint, NoteSize, 2, Style::Parchment);
+    return menu.Canvas();
 }
 
 Platform::Canvas& BuildConfirmScreen(SceneBuild& build) {
     // Drawn under the next screen, so its exit shows the game arriving.
-    Platform::GameObject& root = MenuScreen(build, "ConfirmScreen", "Ready?", 0);
+    MenuLayout menu(build, "ConfirmScreen", 0);
+    menu.Heading("Ready?");
+    Platform::GameObject& root = menu.Root();
     UIConfirmScreen& screen = root.AddComponent<UIConfirmScreen>();
     screen.group = &root.AddComponent<Platform::UiGroup>();
 
-    Platform::Image& panel = Platform::Ui::CreateImage(root, "Summary", Platform::Color::White(), {492, 520},
-                                                       Platform::Sprite::FromTexture(Style::PanelPicture));
-    Style::PlaceFromTop(*panel.Rect(), 120, {492, 520});
-    Platform::GameObject& inside = panel.GetGameObject();
-    Platform::TextLabel& players = Style::MakeLabel(inside, "PlayerCount", "", Style::HeadingSize, {444, 44},
-                                                    Style::Ink, true);
-    Style::PlaceFromTop(*players.Rect(), 36, {444, 44});
-    Platform::TextLabel& variant = Style::MakeLabel(inside, "SquireVariant", "", Style::BodySize, {444, 32});
-    Style::PlaceFromTop(*variant.Rect(), 84, {444, 32});
-    screen.playerCount = &players;
-    screen.squireStacking = &variant;
-    screen.bagwright = &DeckPicture(inside, "BagwrightPicture", BaseDeckArt);
-    screen.glimmerfall = &DeckPicture(inside, "GlimmerfallPicture", ExpansionDeckArt);
-    screen.both = &DeckPicture(inside, "BothPicture", BothDecksArt);
-    Platform::TextLabel& goal = Style::MakeLabel(inside, "HowToWin", "", Style::BodySize + 4, {444, 96}, Style::Ink,
-                                                 true);
-    goal.SetWrap(true);
-    Style::Fit(goal);
-    Style::PlaceFromTop(*goal.Rect(), 316, {444, 96});
-    screen.howToWinText = &goal;
+    menu.Body().Gap(2).Panel("Summary", [&](Stack& summary) {
+        screen.playerCount = &summary.Text("PlayerCount", "", Style::HeadingSize, 1, Style::Ink, true);
+        screen.squireStacking = &summary.Text("SquireVariant", "", Style::BodySize);
+        summary.Gap(2);
+        // The three pictures share one place; the screen shows the chosen one.
+        Stack place = summary;
+        screen.bagwright = &summary.Picture("BagwrightPicture", BaseDeckArt, DeckPictureSize).GetGameObject();
+        screen.glimmerfall = &Stack(place).Picture("GlimmerfallPicture", ExpansionDeckArt, DeckPictureSize).GetGameObject();
+        screen.both = &Stack(place).Picture("BothPicture", BothDecksArt, DeckPictureSize).GetGameObject();
+        Platform::TextLabel& goal = summary.Gap(2).Text("HowToWin", "", Style::BodySize + 4, 2, Style::Ink, true);
+        Style::Fit(goal);
+        screen.howToWinText = &goal;
+    });
 
-    Platform::Ui::ButtonParts start = Style::MakeButton(root, "StartButton", "Start", true);
-    Style::PlaceFromBottom(*start.background.Rect(), 96, Style::WideButton);
+    Platform::Ui::ButtonParts start = menu.FootGap(6).FootButton("StartButton", "Start", true);
     screen.startButton = &start.button;
     screen.startScreen = build.game.startTurnScreen;
 
@@ -311,7 +255,7 @@ Platform::Canvas& BuildConfirmScreen(SceneBuild& build) {
     animator.AddState(std::move(shown));
     animator.AddState(std::move(exit));
     screen.animator = &animator;
-    return *root.GetComponent<Platform::Canvas>();
+    return menu.Canvas();
 }
 
 // ---- The campaign ----------------------------------------------------------------------------
@@ -356,16 +300,22 @@ Platform::ObjectTemplate QuestRowTemplate(Platform::Canvas& questInfo) {
 
 Platform::Canvas& BuildQuestListScreen(SceneBuild& build, const SetupScreensContent& content,
                                        Platform::Canvas& questInfo) {
-    Platform::GameObject& root = MenuScreen(build, "QuestListScreen", "Campaign");
+    MenuLayout menu(build, "QuestListScreen");
+    menu.Heading("Campaign");
+    Platform::GameObject& root = menu.Root();
     AddCornerHelpButton(build, root, "info_quests", true);
     UIQuestSelectionScreen& screen = root.AddComponent<UIQuestSelectionScreen>();
     for (const Data::Quest* quest : content.quests) screen.Quests.emplace_back(quest);
     screen.combinedHighScoreQuest = content.combinedHighScoreQuest;
     screen.QuestMenuItem = QuestRowTemplate(questInfo);
 
-    Platform::Ui::ScrollViewParts list = Platform::Ui::CreateScrollView(root, "QuestList", false, true, {492, 812}, 8);
+    // The rows take the content's width, the bar stands beside them, and the list runs down to
+    // the bottom margin on a screen of any height.
+    constexpr float bar = Style::Step * 2 / 3;
+    Platform::Ui::ScrollViewParts list =
+        Platform::Ui::CreateScrollView(root, "QuestList", false, true, {Style::ContentWidth, Style::Canvas.y}, bar);
     if (Platform::UiRect* rect = list.view.GetComponent<Platform::UiRect>())
-        Platform::Ui::Place(*rect, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -124}, {508, 812});
+        menu.Body().Gap(2).Rest(*rect, Style::ContentWidth + 2 * bar);
     list.background.SetColor(Platform::Color{0, 0, 0, 0});
     if (Platform::ScrollBar* bar = list.verticalBar) {
         if (Platform::Image* track = bar->GetComponent<Platform::Image>()) track->SetColor(Style::Leather);
@@ -380,7 +330,7 @@ Platform::Canvas& BuildQuestListScreen(SceneBuild& build, const SetupScreensCont
     list.content.GetGameObject().AddComponent<Platform::SizeFitter>(Platform::FitMode::Unconstrained,
                                                                      Platform::FitMode::PreferredSize);
     screen.ScrollParent = &list.content;
-    return *root.GetComponent<Platform::Canvas>();
+    return menu.Canvas();
 }
 
 // A medal's row: its holder (shown with its condition) holds the picture and the condition.
@@ -403,14 +353,13 @@ Platform::Image& MedalRow(Platform::GameObject& column, const char* holderName, 
 }
 
 Platform::Canvas& BuildQuestInfoScreen(SceneBuild& build) {
-    Platform::GameObject& root = MenuScreen(build, "QuestInfoScreen", "");
-    AddCornerHelpButton(build, root, "info_quests", true);
+    MenuLayout menu(build, "QuestInfoScreen");
+    Platform::GameObject& root = menu.Root();
     UIQuestInfoScreen& screen = root.AddComponent<UIQuestInfoScreen>();
-    screen.questTitle = root.Find("Heading")->GetComponent<Platform::TextLabel>();
+    screen.questTitle = &menu.Heading("");
+    AddCornerHelpButton(build, root, "info_quests", true);
 
-    Platform::Image& panel = Platform::Ui::CreateImage(root, "Details", Platform::Color::White(), {492, 660},
-                                                       Platform::Sprite::FromTexture(Style::PanelPicture));
-    Style::PlaceFromTop(*panel.Rect(), 108, {492, 660});
+    Platform::Image& panel = menu.Body().Gap(1).Panel("Details", 660);
     Platform::GameObject& inside = panel.GetGameObject();
     auto text = [&](const char* name, float size, float top, float height, Platform::Color color, bool bold) {
         Platform::TextLabel& label = Style::MakeLabel(inside, name, "", size, {412, height}, color, bold,
@@ -451,29 +400,11 @@ Platform::Canvas& BuildQuestInfoScreen(SceneBuild& build) {
     screen.currentBestDesc = &bestDesc;
     screen.currentBestBadge = &badge;
 
-    Platform::Ui::ButtonParts start = Style::MakeButton(root, "StartQuestButton", "Start Quest", true);
-    Style::PlaceFromBottom(*start.background.Rect(), 72, Style::WideButton);
-    screen.startQuestButton = &start.button;
-    return *root.GetComponent<Platform::Canvas>();
+    screen.startQuestButton = &menu.FootGap(4).FootButton("StartQuestButton", "Start Quest", true).button;
+    return menu.Canvas();
 }
 
 }  // namespace
-
-void MakeBackArrow(SceneBuild& build, Platform::GameObject& screen) {
-    Platform::Image& arrow = Platform::Ui::CreateImage(screen, "BackButton", Platform::Color::White(),
-                                                       {Style::MinTouch, Style::MinTouch},
-                                                       Platform::Sprite::FromTexture(BackArrowArt));
-    Style::PlaceAt(*arrow.Rect(), {Style::Margin, Style::Margin}, {Style::MinTouch, Style::MinTouch});
-    Platform::Button& button = arrow.GetGameObject().AddComponent<Platform::Button>();
-    button.SetTargetGraphic(&arrow);
-    Platform::ControlTints tints;
-    tints.pressed = Style::ParchmentPressed;
-    button.SetTints(tints);
-    Platform::Ref<UIScreensManager> screens(&build.screens);
-    button.Clicked().Add([screens] {
-        if (UIScreensManager* s = screens.Get()) s->Back();
-    });
-}
 
 SetupScreensContent ResolveSetupScreens(SceneRecords& records) {
     const SetupScreensNames names;

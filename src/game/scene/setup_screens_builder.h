@@ -33,7 +33,4 @@ struct SetupScreensNames {
 SetupScreensContent ResolveSetupScreens(SceneRecords& records);
 void BuildSetupScreens(SceneBuild& build, const SetupScreensContent& content);
 
-/// The back arrow of a setup screen: top left, goes back one screen.
-void MakeBackArrow(SceneBuild& build, Platform::GameObject& screen);
-
 }  // namespace Bagwright

@@ -23,12 +23,15 @@ void UIFitText::Fit() {
         label->SetFontSize(size);
     }
     fitted = label->Text();
+    fittedBox = box;
     done = true;
 }
 
 void UIFitText::OnAfterFrame() {
     const Platform::TextLabel* label = GetComponent<Platform::TextLabel>();
-    if (label && (!done || label->Text() != fitted)) Fit();
+    const Platform::UiRect* rect = label ? label->Rect() : nullptr;
+    // A box that stretches with its screen is sized only once the screen is laid out.
+    if (rect && (!done || label->Text() != fitted || rect->Size() != fittedBox)) Fit();
 }
 
 }  // namespace Bagwright

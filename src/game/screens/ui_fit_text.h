@@ -1,8 +1,10 @@
-// Keeps a label's text inside its rectangle: whenever the text changes, it starts again from the
-// largest size and steps down until the wrapped text fits, never below the smallest size.
+// Keeps a label's text inside its rectangle: whenever the text or the rectangle's size changes,
+// it starts again from the largest size and steps down until the wrapped text fits, never below the smallest size.
 #pragma once
 
 #include <string>
+
+#include <glm/vec2.hpp>
 
 #include "platform/scene/component.h"
 
@@ -23,6 +25,7 @@ protected:
 
 private:
     std::string fitted;
+    glm::vec2 fittedBox{0};
     bool done = false;
 };
 

@@ -31,7 +31,7 @@ namespace {
 using namespace Bagwright;
 using TestSupport::WrittenSave;
 
-constexpr const char* ContinueButton = "UI/TitleScreen/ContinueButton";
+constexpr const char* ContinueButton = "UI/TitleScreen/ModeButtons/ContinueButton";
 constexpr const char* Question = "UI/NewGameQuestion";
 
 // Every save of a two-player game, made once for the whole suite.

@@ -78,7 +78,7 @@ protected:
         robot.Step(10);
         if (GameSaver* saver = Scene().FindObjectOfType<GameSaver>()) saver->Flush();
         Restart();
-        EXPECT_TRUE(robot.IsVisible("UI/TitleScreen/ContinueButton")) << "a game is saved";
+        EXPECT_TRUE(robot.IsVisible("UI/TitleScreen/ModeButtons/ContinueButton")) << "a game is saved";
         before = FolderBytes(data.Path());
     }
     ~GuidedGameTest() override { Platform::Preferences::OpenInMemory(); }
