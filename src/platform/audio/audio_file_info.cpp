@@ -150,8 +150,12 @@ bool ReadAudioFile(const std::filesystem::path& file, std::vector<uint8_t>& byte
                 (std::filesystem::exists(file, ignored) ? "" : ": no such file");
         return false;
     }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    // In one read: byte by byte, reading the sounds was most of a millisecond of start-up.
+    const auto size = std::filesystem::file_size(file, ignored);
+    bytes.resize(ignored ? 0 : size_t(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+    bytes.resize(size_t(in.gcount()));
+    if (in.bad() || ignored) {
         error = "cannot read sound file '" + file.string() + "'";
         return false;
     }
