@@ -18,6 +18,7 @@
 #include "game/data/shared_float.h"
 #include "game/flow/score_manager.h"
 #include "game/flow/tableau_session.h"
+#include "game/sim/placement_search.h"
 #include "game/tableau/card.h"
 #include "game/tableau/card_grid.h"
 #include "game/tableau/card_orientation.h"
@@ -198,6 +199,27 @@ void BM_ValidateNextCard(benchmark::State& state) {
     Report(state, t, allocations, 1);
 }
 
+// The bot's whole search for the next card: the snapshot, then every pose on top and at the
+// bottom under no requirement, with the estimates.
+void BM_SearchNextCard(benchmark::State& state) {
+    Quiet quiet;
+    LaidTableau t(static_cast<int>(state.range(0)));
+    if (!t.next) {
+        state.SkipWithError("no legal place for the next card");
+        return;
+    }
+    Data::Player& player = t.session->ActivePlayer();
+    size_t found = 0;
+    Bench::AllocationScope allocations;
+    for (auto _ : state) {
+        PlacementSearch search(*t.next, player);
+        found = search.Enumerate({PlacementChoice{nullptr, true}}).size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["legal"] = static_cast<double>(found);
+    Report(state, t, allocations, 1);
+}
+
 // The item queries are each timed over every visible item in turn: per call, on average.
 template <class Query>
 void OverEveryItem(benchmark::State& state, Query query) {
@@ -238,6 +260,7 @@ void BM_UpdatePlayerScoreOnTheTableau(benchmark::State& state) {
 
 #define TABLEAU_BENCH(fn) BENCHMARK(fn)->Arg(30)->Arg(60)->Repetitions(5)->ReportAggregatesOnly(true)
 TABLEAU_BENCH(BM_ValidateNextCard);
+TABLEAU_BENCH(BM_SearchNextCard);
 TABLEAU_BENCH(BM_GetAdjacentItems);
 TABLEAU_BENCH(BM_IsCovered);
 TABLEAU_BENCH(BM_IsFullyCovered);
