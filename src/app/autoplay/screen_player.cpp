@@ -66,13 +66,6 @@ Card* HeldCard() {
     return selection ? dynamic_cast<Card*>(selection->Current()) : nullptr;
 }
 
-// Clockwise quarter turns from upright, as the card lies now.
-int QuartersOf(const Card& card) {
-    const glm::vec3 right = card.GetTransform().Rotation() * glm::vec3(1, 0, 0);
-    const float degrees = glm::degrees(std::atan2(right.y, right.x));
-    return ((static_cast<int>(std::lround(-degrees / 90.0f)) % 4) + 4) % 4;
-}
-
 float PitchOf(const Card& card) {
     const CardGrid* grid = card.GetComponent<CardGrid>();
     const float pitch = grid ? grid->Pitch() : 0.0f;
@@ -110,7 +103,7 @@ bool Rests(const Card& card) {
 // The pose a card shows now, read off its turn, lattice point and layer.
 Pose PoseOf(const Card& card) {
     const glm::vec2 lattice = glm::vec2(card.GetTransform().Position()) / PitchOf(card) - OffsetOf(card);
-    return {static_cast<int>(std::lround(lattice.x)), static_cast<int>(std::lround(lattice.y)), QuartersOf(card),
+    return {static_cast<int>(std::lround(lattice.x)), static_cast<int>(std::lround(lattice.y)), card.QuarterTurns(),
             AtBottom(card) && !AtTop(card)};
 }
 
@@ -404,12 +397,12 @@ bool ScreenPlayer::OnTableau() {
         // The bot tries the card where it would lie; it is then put back as it came, for the
         // finger to lay it. The next look finds it there.
         const glm::vec3 position = card->GetTransform().Position();
-        const int quarters = QuartersOf(*card);
+        const int quarters = card->QuarterTurns();
         const bool top = AtTop(*card);
         cardPosed = card;
         if (!choices.PoseCard(*card, poseWanted)) return false;
         CardOrientation* orientation = card->GetComponent<CardOrientation>();
-        for (int i = 0; orientation && i < 4 && QuartersOf(*card) != quarters; ++i) orientation->Rotate(-1);
+        for (int i = 0; orientation && i < 4 && card->QuarterTurns() != quarters; ++i) orientation->Rotate(-1);
         if (orientation && top && !AtTop(*card)) orientation->MoveToTop();
         card->GetTransform().SetPosition(position);
         if (CardGrid* grid = card->GetComponent<CardGrid>()) grid->Snap();
@@ -435,7 +428,7 @@ bool ScreenPlayer::LayCard(const Platform::Ref<Card>& card, const Pose& pose) {
         why = std::string("the ") + what + " button cannot be pressed";
         return false;
     };
-    for (int i = 0; i < 4 && card && QuartersOf(*card) != pose.turns; ++i) {
+    for (int i = 0; i < 4 && card && card->QuarterTurns() != pose.turns; ++i) {
         if (!press(&UICardPlacement::RotateCWButton, "turn")) return false;
         robot.WaitUntil("the card to rest after its turn", [&] { return !card || Rests(*card); }, 120);
     }

@@ -40,7 +40,7 @@ SavedCard CardOf(const Card& card) {
     const glm::vec3 at = card.GetTransform().Position();
     out.x = at.x;
     out.y = at.y;
-    out.turns = QuarterTurnsOf(card.GetTransform().LocalRotation());
+    out.turns = card.QuarterTurns();
     if (const CardOrientation* orientation = card.GetComponent<CardOrientation>()) out.layer = orientation->Layer();
     return out;
 }
@@ -98,12 +98,6 @@ std::vector<SavedRune> ChosenRunes(const Data::Player& player) {
         ++index;
     }
     return out;
-}
-
-int QuarterTurnsOf(const glm::quat& rotation) {
-    const glm::vec3 right = rotation * glm::vec3(1, 0, 0);
-    const int quarters = static_cast<int>(std::lround(std::atan2(right.y, right.x) / (glm::pi<float>() / 2)));
-    return ((-quarters) % 4 + 4) % 4;
 }
 
 std::optional<SavedGame> CaptureGame() {

@@ -4,8 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "game/save/saved_game.h"
 
 namespace Bagwright::Data {
@@ -25,8 +23,5 @@ std::vector<const Data::Item*> LaidItems(const Data::Card* card);
 /// The player's morph runes that have had their choice: turned into another item, or kept and
 /// marked as asked (while the rune screen is open, the rune it shows is among them).
 std::vector<SavedRune> ChosenRunes(const Data::Player& player);
-
-/// Clockwise quarter turns (0 to 3) of a card lying flat on its tableau.
-int QuarterTurnsOf(const glm::quat& rotation);
 
 }  // namespace Bagwright::Save

@@ -58,12 +58,6 @@ Data::Player* Active() {
     return turns ? turns->ActivePlayer() : nullptr;
 }
 
-int QuartersOf(const Card& card) {
-    const glm::vec3 right = card.GetTransform().Rotation() * glm::vec3(1, 0, 0);
-    const float degrees = glm::degrees(std::atan2(right.y, right.x));
-    return ((static_cast<int>(std::lround(-degrees / 90.0f)) % 4) + 4) % 4;
-}
-
 bool Rests(const Card& card) {
     const CardGrid* grid = card.GetComponent<CardGrid>();
     return !grid || glm::distance(glm::vec2(card.GetTransform().Position()), glm::vec2(grid->Goal())) < 1e-4f;
@@ -156,7 +150,7 @@ std::optional<glm::vec3> UICoach::SpotFor(Card& card, const std::function<bool(c
     spot.reset();
     // The search moves the card as it reads it and leaves it upright: asked only of an upright
     // card, it is put back where the player left it.
-    if (QuartersOf(card) != 0) return std::nullopt;
+    if (card.QuarterTurns() != 0) return std::nullopt;
     const glm::vec3 position = card.GetTransform().Position();
     CardOrientation* orientation = card.GetComponent<CardOrientation>();
     const int layer = orientation ? orientation->Layer() : 0;
@@ -242,10 +236,10 @@ void UICoach::Build(const Data::GuidedDeal& guided) {
                      [this, quarterTurn] {
                          // The spot is found while the card stands upright, as the search leaves it.
                          Target t = PanelButton(&UICardPlacement::RotateCWButton);
-                         if (t.card && QuartersOf(*t.card) == 0) SpotFor(*t.card, quarterTurn);
+                         if (t.card && t.card->QuarterTurns() == 0) SpotFor(*t.card, quarterTurn);
                          return t;
                      },
-                     [] { return Held() && QuartersOf(*Held()) == 1; }});
+                     [] { return Held() && Held()->QuarterTurns() == 1; }});
     // Places on the table: the spot the rules allow that the lesson wants.
     auto place = [this](std::function<bool(const PlacementCandidate&)> wanted) {
         return [this, wanted]() -> Target {
@@ -263,7 +257,7 @@ void UICoach::Build(const Data::GuidedDeal& guided) {
         Card* card = Held();
         return card && spot && spotCard.Get() == card && Rests(*card) &&
                glm::distance(glm::vec2(card->GetTransform().Position()), glm::vec2(SpotWorld(*card))) < 1e-3f &&
-               QuartersOf(*card) == ((spotPose.turns % 4) + 4) % 4;
+               card->QuarterTurns() == ((spotPose.turns % 4) + 4) % 4;
     };
     steps.push_back({"place_start", place(quarterTurn), atSpot});
     steps.push_back({"confirm_start", [] { return PanelButton(&UICardPlacement::ConfirmButton); },

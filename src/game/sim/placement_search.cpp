@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 
 #include <glm/common.hpp>
@@ -61,14 +60,6 @@ bool IsJunk(const Data::Item& data) {
     return data.Type() == Constants::ItemType::Junk;
 }
 
-// The card's clockwise quarter turns from upright, read from where its right side points.
-int TurnsOf(const Card& card) {
-    const glm::vec3 right = card.GetTransform().Right();
-    const int quarters =
-        static_cast<int>(std::lround(std::atan2(right.y, right.x) / (0.5 * std::numbers::pi)));
-    return ((-quarters) % 4 + 4) % 4;
-}
-
 void AddUnique(std::vector<int>& list, int value) {
     if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(value);
 }
@@ -104,7 +95,6 @@ public:
 PlacementSearch::PlacementSearch(Card& card, Data::Player& player) : card(card), player(player) {
     if (const CardGrid* grid = card.GetComponent<CardGrid>()) pitch = grid->Pitch();
     if (pitch <= 0) pitch = 1.0f;
-    turnsNow = TurnsOf(card);
     if (const ClampPosition* clamp = card.GetComponent<ClampPosition>()) {
         const glm::vec2 half = glm::abs(clamp->boundsSize) * 0.5f + glm::vec2(Tol);
         clamped = true;
@@ -466,9 +456,7 @@ void PlacementSearch::Apply(const Pose& pose) {
     CardOrientation* orientation = card.GetComponent<CardOrientation>();
     CardGrid* grid = card.GetComponent<CardGrid>();
     const int turns = ((pose.turns % 4) + 4) % 4;
-    if (orientation) {
-        for (; turnsNow != turns; turnsNow = (turnsNow + 1) % 4) orientation->Rotate(1);
-    }
+    for (int i = 0; orientation && i < 4 && orientation->QuarterTurns() != turns; ++i) orientation->Rotate(1);
     Platform::Transform& t = card.GetTransform();
     const glm::vec2 offset = grid ? grid->Offset : glm::vec2(0);
     const glm::vec2 at =

@@ -139,7 +139,6 @@ private:
     Card& card;
     Data::Player& player;
     float pitch = 1.0f;
-    int turnsNow = 0;
     bool bagEmpty = true;
     bool shapesRead = false;
     bool clamped = false;

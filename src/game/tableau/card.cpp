@@ -4,6 +4,7 @@
 #include "game/tableau/active_player.h"
 #include "game/tableau/buried_cards.h"
 #include "game/tableau/card_junk_low_light.h"
+#include "game/tableau/card_orientation.h"
 #include "game/tableau/card_placed_event.h"
 #include "game/tableau/card_placement.h"
 #include "game/tableau/item.h"
@@ -106,6 +107,11 @@ void Card::FinalizePlacement() {
     // The score keeper listens for this and brings the player's score up to date.
     EventDispatcher::Dispatch(CardPlacedEvent::Prepare(*this, *player));
     OnPlaced.Invoke();
+}
+
+int Card::QuarterTurns() const {
+    const CardOrientation* orientation = GetComponent<CardOrientation>();
+    return orientation ? orientation->QuarterTurns() : 0;
 }
 
 }  // namespace Bagwright

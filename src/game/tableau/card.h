@@ -37,6 +37,9 @@ public:
 
     /// The card's own box on the root object, found at initialisation.
     Platform::BoxCollider2D* Collider() const { return collider.Get(); }
+    /// Clockwise quarter turns from upright, 0 to 3, as its CardOrientation keeps them (0 without
+    /// one).
+    int QuarterTurns() const;
     /// True while the player has confirmed the card's position.
     bool IsLocked() const { return isLocked; }
     /// True once the card has been placed for good.

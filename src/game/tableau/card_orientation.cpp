@@ -63,21 +63,14 @@ void CardOrientation::Rotate(float direction) {
 }
 
 void CardOrientation::TurnQuietly(float direction) {
-    const float sign = direction >= 0 ? 1.0f : -1.0f;
+    const int step = direction >= 0 ? 1 : -1;
+    quarterTurns = ((quarterTurns + step) % 4 + 4) % 4;
     Platform::Transform& t = GetTransform();
     // Clockwise on screen is a negative turn about the view axis, composed in the card's frame.
-    glm::quat turned = t.LocalRotation() * glm::angleAxis(glm::radians(-90.0f * sign), glm::vec3(0, 0, 1));
-
-    // A card turned only about the view axis is put back on an exact quarter turn, so turns
-    // never accumulate rounding.
-    const glm::vec3 right = turned * glm::vec3(1, 0, 0);
+    glm::quat turned = t.LocalRotation() * glm::angleAxis(glm::radians(-90.0f * static_cast<float>(step)), glm::vec3(0, 0, 1));
+    // A card lying flat is put back on its exact quarter turn, so turns never accumulate rounding.
     const glm::vec3 forward = turned * glm::vec3(0, 0, 1);
-    if (std::abs(forward.z - 1.0f) < 1e-5f) {
-        const float degrees = glm::degrees(std::atan2(right.y, right.x));
-        const float quarters = std::round(degrees / 90.0f);
-        if (std::abs(degrees - quarters * 90.0f) < QuarterTurnToleranceDegrees)
-            turned = ClockwiseQuarterTurns(-static_cast<int>(quarters));
-    }
+    if (std::abs(forward.z - 1.0f) < 1e-5f) turned = ClockwiseQuarterTurns(quarterTurns);
     t.SetLocalRotation(turned);
 
     if (CardGrid* grid = GetComponent<CardGrid>()) {
@@ -86,6 +79,11 @@ void CardOrientation::TurnQuietly(float direction) {
         const bool sideways = std::abs(angle - 90.0f) < QuarterTurnToleranceDegrees;
         grid->Offset = sideways ? glm::vec2(0.5f, 0.5f) : glm::vec2(0, 0);
     }
+}
+
+void CardOrientation::TurnQuietlyTo(int quarters) {
+    const int goal = ((quarters % 4) + 4) % 4;
+    while (quarterTurns != goal) TurnQuietly(1);
 }
 
 InventoryOrder* CardOrientation::FindOrder() const {

@@ -31,6 +31,8 @@ public:
     Platform::Signal<> OnOrientationChanged;
 
     int Layer() const { return layer; }
+    /// Clockwise quarter turns from upright, 0 to 3, kept as the card is turned.
+    int QuarterTurns() const { return quarterTurns; }
     /// The card's own box, found at initialisation.
     Platform::BoxCollider2D* Collider() const { return collider.Get(); }
 
@@ -42,6 +44,8 @@ public:
     /// The same turn without telling listeners: for trying poses that are put back before
     /// anyone looks.
     void TurnQuietly(float direction);
+    /// Quiet quarter turns clockwise until the card lies at `quarters` (taken modulo 4).
+    void TurnQuietlyTo(int quarters);
 
     /// Moves the card to the top of its player's order.
     void MoveToTop();
@@ -66,6 +70,7 @@ private:
 
     Platform::Ref<Platform::BoxCollider2D> collider;
     int layer = 0;
+    int quarterTurns = 0;
     // Scratch list, refilled by every layer assignment and only read during it.
     std::vector<Platform::SpriteRenderer*> childRenderers;
 };

@@ -105,7 +105,7 @@ bool HasLegalPose(CardPlacement& rules, Card& card, const Data::Player& player) 
     CardOrientation* orientation = card.GetComponent<CardOrientation>();
     CardGrid* grid = card.GetComponent<CardGrid>();
     const glm::vec3 home = t.Position();
-    const glm::quat turn = t.LocalRotation();
+    const int turned = orientation ? orientation->QuarterTurns() : 0;
     const glm::vec2 offset = grid ? grid->Offset : glm::vec2(0);
 
     // Each layer is tried by depth alone: just in front of the top card or just behind the
@@ -129,7 +129,7 @@ bool HasLegalPose(CardPlacement& rules, Card& card, const Data::Player& player) 
             if (!legal) orientation->TurnQuietly(1);
         }
     }
-    t.SetLocalRotation(turn);
+    if (orientation) orientation->TurnQuietlyTo(turned);
     if (grid) grid->Offset = offset;
     t.SetPosition(home);
     return legal;

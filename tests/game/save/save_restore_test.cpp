@@ -159,13 +159,4 @@ TEST(SaveRestoreRequirementTest, ASaveMadeAfterPassWithAnActiveRequirementKeepsI
     EXPECT_EQ(restored->Including(), chosen->Including());
 }
 
-TEST(QuarterTurnsTest, ReadsBackEveryTurn) {
-    for (int turns = 0; turns < 4; ++turns) {
-        glm::quat rotation(1, 0, 0, 0);
-        for (int i = 0; i < turns; ++i)
-            rotation = rotation * glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 0, 1));
-        EXPECT_EQ(Save::QuarterTurnsOf(rotation), turns);
-    }
-}
-
 }  // namespace

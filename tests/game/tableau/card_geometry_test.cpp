@@ -58,15 +58,17 @@ TEST_F(CardGeometryTest, QuarterTurnsSetTheLatticeOffsetAndComeBackUpright) {
         std::vector<float> directions;
         glm::vec2 offset;
         glm::vec3 up;
+        int quarters;
     };
     const Turns cases[] = {
-        {{1}, {0.5f, 0.5f}, {1, 0, 0}},          // clockwise: up points right
-        {{0}, {0.5f, 0.5f}, {1, 0, 0}},          // a zero direction turns clockwise too
-        {{-1}, {0.5f, 0.5f}, {-1, 0, 0}},
-        {{1, 1}, {0, 0}, {0, -1, 0}},
-        {{1, 1, 1, 1}, {0, 0}, {0, 1, 0}},
-        {{1, 1, -1, -1}, {0, 0}, {0, 1, 0}},
-        {{-1, 1, 1, -1, -1, -1}, {0, 0}, {0, -1, 0}},
+        {{1}, {0.5f, 0.5f}, {1, 0, 0}, 1},          // clockwise: up points right
+        {{0}, {0.5f, 0.5f}, {1, 0, 0}, 1},          // a zero direction turns clockwise too
+        {{-1}, {0.5f, 0.5f}, {-1, 0, 0}, 3},
+        {{1, 1}, {0, 0}, {0, -1, 0}, 2},
+        {{1, 1, 1}, {0.5f, 0.5f}, {-1, 0, 0}, 3},
+        {{1, 1, 1, 1}, {0, 0}, {0, 1, 0}, 0},
+        {{1, 1, -1, -1}, {0, 0}, {0, 1, 0}, 0},
+        {{-1, 1, 1, -1, -1, -1}, {0, 0}, {0, -1, 0}, 2},
     };
     for (const Turns& t : cases) {
         BareCard c = Make();
@@ -78,6 +80,12 @@ TEST_F(CardGeometryTest, QuarterTurnsSetTheLatticeOffsetAndComeBackUpright) {
         EXPECT_NEAR(up.x, t.up.x, 1e-6f);
         EXPECT_NEAR(up.y, t.up.y, 1e-6f);
         EXPECT_EQ(raised, static_cast<int>(t.directions.size())) << "raised once per turn";
+        EXPECT_EQ(c.orientation->QuarterTurns(), t.quarters) << "after " << t.directions.size() << " turns";
+        // Turned quietly back, the card lies upright again, as the placement hints leave it.
+        c.orientation->TurnQuietlyTo(0);
+        EXPECT_EQ(c.orientation->QuarterTurns(), 0);
+        EXPECT_NEAR(c.root->GetTransform().Up().y, 1.0f, 1e-6f);
+        EXPECT_EQ(c.grid->Offset, glm::vec2(0));
     }
 }
 
