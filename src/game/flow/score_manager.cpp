@@ -5,6 +5,7 @@
 
 #include "framework/core/format.h"
 #include "framework/core/logger.h"
+#include "game/data/pair_points.h"
 #include "game/data/squire.h"
 #include "game/flow/board_manager.h"
 #include "game/flow/junk_rule_scoring.h"
@@ -18,17 +19,6 @@ namespace {
 
 using Constants::ItemType;
 using Constants::PointType;
-
-/// The first adjacency bonus of any of the player's squires, in order, that the pair earns.
-int SquireBonus(const Data::Player& player, const Data::Item& a, const Data::Item& b) {
-    for (const auto& squire : player.Squires) {
-        if (!squire) continue;
-        for (const Data::AdjacentItemBonus& bonus : squire->AdjacentBonuses()) {
-            if (bonus.Matches(a, b)) return bonus.Bonus();
-        }
-    }
-    return 0;
-}
 
 }  // namespace
 
@@ -67,6 +57,11 @@ PlayerScore* ScoreManager::GetPlayerScore(int index) {
 
 bool ScoreManager::CheckPlayerWon(Data::Player& player) { return GetPlayerScore(player).Total() >= winScore; }
 
+int ScoreManager::TotalOf(Data::Player& player) {
+    ScoreManager* scores = Instance();
+    return scores ? scores->GetPlayerScore(player).Total() : 0;
+}
+
 void ScoreManager::UpdatePlayerScore(Data::Player& player) {
     PlayerScore& record = GetPlayerScore(player);
     record.Clear();
@@ -104,13 +99,8 @@ void ScoreManager::ScoreAdjacentPairs(PlayerScore& record, const Data::Player& p
             const size_t position = tableau.PositionsOf(i)[k];
             if (position != TableauNeighbours::NotInInventory && position < i) continue;
             const Data::Item& yData = *tableau.RecordsOf(i)[k];
-            int points = SquireBonus(player, xData, yData);
-            if (&xData == &yData && xData.Type() != ItemType::Junk) {
-                points += 1;
-            } else if (xData.Type() == ItemType::Rune && yData.Type() == ItemType::Rune) {
-                points += 1;
-            }
-            if (points >= 1) record.ScoreAdjacent(x, *y, points, PointType::Adjacent);
+            if (const int points = Data::PairPoints(player, xData, yData); points > 0)
+                record.ScoreAdjacent(x, *y, points, PointType::Adjacent);
         }
     }
 }

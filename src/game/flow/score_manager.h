@@ -41,6 +41,8 @@ public:
     PlayerScore* GetPlayerScore(int index);
     /// Whether the player's last update reached the win score.
     bool CheckPlayerWon(Data::Player& player);
+    /// The player's total as last updated; 0 without a score manager.
+    static int TotalOf(Data::Player& player);
     /// Writes each record, in the order they were made, to the log.
     void DumpPlayerScores();
 

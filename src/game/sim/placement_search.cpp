@@ -7,7 +7,7 @@
 #include <glm/common.hpp>
 #include <glm/vector_relational.hpp>
 
-#include "game/data/squire.h"
+#include "game/data/pair_points.h"
 #include "game/flow/score_manager.h"
 #include "game/tableau/box_containment.h"
 #include "game/tableau/card.h"
@@ -168,27 +168,6 @@ glm::vec3 PlacementSearch::Shift(const Pose& pose) const {
 
 // ---- The estimate -------------------------------------------------------------------------
 
-int PlacementSearch::PairValue(const Data::Item& a, const Data::Item& b) const {
-    // The scoring's pair rule, for the estimate only: the first squire bonus that matches, one
-    // more for two of the same non-junk item or for two runes.
-    auto squireBonus = [&] {
-        for (const auto& squire : player.Squires) {
-            if (!squire) continue;
-            for (const Data::AdjacentItemBonus& bonus : squire->AdjacentBonuses()) {
-                if (bonus.Matches(a, b)) return bonus.Bonus();
-            }
-        }
-        return 0;
-    };
-    int points = squireBonus();
-    if (&a == &b && !IsJunk(a)) {
-        points += 1;
-    } else if (a.Type() == Constants::ItemType::Rune && b.Type() == Constants::ItemType::Rune) {
-        points += 1;
-    }
-    return points >= 1 ? points : 0;
-}
-
 void PlacementSearch::Beside(const Platform::Bounds& box, std::vector<int>& out) const {
     // As an item finds its neighbours: its box stretched half a cell up and down, then left
     // and right.
@@ -224,7 +203,7 @@ int PlacementSearch::Estimate(const Shape& shape, glm::vec3 shift, const Verdict
         for (const Platform::Bounds& local : own.boxes) Beside(Shifted(local, shift), near);
         for (int t : near) {
             if (!buried(t))
-                estimate += PairValue(own.item->Data(), *items[static_cast<size_t>(t)].data);
+                estimate += Data::PairPoints(player, own.item->Data(), *items[static_cast<size_t>(t)].data);
         }
     }
     for (int b : verdict.buried) {
@@ -233,7 +212,7 @@ int PlacementSearch::Estimate(const Shape& shape, glm::vec3 shift, const Verdict
         // Each lost pair once: with a neighbour that stays, or with a buried one of higher index.
         for (int t : besides[static_cast<size_t>(b)]) {
             if (!buried(t) || t > b)
-                estimate -= PairValue(*gone.data, *items[static_cast<size_t>(t)].data);
+                estimate -= Data::PairPoints(player, *gone.data, *items[static_cast<size_t>(t)].data);
         }
     }
     return estimate;

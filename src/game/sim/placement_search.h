@@ -126,8 +126,6 @@ private:
     bool MatchesRequirement(const Data::ItemRequirement* requirement, const Verdict& verdict) const;
     glm::vec3 Shift(const Pose& pose) const;
 
-    /// What a neighbouring pair of these two items would earn on this player's tableau.
-    int PairValue(const Data::Item& a, const Data::Item& b) const;
     /// Tableau items beside `box` (sharing an edge, not across a corner) into `out`.
     void Beside(const Platform::Bounds& box, std::vector<int>& out) const;
     int Estimate(const Shape& shape, glm::vec3 shift, const Verdict& verdict) const;
