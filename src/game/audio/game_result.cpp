@@ -10,15 +10,6 @@
 #include "game/flow/turn_manager.h"
 
 namespace Bagwright {
-namespace {
-
-int TotalOf(Data::Player& player) {
-    ScoreManager* scores = ScoreManager::Instance();
-    return scores ? scores->GetPlayerScore(player).Total() : 0;
-}
-
-}  // namespace
-
 std::optional<size_t> TopPlayer(std::span<const int> totals) {
     if (totals.empty()) return std::nullopt;
     const auto best = std::max_element(totals.begin(), totals.end());
@@ -34,11 +25,11 @@ bool GameWon() {
     if (const Data::Quest* quest = board->Quest.get()) {
         TurnManager* turns = TurnManager::Instance();
         Data::Player* active = turns ? turns->ActivePlayer() : nullptr;
-        return active && quest->GetMedal(*active, TotalOf(*active)) != Constants::Medal::None;
+        return active && quest->GetMedal(*active, ScoreManager::TotalOf(*active)) != Constants::Medal::None;
     }
     if (!board->Players) return false;
     std::vector<int> totals;
-    for (const auto& player : *board->Players) totals.push_back(TotalOf(*player));
+    for (const auto& player : *board->Players) totals.push_back(ScoreManager::TotalOf(*player));
     const std::optional<size_t> top = TopPlayer(totals);
     if (!top) return false;
     if (totals.size() > 1) return true;

@@ -170,7 +170,7 @@ void AchievementManager::UpdateStatistics(Data::Player& player) {
 void AchievementManager::CheckHighScores(Data::Player& player) {
     const bool both = BoardWizard::Instance().SelectedDecks == BoardWizard::DeckSelection::Both;
     const std::vector<AchievementValue>& list = both ? stackedHighScores : highScores;
-    const int total = ScoreManager::Instance()->GetPlayerScore(player).Total();
+    const int total = ScoreManager::TotalOf(player);
     for (const AchievementValue& entry : list) {
         if (entry.Value > total) continue;
         Unlock(entry.Achievement);
@@ -203,7 +203,7 @@ void AchievementManager::CheckQuest(Data::Player& player) {
     BoardManager* boards = BoardManager::Instance();
     Data::Quest* quest = boards->Board()->Quest.get();
     if (!quest) return;
-    const int total = ScoreManager::Instance()->GetPlayerScore(player).Total();
+    const int total = ScoreManager::TotalOf(player);
     quest->UnlockAchievementFor(quest->GetMedal(player, total));
 }
 

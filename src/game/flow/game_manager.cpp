@@ -22,11 +22,6 @@ int DeckCount() {
     return board && board->Deck ? board->Deck->Count() : 0;
 }
 
-int TotalScoreOf(Data::Player& player) {
-    ScoreManager* scores = ScoreManager::Instance();
-    return scores ? scores->GetPlayerScore(player).Total() : 0;
-}
-
 }  // namespace
 
 void GameManager::OnFirstFrame() {
@@ -134,9 +129,9 @@ void GameManager::QuestHook(GameState state) {
     // The quest's record answers the two moments the flow tells it of: the end of a turn (which
     // may end a turn-count game early) and the end of the game (which stores a better medal).
     if (state == GameState::NextPlayer) {
-        if (board->Quest->OnTurnEnded(TotalScoreOf(*first))) SetStateNextFrame(GameState::PlayerScoring);
+        if (board->Quest->OnTurnEnded(ScoreManager::TotalOf(*first))) SetStateNextFrame(GameState::PlayerScoring);
     } else if (state == GameState::GameOver) {
-        board->Quest->OnGameOver(*first, TotalScoreOf(*first));
+        board->Quest->OnGameOver(*first, ScoreManager::TotalOf(*first));
     }
 }
 

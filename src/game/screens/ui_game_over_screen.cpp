@@ -22,11 +22,6 @@
 namespace Bagwright {
 namespace {
 
-int TotalOf(Data::Player& player) {
-    ScoreManager* scores = ScoreManager::Instance();
-    return scores ? scores->GetPlayerScore(player).Total() : 0;
-}
-
 const Data::Quest* BoardQuest() {
     const BoardManager* boards = BoardManager::Instance();
     const Data::Board* board = boards ? boards->Board() : nullptr;
@@ -36,7 +31,7 @@ const Data::Quest* BoardQuest() {
 Constants::Medal MedalOfActive(const Data::Quest& quest) {
     TurnManager* turns = TurnManager::Instance();
     Data::Player* player = turns ? turns->ActivePlayer() : nullptr;
-    return player ? quest.GetMedal(*player, TotalOf(*player)) : Constants::Medal::None;
+    return player ? quest.GetMedal(*player, ScoreManager::TotalOf(*player)) : Constants::Medal::None;
 }
 
 std::string SquireName(const Data::Player& player) {
@@ -54,7 +49,7 @@ void ShowPortrait(Platform::Image& image, const Data::Squire* squire) {
 std::vector<Data::Player*> UIGameOverScreen::Rank(const std::vector<Data::Player*>& players) {
     std::vector<std::pair<int, Data::Player*>> totals;
     for (Data::Player* p : players) {
-        if (p) totals.emplace_back(TotalOf(*p), p);
+        if (p) totals.emplace_back(ScoreManager::TotalOf(*p), p);
     }
     std::stable_sort(totals.begin(), totals.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<Data::Player*> ranked;
@@ -69,9 +64,9 @@ Data::Player* UIGameOverScreen::GetTopPlayer(const std::vector<Data::Player*>& r
 std::vector<Data::Player*> UIGameOverScreen::GetTopPlayers(const std::vector<Data::Player*>& ranked) {
     std::vector<Data::Player*> top;
     if (ranked.empty()) return top;
-    const int best = TotalOf(*ranked.front());
+    const int best = ScoreManager::TotalOf(*ranked.front());
     for (Data::Player* p : ranked) {
-        if (TotalOf(*p) == best) top.push_back(p);
+        if (ScoreManager::TotalOf(*p) == best) top.push_back(p);
     }
     return top;
 }
@@ -159,11 +154,11 @@ void UIGameOverScreen::UpdateLeaderboard(const std::vector<Data::Player*>& ranke
         for (size_t i = 0; i < lines; ++i) {
             if (Platform::TextLabel* line = leaderboardText[i].Get()) {
                 line->GetGameObject().SetActive(true);
-                line->SetText(Pellmont::Format(leaderboardFormat, {SquireName(*ranked[i]), TotalOf(*ranked[i])}));
+                line->SetText(Pellmont::Format(leaderboardFormat, {SquireName(*ranked[i]), ScoreManager::TotalOf(*ranked[i])}));
             }
         }
     } else if (lines > 0 && leaderboardText[0]) {
-        const int total = TotalOf(*ranked.front());
+        const int total = ScoreManager::TotalOf(*ranked.front());
         Platform::TextLabel& line = *leaderboardText[0];
         line.GetGameObject().SetActive(true);
         if (const auto* turns = dynamic_cast<const Data::TurnCountQuest*>(quest)) {
