@@ -2,22 +2,13 @@
 
 #include "framework/core/event_dispatcher.h"
 #include "framework/core/player_pref.h"
+#include "game/data/constants.h"
 
 namespace Bagwright {
 namespace {
 
 using Pellmont::Events::EventDelegate;
 using Pellmont::Events::EventDispatcher;
-
-const PlayerPref<bool>& MasterMutedPref() {
-    static const PlayerPref<bool> pref("master_volume_muted", false);
-    return pref;
-}
-
-const PlayerPref<bool>& MusicMutedPref() {
-    static const PlayerPref<bool> pref("music_volume_muted", false);
-    return pref;
-}
 
 }  // namespace
 
@@ -39,9 +30,11 @@ void DoOnGameState::GameState_Changed(const GameStateChangedEvent& e) {
     }
 }
 
-bool Global::MasterMuted() { return PlayerPrefHelper::GetValue(MasterMutedPref()); }
-void Global::SetMasterMuted(bool value) { PlayerPrefHelper::SetValue(MasterMutedPref(), value); }
-bool Global::MusicMuted() { return PlayerPrefHelper::GetValue(MusicMutedPref()); }
-void Global::SetMusicMuted(bool value) { PlayerPrefHelper::SetValue(MusicMutedPref(), value); }
+namespace Prefs = Constants::Audio::Prefs;
+
+bool Global::MasterMuted() { return PlayerPrefHelper::GetValue(Prefs::MasterMuted); }
+void Global::SetMasterMuted(bool value) { PlayerPrefHelper::SetValue(Prefs::MasterMuted, value); }
+bool Global::MusicMuted() { return PlayerPrefHelper::GetValue(Prefs::MusicMuted); }
+void Global::SetMusicMuted(bool value) { PlayerPrefHelper::SetValue(Prefs::MusicMuted, value); }
 
 }  // namespace Bagwright
