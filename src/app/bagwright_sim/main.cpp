@@ -171,8 +171,10 @@ int main(int argc, char** argv) {
     SimReport report;
     SimReportSettings reportSettings;
     reportSettings.title = Title(o);
-    if (o.decks == BoardWizard::DeckSelection::Both)
-        reportSettings.thresholds = {26, 29, 31, 55, 57, 60};
+    if (o.decks == BoardWizard::DeckSelection::Both) {
+        const auto& stacked = Constants::Rules::StackedHighScores;
+        reportSettings.thresholds.insert(reportSettings.thresholds.end(), stacked.begin(), stacked.end());
+    }
 
     // Every game of the run meets the unlocks the data folder held when the run began, so a
     // game depends on its seed alone; what the games earn is kept once the run is over.

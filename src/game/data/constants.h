@@ -3,6 +3,8 @@
 // change.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -27,6 +29,12 @@ inline constexpr int StartingCards = 2;
 inline constexpr int MaxPlayers = 4;
 /// Squires each player recruits: one, or two in the stacking variant.
 inline constexpr int SquiresPerPlayer(bool stacking) { return stacking ? 2 : 1; }
+/// The totals of a solo game that earn the Bronze, Silver and Gold high scores, with one card
+/// set and with both.
+inline constexpr std::array<int, 3> HighScores = {26, 29, 31};
+inline constexpr std::array<int, 3> StackedHighScores = {55, 57, 60};
+/// The total of a solo game with one set that unlocks the expansion: its first high score.
+inline constexpr int UnlockScore = std::ranges::min(HighScores);
 }  // namespace Rules
 
 namespace Audio {

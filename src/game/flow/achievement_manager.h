@@ -36,8 +36,11 @@ public:
 
 class AchievementManager : public Pellmont::SingletonMB<AchievementManager> {
 public:
-    int highScoreBronze = 26, highScoreSilver = 29, highScoreGold = 31;
-    int stackedHighScoreBronze = 55, stackedHighScoreSilver = 57, stackedHighScoreGold = 60;
+    int highScoreBronze = Constants::Rules::HighScores[0], highScoreSilver = Constants::Rules::HighScores[1],
+        highScoreGold = Constants::Rules::HighScores[2];
+    int stackedHighScoreBronze = Constants::Rules::StackedHighScores[0],
+        stackedHighScoreSilver = Constants::Rules::StackedHighScores[1],
+        stackedHighScoreGold = Constants::Rules::StackedHighScores[2];
     std::string soloCountPrefName = "solocount";
     std::string soloWinCountPrefName = "solowins";
     std::string soloWinStreakPrefName = "solostreak";

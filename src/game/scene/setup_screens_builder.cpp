@@ -32,6 +32,7 @@
 #include "platform/ui/linear_layout.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/size_fitter.h"
+#include "game/util/util.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_group.h"
 #include "platform/ui/ui_rect.h"
@@ -43,9 +44,8 @@ constexpr const char* TitleArt = "art/title/title_art.svg";
 constexpr const char* BaseDeckArt = "art/menu/deck_bagwright.svg";
 constexpr const char* ExpansionDeckArt = "art/menu/deck_glimmerfall.svg";
 constexpr const char* BothDecksArt = "art/menu/deck_both.svg";
-constexpr const char* UnlockHint = "Beat a high score of 26 in single game mode to unlock.";
 // What a tap on a locked choice says.
-std::string LockedMessage() { return std::string("<b>Not yet unlocked</b>\n") + UnlockHint; }
+std::string LockedMessage() { return "<b>Not yet unlocked</b>\n" + Util::UnlockHint(); }
 
 template <class F>
 void OnClick(Platform::Button& button, F f) {
@@ -190,7 +190,7 @@ Platform::Canvas& BuildDeckScreen(SceneBuild& build, Platform::Canvas& next) {
         UILockedChoice::AddTo(combined, LockedMessage());
     });
     screen.glimmerfallUnlockTip =
-        &menu.Body().Gap(3).Text("GlimmerfallUnlockTip", UnlockHint, NoteSize, 2, Style::Parchment);
+        &menu.Body().Gap(3).Text("GlimmerfallUnlockTip", Util::UnlockHint(), NoteSize, 2, Style::Parchment);
     return menu.Canvas();
 }
 
@@ -212,7 +212,7 @@ Platform::Canvas& BuildStackingScreen(SceneBuild& build, Platform::Canvas& confi
         screen.stackingButton = &stacking.button;
         UILockedChoice::AddTo(stacking.button, LockedMessage());
     });
-    screen.stackingText = &menu.Body().Gap(3).Text("StackingUnlockTip", UnlockHint, NoteSize, 2, Style::Parchment);
+    screen.stackingText = &menu.Body().Gap(3).Text("StackingUnlockTip", Util::UnlockHint(), NoteSize, 2, Style::Parchment);
     return menu.Canvas();
 }
 

@@ -5,6 +5,8 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/layout_rebuild.h"
 
+#include "game/util/util.h"
+
 namespace Bagwright {
 
 void UIQuestSelectionScreen::SafeInitialize() {
@@ -46,7 +48,7 @@ void UIQuestSelectionScreen::UpdateUI() {
         // Each row is found by its quest's name.
         if (Quests[i]) row->GetGameObject().SetName(Quests[i]->GetName());
         if (Quests[i] && Quests[i].Get() == combinedHighScoreQuest.Get() && !unlocked) {
-            row->InitButtonLocked(LockedText);
+            row->InitButtonLocked(Util::UnlockHint());
         } else {
             row->InitButton();
         }

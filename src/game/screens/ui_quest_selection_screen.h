@@ -16,7 +16,6 @@ namespace Bagwright {
 
 class UIQuestSelectionScreen : public Pellmont::PMBehaviour, public IUpdatableScreen {
 public:
-    static constexpr const char* LockedText = "Beat a high score of 26 in single game mode to unlock.";
 
     std::vector<Platform::Ref<const Data::Quest>> Quests;
     Platform::Ref<const Data::Quest> combinedHighScoreQuest;

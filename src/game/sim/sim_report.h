@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/constants.h"
 #include "game/sim/sim_game.h"
 
 namespace Bagwright {
@@ -29,9 +30,9 @@ ScoreSummary Summarize(std::vector<int> scores);
 struct SimReportSettings {
     std::string title;
     /// Final scores at or above each of these are counted.
-    std::vector<int> thresholds = {26, 29, 31};
+    std::vector<int> thresholds{Constants::Rules::HighScores.begin(), Constants::Rules::HighScores.end()};
     /// The score manager's win score, named in the solo line.
-    int winScore = 25;
+    int winScore = Constants::Rules::DefaultWinScore;
 };
 
 class SimReport {

@@ -1,12 +1,17 @@
 // The game's vector helpers, the destruction test and development crosses.
 #include "game/util/util.h"
 
+#include "game/data/constants.h"
 #include "platform/render/debug_draw.h"
 #include "platform/text/number_format.h"
 
 namespace Bagwright {
 
 std::string Util::ToStringWithSign(int number) { return Platform::FormatSigned(number); }
+
+std::string Util::UnlockHint() {
+    return "Beat a high score of " + std::to_string(Constants::Rules::UnlockScore) + " in single game mode to unlock.";
+}
 
 glm::vec3 Util::ClampVector(glm::vec3 v, glm::vec3 min, glm::vec3 max) {
     return {glm::clamp(v.x, min.x, max.x), glm::clamp(v.y, min.y, max.y), v.z};

@@ -19,6 +19,8 @@ public:
     /// `v` with x clamped to [min.x, max.x] and y to [min.y, max.y]; z is kept.
     /// `number` with its sign: "+4", "-2", and a bare "0".
     static std::string ToStringWithSign(int number);
+    /// What a choice locked until the expansion is unlocked says, with the score that unlocks it.
+    static std::string UnlockHint();
 
     static glm::vec3 ClampVector(glm::vec3 v, glm::vec3 min, glm::vec3 max);
     static glm::vec2 AbsComponents(glm::vec2 v) { return glm::abs(v); }
