@@ -8,13 +8,7 @@
 #include "game/data/item.h"
 #include "game/data/player.h"
 #include "game/flow/board_wizard.h"
-#include "game/screens/ui_morph_rune_selected.h"
 #include "game/tableau/item.h"
-#include "game/tableau/unit_picture.h"
-#include "platform/render/sprite_renderer.h"
-#include "platform/scene/game_object.h"
-#include "platform/scene/scene.h"
-#include "platform/scene/transform.h"
 
 namespace Bagwright::MorphRuneChoice {
 
@@ -26,11 +20,9 @@ Item* NextUnchosen(const Data::Player& player, const Data::Item& runeRecord) {
     return nullptr;
 }
 
-bool Chosen(const Item& rune) { return rune.GetComponent<UIMorphRuneSelected>() != nullptr; }
+bool Chosen(const Item& rune) { return rune.MorphChosen(); }
 
-void MarkChosen(Item& rune) {
-    if (!Chosen(rune)) rune.GetGameObject().AddComponent<UIMorphRuneSelected>();
-}
+void MarkChosen(Item& rune) { rune.SetMorphChosen(true); }
 
 std::vector<const Data::Item*> ItemsOfDecks() {
     std::vector<const Data::Item*> items;
@@ -58,21 +50,8 @@ std::vector<const Data::Item*> Offered(const Data::Item* runeRecord) {
 }
 
 void TurnInto(Item& rune, const Data::Item& chosen, const Data::Item* runeRecord) {
-    if (auto* renderer = rune.GetGameObject().GetComponentInChildren<Platform::SpriteRenderer>(true)) {
-        renderer->SetSprite(MakeUnitPicture(chosen.Image()).sprite);
-        Platform::Transform& t = renderer->GetTransform();
-        t.SetLocalScale({1, 1, 1});
-        const glm::vec3 size = renderer->GetBounds().Size();
-        const float longer = std::max(size.x, size.y);
-        // A picture that draws nothing has no size to fit: it keeps the plain scale.
-        if (longer > 0) t.SetLocalScale(glm::vec3(1) / longer);
-    }
-    rune.SetData(chosen);
-    if (&chosen == runeRecord) {
-        MarkChosen(rune);
-    } else if (UIMorphRuneSelected* marker = rune.GetComponent<UIMorphRuneSelected>()) {
-        Platform::Destroy(*marker);
-    }
+    rune.ShowAs(chosen);
+    rune.SetMorphChosen(&chosen == runeRecord);
 }
 
 }  // namespace Bagwright::MorphRuneChoice

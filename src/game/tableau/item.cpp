@@ -10,6 +10,8 @@
 #include "game/tableau/card.h"
 #include "game/tableau/card_factory.h"
 #include "game/tableau/item_box_grid.h"
+#include "game/tableau/unit_picture.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/log/log.h"
 #include "platform/physics2d/collider_registry.h"
@@ -181,6 +183,19 @@ void Item::GetAdjacentItems(const ItemBoxGrid& grid, std::vector<Item*>& out) co
 }
 
 void Item::Deactivate() { GetGameObject().SetActive(false); }
+
+void Item::ShowAs(const Data::Item& record) {
+    if (auto* renderer = GetGameObject().GetComponentInChildren<Platform::SpriteRenderer>(true)) {
+        renderer->SetSprite(MakeUnitPicture(record.Image()).sprite);
+        Platform::Transform& t = renderer->GetTransform();
+        t.SetLocalScale({1, 1, 1});
+        const glm::vec3 size = renderer->GetBounds().Size();
+        const float longer = std::max(size.x, size.y);
+        // A picture that draws nothing has no size to fit: it keeps the plain scale.
+        if (longer > 0) t.SetLocalScale(glm::vec3(1) / longer);
+    }
+    SetData(record);
+}
 
 Card* Item::GetCard() const { return GetGameObject().GetComponentInParent<Card>(true); }
 

@@ -28,6 +28,13 @@ public:
     const Data::Item& Data() const override { return *data; }
     bool HasData() const { return static_cast<bool>(data); }
     void SetData(const Data::Item& item) { data = &item; }
+    /// Shows `record` from now on, in the rules and in its picture (fitted to its cell).
+    void ShowAs(const Data::Item& record);
+
+    /// A morph rune's choice: set once the rune has been offered its choice and is still a rune
+    /// (kept), cleared when it was turned into an item.
+    bool MorphChosen() const { return morphChosen; }
+    void SetMorphChosen(bool chosen) { morphChosen = chosen; }
     operator const Data::Item&() const { return Data(); }
 
     /// Every box collider on the item's own object; empty for screen items.
@@ -66,6 +73,7 @@ protected:
 private:
     Platform::Ref<const Data::Item> data;
     std::vector<Platform::Ref<Platform::BoxCollider2D>> colliders;
+    bool morphChosen = false;
 };
 
 }  // namespace Bagwright

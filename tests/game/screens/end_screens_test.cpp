@@ -27,7 +27,6 @@
 #include "game/scene/game_scene_fixture.h"
 #include "game/screens/ui_game_over_screen.h"
 #include "game/screens/ui_morph_rune_screen.h"
-#include "game/screens/ui_morph_rune_selected.h"
 #include "game/screens/ui_scoring_item_glow.h"
 #include "game/screens/ui_scoring_screen.h"
 #include "game/screens/ui_screens_manager.h"
@@ -650,7 +649,7 @@ TEST_F(RuneScreenTest, EachUnassignedRuneIsOfferedBeforeAnyScoring) {
     Bagwright::UIScreensManager::Instance()->ChangeScreen(*Game().gameEndTableau);
     ASSERT_EQ(Shown(), "MorphRuneScreen");
     CheckShownScreen("end-4-morph-rune");
-    EXPECT_NE(first.GetComponent<Bagwright::UIMorphRuneSelected>(), nullptr);
+    EXPECT_TRUE(first.MorphChosen());
     const auto& entries = RuneScreen().ListElements();
     ASSERT_GE(entries.size(), 2u);
     EXPECT_EQ(entries[0]->GetComponent<Bagwright::UISetMorphRuneButton>()->EntryItem(), Rune());
@@ -660,7 +659,7 @@ TEST_F(RuneScreenTest, EachUnassignedRuneIsOfferedBeforeAnyScoring) {
     EXPECT_NE(chosen->Type(), Bagwright::Constants::ItemType::Rune);
     robot.Tap(robot.CenterOf("MorphRuneScreen/List/Entries/RuneEntry") + glm::vec2(80, 0));
     EXPECT_EQ(&first.Data(), chosen);
-    EXPECT_EQ(first.GetComponent<Bagwright::UIMorphRuneSelected>(), nullptr);
+    EXPECT_FALSE(first.MorphChosen());
     const glm::vec3 scale = first.GetGameObject().GetComponentInChildren<Platform::SpriteRenderer>()->GetTransform().LocalScale();
     EXPECT_TRUE(std::isfinite(scale.x) && std::isfinite(scale.y)) << "a picture with no size divided by zero";
     robot.Tap("MorphRuneScreen/Head/DoneButton");
@@ -678,7 +677,7 @@ TEST_F(RuneScreenTest, EachUnassignedRuneIsOfferedBeforeAnyScoring) {
     robot.Step();
     EXPECT_EQ(Shown(), "ScoringScreen");
     EXPECT_EQ(&second.Data(), Rune());
-    EXPECT_NE(second.GetComponent<Bagwright::UIMorphRuneSelected>(), nullptr);
+    EXPECT_TRUE(second.MorphChosen());
 }
 
 TEST_F(RuneScreenTest, TheRuneShowsBetweenTheTitleAndTheList) {
