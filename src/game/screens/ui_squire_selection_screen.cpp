@@ -13,6 +13,7 @@
 #include "game/flow/board_wizard.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/player_actions.h"
+#include "game/flow/squire_offer.h"
 #include "game/flow/turn_manager.h"
 #include "game/screens/ui_carousel_center_on_element.h"
 #include "game/screens/ui_squire_info_screen.h"
@@ -65,44 +66,14 @@ uint64_t UISquireSelectionScreen::OrderSeed() const {
 }
 
 std::vector<SquireRef> UISquireSelectionScreen::PopulateSquireList() const {
-    std::vector<SquireRef> list;
-    const BoardWizard& wizard = BoardWizard::Instance();
-    using Selection = BoardWizard::DeckSelection;
-    if (wizard.SelectedDecks != Selection::Glimmerfall) list.insert(list.end(), baseSquires.begin(), baseSquires.end());
-    if (wizard.SelectedDecks != Selection::Bagwright)
-        list.insert(list.end(), glimmerfallSquires.begin(), glimmerfallSquires.end());
-    // The guided game offers its one squire.
-    if (const Data::GuidedDeal* guided = wizard.Guided.Get(); guided && guided->OfferedSquire())
-        list = {SquireRef(guided->OfferedSquire())};
-    std::erase_if(list, [](const SquireRef& s) { return !s; });
-    AchievementManager* achievements = AchievementManager::Instance();
-    if (!(achievements && achievements->ZizuUnlocked())) {
-        auto zizu = std::find_if(list.begin(), list.end(), [this](const SquireRef& s) { return s.Get() == zizuSquire.Get(); });
-        if (zizu != list.end()) list.erase(zizu);
-    }
     // The order is part of the deal: drawn from the deal's seed and which choice this is, so it
     // neither shifts the game stream nor changes when a saved game shows the screen again.
     Platform::RandomStream order(OrderSeed());
-    const int count = static_cast<int>(list.size());
-    for (int i = 0; i < count; ++i) std::swap(list[size_t(i)], list[size_t(order.Range(0, count))]);
-    if (wizard.StackingVariant && list.size() < size_t(2 * wizard.PlayerCount())) {
-        const std::vector<SquireRef> once = list;
-        list.insert(list.end(), once.begin(), once.end());
-    }
-    const std::vector<SquireRef> offered = list;
-    if (const Data::Board* b = board(); b && b->Players) {
-        for (const auto& player : *b->Players) {
-            if (!player) continue;
-            for (const SquireRef& taken : player->Squires) {
-                auto it = std::find_if(list.begin(), list.end(), [&](const SquireRef& s) { return s.Get() == taken.Get(); });
-                if (it != list.end()) list.erase(it);
-            }
-        }
-    }
-    // More players than the sets have squires (the expansion alone has three): the later
-    // players share squires already taken rather than face an empty carousel.
-    if (list.empty()) list = offered;
+    std::vector<SquireRef> list;
+    for (const Data::Squire* squire : SquiresOffered({baseSquires, glimmerfallSquires, zizuSquire.Get()}, &order))
+        list.emplace_back(squire);
     if (list.empty()) return list;
+    // The carousel loops: it repeats the offer until it holds enough portraits to go round.
     const std::vector<SquireRef> once = list;
     for (int appended = 0; list.size() < size_t(std::max(1, minimumSquiresInCarousel)) && appended < Constants::LOOP_MAX;
          ++appended)

@@ -8,6 +8,7 @@
 #include "game/flow/achievement_manager.h"
 #include "game/flow/board_manager.h"
 #include "game/flow/score_manager.h"
+#include "game/flow/squire_offer.h"
 #include "game/flow/turn_manager.h"
 #include "game/flow/player_actions.h"
 #include "game/tableau/card.h"
@@ -75,40 +76,8 @@ void BotChoices::Stuck(const std::string& why) {
 // ---- Squires -----------------------------------------------------------------------------
 
 const Data::Squire* BotChoices::SquireToRecruit() {
-    const BoardWizard& wizard = BoardWizard::Instance();
-    // The carousel's pool: the chosen sets' squires, Zizu only once unlocked, doubled for
-    // stacking when short, less one of each squire already recruited.
-    std::vector<const Data::Squire*> pool;
-    auto add = [&](const std::vector<Platform::Ref<const Data::Squire>>& squires) {
-        for (const auto& s : squires) {
-            if (s) pool.push_back(s.Get());
-        }
-    };
-    if (wizard.SelectedDecks != BoardWizard::DeckSelection::Glimmerfall) add(settings.baseSquires);
-    if (wizard.SelectedDecks != BoardWizard::DeckSelection::Bagwright)
-        add(settings.expansionSquires);
-    AchievementManager* achievements = AchievementManager::Instance();
-    if (const Data::Squire* zizu = settings.zizu.Get();
-        zizu && !(achievements && achievements->ZizuUnlocked())) {
-        if (auto it = std::find(pool.begin(), pool.end(), zizu); it != pool.end()) pool.erase(it);
-    }
-    if (wizard.StackingVariant && pool.size() < static_cast<size_t>(2 * wizard.PlayerCount())) {
-        const std::vector<const Data::Squire*> once = pool;
-        pool.insert(pool.end(), once.begin(), once.end());
-    }
-    const std::vector<const Data::Squire*> offered = pool;
-    BoardManager* boards = BoardManager::Instance();
-    if (const Data::PlayerList* players = boards ? boards->GetPlayers() : nullptr) {
-        for (const auto& p : *players) {
-            for (const auto& taken : p->Squires) {
-                if (auto it = std::find(pool.begin(), pool.end(), taken.Get()); it != pool.end())
-                    pool.erase(it);
-            }
-        }
-    }
-    // More players than the sets have squires (the expansion alone has three) would leave the
-    // last ones nobody to recruit; they share squires already taken instead.
-    if (pool.empty()) pool = offered;
+    const std::vector<const Data::Squire*> pool =
+        SquiresOffered({settings.baseSquires, settings.expansionSquires, settings.zizu.Get()});
     if (pool.empty()) {
         Stuck("no squire left to recruit for the chosen card sets");
         return nullptr;
