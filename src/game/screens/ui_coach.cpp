@@ -462,7 +462,7 @@ PanelBox UICoach::SpotBox(const Card& card) const {
     // The card's footprint as it lies, turned to the spot's quarter when that differs.
     const Platform::Bounds bounds = box->GetBounds();
     glm::vec2 size = glm::vec2(bounds.Size());
-    if ((QuartersOf(card) - spotPose.turns) % 2 != 0) size = {size.y, size.x};
+    if ((card.QuarterTurns() - spotPose.turns) % 2 != 0) size = {size.y, size.x};
     const glm::vec3 at = SpotWorld(card);
     const glm::vec2 a(camera->WorldToScreenPoint(at - glm::vec3(size * 0.5f, 0)));
     const glm::vec2 b(camera->WorldToScreenPoint(at + glm::vec3(size * 0.5f, 0)));
