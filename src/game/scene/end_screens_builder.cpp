@@ -50,6 +50,7 @@ constexpr const char* BannerPicture = "art/scoring/banner.svg";
 constexpr glm::vec2 Screen{540, 960};
 // The floating labels' canvas units per world unit: a card cell is one world unit.
 constexpr float PointUnits = 100;
+constexpr float PointScale = 0.6f;
 constexpr int PointSortOrder = 40;
 constexpr glm::vec2 EntrySize{72, 72};
 
@@ -82,7 +83,8 @@ Platform::ObjectTemplate TableauPointTemplate() {
                 rect.SetSizeDelta({120, 64});
                 Platform::Canvas& canvas = root.AddComponent<Platform::Canvas>(Platform::CanvasMode::WorldSpace);
                 canvas.SetSortOrder(PointSortOrder);
-                root.GetTransform().SetLocalScale(glm::vec3(1 / PointUnits));
+                // Small enough to sit in a corner of the item it scores.
+                root.GetTransform().SetLocalScale(glm::vec3(PointScale / PointUnits));
                 root.AddComponent<Platform::UiGroup>().SetBlocksTouches(false);
                 auto& fader = root.AddComponent<Pellmont::UI::UIFader>();
                 Platform::Image& back = Platform::Ui::CreateImage(root, "Back", Style::Parchment, {104, 56});

@@ -27,6 +27,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
+#include "platform/ui/ui_rect.h"
 
 namespace Bagwright {
 namespace {
@@ -41,6 +42,28 @@ Platform::GameObject* PictureOf(const Item& item) {
 glm::vec3 PicturePosition(const Item& item) {
     const Platform::GameObject* picture = PictureOf(item);
     return picture ? picture->GetTransform().Position() : item.GetTransform().Position();
+}
+
+// Where a label of `size` (world units) sits on its item: tucked into the lower right corner of
+// the item's cells, so the picture it scores stays in sight.
+glm::vec3 CornerOf(const Item& item, glm::vec2 size) {
+    const glm::vec3 centre = PicturePosition(item);
+    glm::vec2 low(1e30f), high(-1e30f);
+    for (const auto& ref : item.Colliders()) {
+        const Platform::BoxCollider2D* box = ref.Get();
+        if (!box) continue;
+        const Platform::Bounds bounds = box->GetBounds();
+        low = glm::min(low, glm::vec2(bounds.Min));
+        high = glm::max(high, glm::vec2(bounds.Max));
+    }
+    if (low.x > high.x) return centre;
+    return {high.x - size.x * 0.5f, low.y + size.y * 0.5f, centre.z};
+}
+
+glm::vec2 WorldSize(const UITableauPoint& point) {
+    const Platform::UiRect* rect = point.GetGameObject().GetComponent<Platform::UiRect>();
+    const glm::vec3 scale = point.GetTransform().LossyScale();
+    return rect ? rect->SizeDelta() * glm::vec2(scale) : glm::vec2(0);
 }
 
 Pellmont::UI::GroupFader* FaderOf(const Platform::Ref<Pellmont::UI::GroupFader>& fader) { return fader.Get(); }
@@ -215,7 +238,7 @@ void UIScoringScreen::UpdateUITableauPoints(Data::Player& player) {
         for (size_t k = 0; k < n && j + k < uiTableauPoints.size(); ++k) {
             const Item* item = e.Items[k].Get();
             if (UITableauPoint* point = uiTableauPoints[j + k].Get())
-                fill(*point, e, text, value, item ? PicturePosition(*item) : glm::vec3(0));
+                fill(*point, e, text, value, item ? CornerOf(*item, WorldSize(*point)) : glm::vec3(0));
         }
         j += n;
     }
