@@ -266,7 +266,7 @@ void UICoach::Build(const Data::GuidedDeal& guided) {
                      [] { return State() != GameState::CardPlacement; }, true});
 
     const char* sides[] = {"LeftPile", "RightPile"};
-    const std::vector<std::string> story{"StoryScreen/StoryCard"};
+    const std::vector<std::string> story{"StoryScreen/StoryCard"}, drawn{"DrawNextStoryScreen/FlippingCard"};
     for (size_t i = 0; i < guided.Turns().size(); ++i) {
         const Data::GuidedTurn turn = guided.Turns()[i];
         const std::string t = "t" + std::to_string(i + 1) + "_";
@@ -302,9 +302,9 @@ void UICoach::Build(const Data::GuidedDeal& guided) {
                              return State() != GameState::DrawNextStory ||
                                     control("DrawNextStoryScreen/EndTurnButton")().control != nullptr;
                          },
-                         true});
+                         true, drawn});
         steps.push_back({t + "done", control("DrawNextStoryScreen/EndTurnButton"),
-                         [] { return State() != GameState::DrawNextStory; }, true});
+                         [] { return State() != GameState::DrawNextStory; }, true, drawn});
     }
     auto nextButton = [this] {
         Target t;
@@ -576,7 +576,7 @@ void UICoach::Show(const Step& step, const Target& target) {
             open->max.y = std::min(open->max.y, view.max.y);
             // The card and its place are brought into that view, once the card rests and the
             // finger has let the table go.
-            if (broughtFor != current) BringIntoView(*held, join(now, *pointAt), view);
+            if (broughtFor != current) BringIntoView(*held, join(now, *pointAt), *pointAt, view);
             // The card's own buttons wait for the next step: the card goes on the outline first.
             for (Platform::Button* b : {placement->ConfirmButton.Get(), placement->RotateCWButton.Get(),
                                         placement->RotateCCWButton.Get(), placement->LayerUpButton.Get(),
@@ -685,7 +685,7 @@ void UICoach::Show(const Step& step, const Target& target) {
     }
 }
 
-void UICoach::BringIntoView(Card& card, const PanelBox& both, const PanelBox& view) {
+void UICoach::BringIntoView(Card& card, const PanelBox& both, const PanelBox& place, const PanelBox& view) {
     Platform::Camera* camera = Platform::Camera::Main();
     CameraPanInput* pan = camera ? camera->GetComponent<CameraPanInput>() : nullptr;
     if (!pan || pan->Panning() || card.IsBeingMoved || !Rests(card) || camera->OrthographicSize() <= 0) return;
@@ -694,8 +694,18 @@ void UICoach::BringIntoView(Card& card, const PanelBox& both, const PanelBox& vi
     // Where they will stand once the camera reaches the target it glides to now.
     const glm::vec2 glide =
         (glm::vec2(camera->GetTransform().Position()) - glm::vec2(pan->TargetPosition())) * pixelsPerWorld;
-    const PanelBox ahead{both.min + glide, both.max + glide};
-    const glm::vec2 shift = ShiftIntoView(ahead, {view.min + glm::vec2(Margin), view.max - glm::vec2(Margin)});
+    PanelBox room{view.min + glm::vec2(Margin), view.max - glm::vec2(Margin)};
+    // The instruction's panel where it lies against the top or the foot of that view.
+    if (const Platform::UiRect* p = panel.Get(); p && p->GetGameObject().ActiveInHierarchy()) {
+        if (const std::optional<PanelBox> b = ScreenBox(p->GetGameObject())) {
+            if (b->max.y >= room.max.y && b->min.y < room.max.y) room.max.y = std::max(room.min.y, b->min.y - Margin);
+            else if (b->min.y <= room.min.y && b->max.y > room.min.y) room.min.y = std::min(room.max.y, b->max.y + Margin);
+        }
+    }
+    // Both when they fit; else the place the card goes, which the finger must see.
+    const PanelBox& shown = both.Size().x <= room.Size().x && both.Size().y <= room.Size().y ? both : place;
+    const PanelBox ahead{shown.min + glide, shown.max + glide};
+    const glm::vec2 shift = ShiftIntoView(ahead, room);
     if (glm::length(shift) > 0.5f) pan->SetPosition(glm::vec2(pan->TargetPosition()) - shift / pixelsPerWorld);
 }
 
@@ -796,16 +806,24 @@ void UICoach::PlaceArrow(const PanelBox& around, const Target& target, glm::vec2
     if (const Platform::UiRect* p = panel.Get()) {
         if (const std::optional<PanelBox> b = ScreenBox(p->GetGameObject())) panelBox = PanelBox{b->min / scale, b->max / scale};
     }
-    // Words on the screens under the coach, which the arrow must not lie over.
+    // Words and other controls on the screens under the coach, which the arrow must not lie
+    // over: it would seem to point at them.
     std::vector<PanelBox> words;
-    for (const Platform::TextLabel* label : GetScene().FindObjectsOfType<Platform::TextLabel>()) {
-        if (label->Text().empty() || label->GetGameObject().IsChildOf(GetGameObject())) continue;
-        bool hidden = false;
-        for (const Platform::GameObject* o = &label->GetGameObject(); o && !hidden; o = o->GetParent()) {
-            if (const auto* cv = o->GetComponent<Platform::Canvas>(); cv && !cv->Enabled()) hidden = true;
+    auto shownBox = [&](const Platform::GameObject& o) -> std::optional<PanelBox> {
+        if (o.IsChildOf(GetGameObject()) || !o.ActiveInHierarchy()) return std::nullopt;
+        for (const Platform::GameObject* up = &o; up; up = up->GetParent()) {
+            if (const auto* cv = up->GetComponent<Platform::Canvas>(); cv && !cv->Enabled()) return std::nullopt;
         }
-        if (hidden) continue;
-        if (const std::optional<PanelBox> b = ScreenBox(label->GetGameObject())) words.push_back({b->min / scale, b->max / scale});
+        const std::optional<PanelBox> b = ScreenBox(o);
+        return b ? std::optional(PanelBox{b->min / scale, b->max / scale}) : std::nullopt;
+    };
+    for (const Platform::TextLabel* label : GetScene().FindObjectsOfType<Platform::TextLabel>()) {
+        if (label->Text().empty()) continue;
+        if (const std::optional<PanelBox> b = shownBox(label->GetGameObject())) words.push_back(*b);
+    }
+    for (const Platform::Button* button : GetScene().FindObjectsOfType<Platform::Button>()) {
+        if (&button->GetGameObject() == target.control) continue;
+        if (const std::optional<PanelBox> b = shownBox(button->GetGameObject())) words.push_back(*b);
     }
     std::optional<PanelBox> card;
     if (target.spot && target.card) {

@@ -118,7 +118,7 @@ private:
     void KeepPanelClear(Card& card);
     /// Moves the camera just enough to show the held card and its place between the bars, once
     /// a step.
-    void BringIntoView(Card& card, const PanelBox& both, const PanelBox& view);
+    void BringIntoView(Card& card, const PanelBox& both, const PanelBox& place, const PanelBox& view);
     /// Where an object is on the screen, in pixels: its rectangle, or the box given.
     std::optional<PanelBox> ScreenBox(const Platform::GameObject& object,
                                       const Platform::BoxCollider2D* box = nullptr) const;

@@ -45,19 +45,20 @@ glm::vec3 PicturePosition(const Item& item) {
 }
 
 // Where a label of `size` (world units) sits on its item: tucked into the lower right corner of
-// the item's cells, so the picture it scores stays in sight.
+// the item's lowest box (the rightmost of those), so the picture it scores stays in sight and
+// the label stays on its own item, whatever the item's shape.
 glm::vec3 CornerOf(const Item& item, glm::vec2 size) {
     const glm::vec3 centre = PicturePosition(item);
-    glm::vec2 low(1e30f), high(-1e30f);
+    std::optional<Platform::Bounds> lowest;
     for (const auto& ref : item.Colliders()) {
         const Platform::BoxCollider2D* box = ref.Get();
         if (!box) continue;
-        const Platform::Bounds bounds = box->GetBounds();
-        low = glm::min(low, glm::vec2(bounds.Min));
-        high = glm::max(high, glm::vec2(bounds.Max));
+        const Platform::Bounds b = box->GetBounds();
+        if (!lowest || b.Min.y < lowest->Min.y - 1e-3f || (std::abs(b.Min.y - lowest->Min.y) <= 1e-3f && b.Max.x > lowest->Max.x))
+            lowest = b;
     }
-    if (low.x > high.x) return centre;
-    return {high.x - size.x * 0.5f, low.y + size.y * 0.5f, centre.z};
+    if (!lowest) return centre;
+    return {lowest->Max.x - size.x * 0.5f, lowest->Min.y + size.y * 0.5f, centre.z};
 }
 
 glm::vec2 WorldSize(const UITableauPoint& point) {
