@@ -34,7 +34,7 @@ CoachContent ResolveCoach(SceneRecords& records) {
     for (const std::string& step : content.deal->StepNames())
         content.lessons[step] = records.Require<Data::Info>("lesson_" + step, "the guided game's lesson text");
     // What the coach says to a press elsewhere, and the verdict at the end.
-    for (const char* line : {"nudge_tap", "nudge_drag", "nudge_off_ring", "verdict_hired", "verdict_short"})
+    for (const char* line : {"nudge_tap", "nudge_next", "nudge_drag", "nudge_off_ring", "verdict_hired", "verdict_short"})
         content.lessons[line] = records.Require<Data::Info>(std::string("lesson_") + line, "the guided game's coach");
     return content;
 }

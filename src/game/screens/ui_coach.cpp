@@ -431,6 +431,12 @@ bool UICoach::PressedOutside() const {
     for (const glm::vec2 at : presses) {
         const Platform::UiHit hit = Platform::UiHitTest::At(GetScene(), at);
         if (!hit) continue;
+        // The panel's own words too, though not its buttons.
+        if (const Platform::UiRect* p = panel.Get(); p && hit.IsOnOrBelow(p->GetGameObject())) {
+            const bool onButton = (skip && hit.IsOnOrBelow(skip->GetGameObject())) ||
+                                  (next && hit.IsOnOrBelow(next->GetGameObject()));
+            if (!onButton) return true;
+        }
         for (const auto* pool : {&dims, &blocks}) {
             for (const auto& ref : *pool) {
                 if (const Platform::Image* image = ref.Get(); image && hit.IsOnOrBelow(image->GetGameObject())) return true;
@@ -616,7 +622,7 @@ void UICoach::Show(const Step& step, const Target& target) {
         if (nudgeKind == "refusal") {
             nudgeSince = Platform::Time::SinceStart();
         } else {
-            SetNudge(target.spot ? "nudge_drag" : "nudge_tap");
+            SetNudge(target.spot ? "nudge_drag" : own ? "nudge_next" : "nudge_tap");
         }
     }
     const bool lasting = nudgeKind == "nudge_off_ring" || nudgeKind == "refusal";
@@ -689,11 +695,12 @@ void UICoach::BringIntoView(Card& card, const PanelBox& both, const PanelBox& pl
     Platform::Camera* camera = Platform::Camera::Main();
     CameraPanInput* pan = camera ? camera->GetComponent<CameraPanInput>() : nullptr;
     if (!pan || pan->Panning() || card.IsBeingMoved || !Rests(card) || camera->OrthographicSize() <= 0) return;
-    broughtFor = current;
+    // After the card's own panel has framed the card: once the camera stands still.
     const float pixelsPerWorld = camera->PixelRect().w / (2 * camera->OrthographicSize());
-    // Where they will stand once the camera reaches the target it glides to now.
     const glm::vec2 glide =
         (glm::vec2(camera->GetTransform().Position()) - glm::vec2(pan->TargetPosition())) * pixelsPerWorld;
+    if (glm::length(glide) > 0.5f) return;
+    broughtFor = current;
     PanelBox room{view.min + glm::vec2(Margin), view.max - glm::vec2(Margin)};
     // The instruction's panel where it lies against the top or the foot of that view.
     if (const Platform::UiRect* p = panel.Get(); p && p->GetGameObject().ActiveInHierarchy()) {
@@ -824,6 +831,13 @@ void UICoach::PlaceArrow(const PanelBox& around, const Target& target, glm::vec2
     for (const Platform::Button* button : GetScene().FindObjectsOfType<Platform::Button>()) {
         if (&button->GetGameObject() == target.control) continue;
         if (const std::optional<PanelBox> b = shownBox(button->GetGameObject())) words.push_back(*b);
+    }
+    // On the table the bars are kept clear too: the counters are words.
+    if (UICardPlacement* placement = target.card ? PanelOf(*target.card) : nullptr) {
+        for (const Platform::UiRect* bar : {placement->topBar.Get(), placement->bottomBar.Get()}) {
+            if (!bar) continue;
+            if (const std::optional<PanelBox> b = shownBox(bar->GetGameObject())) words.push_back(*b);
+        }
     }
     std::optional<PanelBox> card;
     if (target.spot && target.card) {

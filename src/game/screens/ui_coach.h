@@ -47,8 +47,9 @@ public:
     Platform::Ref<Platform::UiRect> panel;
     Platform::Ref<Platform::TextLabel> text, nudge;
     Platform::Ref<Platform::Button> skip, next;
-    /// Authored: the lesson texts by step name, and the nudges by kind ("nudge_tap",
-    /// "nudge_drag", "nudge_off_ring").
+    /// Authored: the lesson texts by step name, the nudges by kind ("nudge_tap", "nudge_next",
+    /// "nudge_drag", "nudge_off_ring") and the verdicts at the end ("verdict_hired",
+    /// "verdict_short").
     std::map<std::string, Platform::Ref<const Data::Info>> lessons;
 
     /// What the coach points at: a control to press, or a spot on the table for the held card.
