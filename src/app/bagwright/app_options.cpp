@@ -83,6 +83,13 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
                 o.dataDir = *v;
                 if (auto problem = DataDirProblem(*v)) result.errors.push_back(*problem);
             }
+        } else if (a == "--reduce-motion") {
+            if (const std::string* v = valueOf(i, a)) {
+                if (*v == "on" || *v == "off")
+                    o.reduceMotion = *v == "on";
+                else
+                    result.errors.push_back("--reduce-motion: expected on or off, found \"" + *v + "\"");
+            }
         } else if (a == "--log-audio") {
             if (const std::string* v = valueOf(i, a)) {
                 if (v->empty()) result.errors.push_back("--log-audio: expected a file, found an empty name");
@@ -130,6 +137,8 @@ std::string Usage() {
            "  --content DIR         read the game's content from DIR (default: ./content, then beside\n"
            "                        the program, then the installed data folder)\n"
            "  --data-dir DIR        keep preferences and progress in DIR\n"
+           "  --reduce-motion on|off  for this run, no spins, shakes, flips or glides (on), or all of\n"
+           "                        them (off), whatever the setting says\n"
            "  --log-audio FILE      write a line to FILE for every sound and music start and stop\n"
            "  --check-content [DIR] check the content files and exit (non-zero when broken)\n"
            "  --scenario FILE       lay a scenario's cards through the rules and report (--json for JSON)\n"

@@ -23,6 +23,8 @@ struct AppOptions : GameFlags {
     std::string shotsDir;    // a picture of every screen shown goes here
     std::string dataDir;  // empty: the user's data directory
     std::string logAudio;  // a line per sound or music start and stop goes here
+    /// --reduce-motion on|off: this run only, the stored setting untouched.
+    std::optional<bool> reduceMotion;
     bool checkContent = false;
     std::string scenario;  // a scenario file to lay through the rules and report on
     bool json = false;

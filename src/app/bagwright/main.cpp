@@ -9,9 +9,11 @@
 #include "app/bagwright/autoplay_app.h"
 #include "app/bagwright/content_location.h"
 #include "app/bagwright/screen_shots.h"
+#include "app/bagwright/system_motion.h"
 #include "app/bagwright/window_app.h"
 #include "app/scenario/scenario_runner.h"
 #include "framework/core/logger.h"
+#include "framework/presentation/reduce_motion.h"
 #include "game/audio/audio_log.h"
 #include "game/content/check_content.h"
 #include "game/data/shared_audio_clip.h"
@@ -83,6 +85,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path dataDir = options.dataDir.empty() ? Platform::Preferences::DefaultDataDir()
                                                                   : std::filesystem::path(options.dataDir);
     Platform::Preferences::Open(dataDir);
+    Pellmont::Animation::ReduceMotion::Start(App::SystemAsksReducedMotion());
+    Pellmont::Animation::ReduceMotion::ForRun(options.reduceMotion);
     Platform::GameServices::Install(std::make_unique<Platform::LocalGameServices>(dataDir));
 
     std::optional<App::ScreenShots> shots;

@@ -14,7 +14,7 @@ struct Parameter {
     bool takesValue;
 };
 
-constexpr std::array<Parameter, 8> kParameters{{
+constexpr std::array<Parameter, 9> kParameters{{
     {"autoplay", "--autoplay", false},
     {"seed", "--seed", true},
     {"deal", "--seed", true},
@@ -23,6 +23,7 @@ constexpr std::array<Parameter, 8> kParameters{{
     {"stacking", "--stacking", false},
     {"quest", "--quest", true},
     {"bot", "--bot", true},
+    {"reduce-motion", "--reduce-motion", true},
 }};
 
 std::string KnownNames() {

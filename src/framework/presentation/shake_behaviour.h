@@ -6,6 +6,7 @@
 
 #include "framework/core/event_dispatcher.h"
 #include "framework/presentation/composite_behaviour.h"
+#include "framework/presentation/reduce_motion.h"
 #include "framework/presentation/shake_event.h"
 #include "framework/presentation/shake_parameters.h"
 #include "platform/loop/time.h"
@@ -64,6 +65,8 @@ protected:
         if (e.MatchesGroup(Group) && e.MatchesId(ID)) Shake(e.Parameters);
     }
     void OnFrame() override {
+        // Without motion a shake, also one already under way, is over.
+        if (Animation::ReduceMotion::On()) intensity = 0;
         UpdateShake(parameters, intensity, Platform::Time::DeltaTime());
         intensity *= 1 - parameters.Decay.Value;
     }

@@ -1,5 +1,6 @@
 #include "framework/presentation/ui_popup.h"
 
+#include "framework/presentation/reduce_motion.h"
 #include "platform/loop/time.h"
 #include "platform/scene/transform.h"
 
@@ -65,6 +66,7 @@ void UIPopup::UpdateOut(float dt) {
     OnAnimFinished.Invoke();
 }
 
-void UIPopup::SetScale(float scale) { GetTransform().SetLocalScale(glm::vec3(scale)); }
+// Without motion the pop-up only fades, at its full size.
+void UIPopup::SetScale(float scale) { GetTransform().SetLocalScale(glm::vec3(Animation::ReduceMotion::On() ? 1.0f : scale)); }
 
 }  // namespace Pellmont::UI

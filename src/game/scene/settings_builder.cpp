@@ -5,6 +5,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/audio/audio_manager_settings.h"
 #include "framework/core/disable_in_release.h"
+#include "framework/presentation/reduce_motion.h"
 #include "game/audio/audio_manager.h"
 #include "game/data/constants.h"
 #include "game/data/guided_deal.h"
@@ -17,10 +18,11 @@
 #include "game/screens/ui_add_card_button.h"
 #include "game/screens/ui_button_sfx.h"
 #include "game/screens/ui_help_pages.h"
-#include "game/screens/ui_hints_toggle.h"
 #include "game/screens/ui_learn_to_play.h"
+#include "game/screens/ui_setting_toggle.h"
 #include "game/screens/ui_screens_manager.h"
 #include "game/screens/ui_settings.h"
+#include "game/tableau/placement_hints.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/data_asset.h"
@@ -96,7 +98,15 @@ void BuildSettingsPanel(SceneBuild& build) {
     UISettings& settings = root.AddComponent<UISettings>();
     settings.sound = &MakeSwitch(body, "SoundToggle", "Sound");
     settings.music = &MakeSwitch(body, "MusicToggle", "Music");
-    MakeSwitch(body, "HintsToggle", "Hints").GetGameObject().AddComponent<UIHintsToggle>();
+    MakeSwitch(body, "HintsToggle", "Hints")
+        .GetGameObject()
+        .AddComponent<UISettingToggle>()
+        .Bind(&PlacementHints::Wanted, &PlacementHints::SetWanted);
+    using Pellmont::Animation::ReduceMotion;
+    MakeSwitch(body, "ReduceMotionToggle", "Reduce motion")
+        .GetGameObject()
+        .AddComponent<UISettingToggle>()
+        .Bind(&ReduceMotion::On, &ReduceMotion::Set);
     menu.FootGap(4);
     Platform::Ui::ButtonParts done = menu.FootButton("DoneButton", "Done", true);
     // Only while a game is in play: it stays saved, and the title's Continue brings it back.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/presentation/reduce_motion.h"
 #include "game/screens/ui_squire_selection_screen.h"
 #include "platform/loop/random.h"
 #include "platform/loop/time.h"
@@ -30,12 +31,13 @@ void UICarouselCenterOnElement::Spin() {
     Platform::ScrollView* view = scrollView.Get();
     if (!view) return;
     view->StopMovement();
+    squireSelected = false;
+    active = true;
+    if (Pellmont::Animation::ReduceMotion::On()) return;
     Platform::RandomStream& show = Platform::Random::Show();
     const float speed = show.Range(minSpinSpeed, maxSpinSpeed);
     const float direction = show.Range(-1, 1) == -1 ? -1.0f : 1.0f;
     view->SetVelocity({speed * direction, 0});
-    squireSelected = false;
-    active = true;
 }
 
 void UICarouselCenterOnElement::OnFrame() {
@@ -47,7 +49,8 @@ void UICarouselCenterOnElement::OnFrame() {
     view->StopMovement();
     const std::optional<float> offset = screen->CentreOffset();
     if (!offset) return;
-    const float step = *offset * std::min(1.0f, lerpSpeed * Platform::Time::DeltaTime());
+    const float share = Pellmont::Animation::ReduceMotion::On() ? 1.0f : std::min(1.0f, lerpSpeed * Platform::Time::DeltaTime());
+    const float step = *offset * share;
     const float remaining = *offset - step;
     if (std::abs(remaining) < SnapTolerance) {
         screen->MoveCarousel(*offset);

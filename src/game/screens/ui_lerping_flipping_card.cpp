@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "framework/presentation/reduce_motion.h"
 #include "game/screens/display_copy.h"
 #include "platform/loop/time.h"
 #include "platform/scene/game_object.h"
@@ -101,7 +102,14 @@ void UILerpingFlippingCard::Stop() {
 
 void UILerpingFlippingCard::StartFlip(bool front, float waitTime, bool lerpAtEnd) {
     if (flip) StopRoutine(flip);
+    flip = {};
     ShowingFront = front;
+    if (Pellmont::Animation::ReduceMotion::On()) {
+        side = front ? 1.0f : 0.0f;
+        ApplySides();
+        if (lerpAtEnd) LerpActive = true;
+        return;
+    }
     flip = StartRoutine(FlipCard(waitTime, lerpAtEnd));
 }
 
@@ -133,6 +141,11 @@ bool UILerpingFlippingCard::Arrived(float within) const {
 void UILerpingFlippingCard::OnFrame() {
     Platform::GameObject* to = target.Get();
     if (!LerpActive || !to) return;
+    // Without motion the card is at once where it goes.
+    if (Pellmont::Animation::ReduceMotion::On()) {
+        SkipToTarget();
+        return;
+    }
     const float dt = Platform::Time::DeltaTime();
     Platform::Transform& t = GetTransform();
     const Platform::Transform& goal = to->GetTransform();

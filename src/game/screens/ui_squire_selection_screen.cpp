@@ -5,6 +5,7 @@
 
 #include <glm/common.hpp>
 
+#include "framework/presentation/reduce_motion.h"
 #include "game/data/board.h"
 #include "game/data/constants.h"
 #include "game/data/player.h"
@@ -165,8 +166,14 @@ void UISquireSelectionScreen::UpdateUI() {
     positionDelta = 0;
     timeSinceLastClick = 0;
     if (Platform::ScrollView* view = scrollView.Get()) oldHorizontalPosition = view->HorizontalNormalizedPosition();
-    if (!UISquires.empty()) spinRoutine = StartRoutine(SpinAfterDelay());
     if (Platform::UiGroup* group = carouselInputGroup.Get()) group->SetBlocksTouches(false);
+    if (UISquires.empty()) return;
+    // Without motion the carousel comes to rest where it stands, on the next frame.
+    if (Pellmont::Animation::ReduceMotion::On()) {
+        if (UICarouselCenterOnElement* c = centerElement.Get()) c->Spin();
+    } else {
+        spinRoutine = StartRoutine(SpinAfterDelay());
+    }
 }
 
 void UISquireSelectionScreen::DisableScreen() {
@@ -268,7 +275,14 @@ void UISquireSelectionScreen::SelectCenterSquire() {
     selectedSquire = entry->Squire;
     if (Platform::UiRect* row = SquireCarosel.Get()) selectedAt = row->AnchoredPosition().x;
     if (growRoutine) StopRoutine(growRoutine);
-    growRoutine = StartRoutine(ScaleCenterSquireUp(selectedSquireObj));
+    growRoutine = {};
+    if (Pellmont::Animation::ReduceMotion::On()) {
+        if (UISquireSelectionFlair* f = flair.Get()) f->SetActive(true);
+        selectedSquireObj->GetTransform().SetLocalScale(glm::vec3(EnlargedScale));
+        centerSquireScaled = true;
+    } else {
+        growRoutine = StartRoutine(ScaleCenterSquireUp(selectedSquireObj));
+    }
     PlayClick();
     if (UISquireInfoScreen* info = squireInfo.Get()) info->UpdateUI(std::vector<const Data::Squire*>{selectedSquire.Get()});
     if (Platform::Button* button = continueButton.Get()) button->SetInteractable(CanRecruit());
@@ -289,6 +303,12 @@ void UISquireSelectionScreen::Deselect() {
     if (shrinkRoutine) {
         StopRoutine(shrinkRoutine);
         if (Platform::GameObject* previous = shrinking.Get()) previous->GetTransform().SetLocalScale(glm::vec3(1));
+    }
+    if (Pellmont::Animation::ReduceMotion::On()) {
+        if (UISquireSelectionFlair* f = flair.Get()) f->SetActive(false);
+        portrait->GetTransform().SetLocalScale(glm::vec3(1));
+        shrinkRoutine = {};
+        return;
     }
     shrinking = portrait;
     shrinkRoutine = StartRoutine(ScaleCenterSquireDown(shrinking));

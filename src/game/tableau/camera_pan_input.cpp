@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "framework/presentation/reduce_motion.h"
 #include "game/tableau/active_player.h"
 #include "game/tableau/cards_centre.h"
 #include "platform/math/smooth_damp.h"
@@ -71,6 +72,12 @@ void CameraPanInput::OnTouchUp(Pellmont::Touch touch) {
 void CameraPanInput::OnUpdate(float dt) {
     InputBehaviour::OnUpdate(dt);
     Platform::Transform& t = GetTransform();
+    // Without motion the view is at once where it goes.
+    if (Pellmont::Animation::ReduceMotion::On()) {
+        dampVelo = glm::vec3(0);
+        if (t.Position() != targetPos) t.SetPosition(targetPos);
+        return;
+    }
     t.SetPosition(Platform::SmoothDamp(t.Position(), targetPos, dampVelo, smoothing,
                                        std::numeric_limits<float>::infinity(), dt));
 }

@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "framework/presentation/reduce_motion.h"
 #include "platform/math/smooth_damp.h"
 #include "platform/loop/time.h"
 #include "platform/scene/transform.h"
@@ -69,7 +70,8 @@ void CardGrid::OnFrame() {
                                           Platform::Time::DeltaTime());
     // The spring only approaches its goal; land on it once the rest is below anything visible,
     // so a card at rest lies exactly on the lattice.
-    if (glm::length(goal - next) < SettleDistance) {
+    // Without motion the card lands on its point at once.
+    if (glm::length(goal - next) < SettleDistance || Pellmont::Animation::ReduceMotion::On()) {
         next = goal;
         dampVelo = glm::vec3(0);
     }

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The screens, the input and the rules agree: the robot playing a whole game through the screens
 # ends with the simulator's final scores for the same seed, players, decks, variant, quest and
-# bot, each on the same data folder (fresh, or with the expansion and Zizu earned).
+# bot, each on the same data folder (fresh, or with the expansion and Zizu earned); with Reduce
+# motion set on the screens' side only, since motion is show alone.
 # usage: autoplay_matches_sim_test.sh BAGWRIGHT BAGWRIGHT_SIM CONTENT WORK
 game=$1; sim=$2; content=$3; work=$4
 rm -rf "$work"; mkdir -p "$work"
@@ -11,12 +12,18 @@ unlocked() {
     mkdir -p "$1"
     printf '{\n  "floats": {},\n  "ints": {\n    "glimmerfallunlocked": 1,\n    "lunaunlocked": 1\n  },\n  "texts": {},\n  "version": 1\n}\n' > "$1/preferences.json"
 }
+# A fresh folder where the player has set Reduce motion on.
+still() {
+    mkdir -p "$1"
+    printf '{\n  "floats": {},\n  "ints": {\n    "reduce_motion": 1\n  },\n  "texts": {},\n  "version": 1\n}\n' > "$1/preferences.json"
+}
 check() {
     name=$1; unlock=$2; seed=$3; shift 3
     for who in screens sim; do
         rm -rf "$work/$name-$who"; mkdir -p "$work/$name-$who"
         [ "$unlock" = unlocked ] && unlocked "$work/$name-$who"
     done
+    [ "$unlock" = still ] && still "$work/$name-screens"
     screens=$("$game" --headless --autoplay --seed "$seed" --content "$content" --data-dir "$work/$name-screens" "$@" 2>"$work/$name.err" | tail -n 1)
     rc=$?
     expected=$("$sim" --games 1 --seed "$seed" --content "$content" --data-dir "$work/$name-sim" "$@" 2>/dev/null | tail -n 1)
@@ -37,6 +44,8 @@ check quest_turn_count fresh 6 --quest quest_millbrook_errand
 check quest_min_item_type fresh 7 --quest quest_armoury_muster
 check quest_item_type_penalty fresh 8 --quest quest_cellar_rot
 check random_bot fresh 9 --bot random
+check reduced_motion still 11
+check reduced_motion_two_players still 5 --players 2
 
 # Stuck (the expansion is not unlocked on a fresh folder): exit 3, naming the screen.
 rm -rf "$work/stuck"; mkdir -p "$work/stuck"

@@ -25,6 +25,8 @@ expect_refused --screenshot --headless --frames 1 --screenshot ""
 expect_refused --content --headless --frames 1 --content ""
 expect_refused --scenario --scenario ""
 expect_refused --autoplay --autoplay
+expect_refused --reduce-motion --headless --frames 1 --reduce-motion maybe
+expect_refused --reduce-motion --headless --frames 1 --reduce-motion
 expect_refused --players --headless --autoplay --players 5
 expect_refused --players --headless --frames 1 --players 2
 expect_refused --bot --headless --autoplay --bot clever

@@ -19,6 +19,7 @@ TEST(PageAddress, StandsForTheGamesFlags) {
           "random"}},
         {"?autoplay&quest=quest_millbrook_errand", {"--headless", "--autoplay", "--quest", "quest_millbrook_errand"}},
         {"?autoplay&&quest=quest%5Fmillbrook%5ferrand&", {"--headless", "--autoplay", "--quest", "quest_millbrook_errand"}},
+        {"?deal=3&reduce-motion=on", {"--seed", "3", "--reduce-motion", "on"}},
     };
     for (const auto& [query, args] : cases) {
         const App::PageArguments page = App::ArgumentsFromQuery(query);
@@ -38,6 +39,7 @@ TEST(PageAddress, BadPartsAreNamedAndTheTitleIsShown) {
         {"?deal=soon", {}, "seed: expected a non-negative whole number, found \"soon\""},
         {"?autoplay&players=9", {}, "players: expected a whole number from 1 to 4, found \"9\""},
         {"?players=2", {}, "players: only with autoplay"},
+        {"?reduce-motion=maybe", {}, "reduce-motion: expected on or off, found \"maybe\""},
     };
     for (const auto& [query, args, message] : cases) {
         const App::PageArguments page = App::ArgumentsFromQuery(query);
