@@ -40,18 +40,24 @@ Registry& TheRegistry() {
 
 }  // namespace
 
-void EventDispatcher::Add(const std::type_info& type, Wrapper wrapper) {
+bool EventDispatcher::Add(const std::type_info& type, Wrapper wrapper) {
     Registry& r = TheRegistry();
     ListenerKey key{type, wrapper.receiver, wrapper.handler};
     if (r.delegateLookup.count(key)) {
         Platform::Log::Warning("[EventDispatcher] Attempt to add listener that's already been added.");
-        return;
+        return false;
     }
     r.delegateLookup.emplace(key, wrapper);
     auto& list = r.delegates[type];
     auto next = list ? std::make_shared<InvocationList>(*list) : std::make_shared<InvocationList>();
     next->push_back(wrapper);
     list = std::move(next);
+    return true;
+}
+
+void EventDispatcher::RemoveIfThere(const std::type_info& type, Wrapper wrapper) {
+    if (TheRegistry().delegateLookup.count(ListenerKey{type, wrapper.receiver, wrapper.handler}))
+        Remove(type, wrapper);
 }
 
 void EventDispatcher::Remove(const std::type_info& type, Wrapper wrapper) {

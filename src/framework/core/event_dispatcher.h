@@ -7,6 +7,7 @@
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Pellmont::Events {
@@ -47,9 +48,14 @@ private:
     Handler handler;
 };
 
+class Subscription;
+
 class EventDispatcher {
 public:
     EventDispatcher() = delete;
+    /// Adds the listener for as long as the returned subscription is held.
+    template <class T>
+    static Subscription Subscribe(EventDelegate<T> callback);
 
     template <class T>
     static void AddListener(EventDelegate<T> callback) {
@@ -93,8 +99,50 @@ private:
         reinterpret_cast<typename EventDelegate<T>::Handler>(handler)(receiver, static_cast<const T&>(e));
     }
 
-    static void Add(const std::type_info& type, Wrapper wrapper);
+    friend class Subscription;
+    /// False when the same listener is already there.
+    static bool Add(const std::type_info& type, Wrapper wrapper);
     static void Remove(const std::type_info& type, Wrapper wrapper);
+    static void RemoveIfThere(const std::type_info& type, Wrapper wrapper);
 };
+
+/// One listener's registration: dropping it, assigning over it or Cancel removes that listener
+/// and no other (nothing, when the registry was cleared meanwhile).
+class [[nodiscard]] Subscription {
+public:
+    Subscription() = default;
+    Subscription(Subscription&& other) noexcept : type(std::exchange(other.type, nullptr)), wrapper(other.wrapper) {}
+    Subscription& operator=(Subscription&& other) noexcept {
+        if (this != &other) {
+            Cancel();
+            type = std::exchange(other.type, nullptr);
+            wrapper = other.wrapper;
+        }
+        return *this;
+    }
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    ~Subscription() { Cancel(); }
+
+    void Cancel() {
+        if (type) EventDispatcher::RemoveIfThere(*type, wrapper);
+        type = nullptr;
+    }
+    bool Active() const { return type != nullptr; }
+
+private:
+    friend class EventDispatcher;
+    Subscription(const std::type_info& type, EventDispatcher::Wrapper wrapper) : type(&type), wrapper(wrapper) {}
+
+    const std::type_info* type = nullptr;
+    EventDispatcher::Wrapper wrapper{};
+};
+
+template <class T>
+Subscription EventDispatcher::Subscribe(EventDelegate<T> callback) {
+    const Wrapper wrapper = Wrap(callback);
+    if (!Add(typeid(T), wrapper)) return {};
+    return Subscription(typeid(T), wrapper);
+}
 
 }  // namespace Pellmont::Events

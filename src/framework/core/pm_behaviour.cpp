@@ -24,7 +24,9 @@ void PMBehaviour::OnEnable() {
 }
 
 void PMBehaviour::OnDestroy() {
-    if (isInitialized) RemoveEventListeners();
+    if (!isInitialized) return;
+    RemoveEventListeners();
+    subscriptions.clear();
 }
 
 void PMBehaviour::ActivateIfInactive(Platform::GameObject& obj) { Core::PMCoreHelper::ActivateIfInactive(obj); }

@@ -5,6 +5,9 @@
 
 #include <memory>
 
+#include <vector>
+
+#include "framework/core/event_dispatcher.h"
 #include "framework/core/logger.h"
 #include "platform/scene/component.h"
 
@@ -70,6 +73,8 @@ protected:
     virtual void SafeInitialize();
     virtual void AddEventListeners() {}
     virtual void RemoveEventListeners() {}
+    /// Keeps an event subscription until this component is destroyed (when its listeners go).
+    void Hold(Events::Subscription subscription) { subscriptions.push_back(std::move(subscription)); }
 
     /// Initialises now when enabled; a component created disabled waits for its first enable.
     void OnCreate() override;
@@ -78,6 +83,9 @@ protected:
     void OnDestroy() override;
 
     bool isInitialized = false;
+
+private:
+    std::vector<Events::Subscription> subscriptions;
 };
 
 }  // namespace Pellmont

@@ -58,8 +58,7 @@ protected:
         if (T* authored = Parameters.Get()) parameters.Copy(*authored);
         CompositeBehaviour::SafeInitialize();
     }
-    void AddEventListeners() override { Events::EventDispatcher::AddListener(Listener()); }
-    void RemoveEventListeners() override { Events::EventDispatcher::RemoveListener(Listener()); }
+    void AddEventListeners() override { Hold(Events::EventDispatcher::Subscribe(Listener())); }
 
     virtual void OnShakeEvent(const ShakeEvent& e) {
         if (e.MatchesGroup(Group) && e.MatchesId(ID)) Shake(e.Parameters);

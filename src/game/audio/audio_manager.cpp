@@ -31,13 +31,8 @@ void AudioManager::SafeInitialize() {
 }
 
 void AudioManager::AddEventListeners() {
-    EventDispatcher::AddListener(
-        EventDelegate<GameStateChangedEvent>::Of<&AudioManager::GameStateChanged>(this));
-}
-
-void AudioManager::RemoveEventListeners() {
-    EventDispatcher::RemoveListener(
-        EventDelegate<GameStateChangedEvent>::Of<&AudioManager::GameStateChanged>(this));
+    Hold(EventDispatcher::Subscribe(
+        EventDelegate<GameStateChangedEvent>::Of<&AudioManager::GameStateChanged>(this)));
 }
 
 void AudioManager::OnFirstFrame() {

@@ -46,7 +46,6 @@ protected:
     void SetInstance() override { SingletonMB::SetInstance(false, false); }
     void SafeInitialize() override;
     void AddEventListeners() override;
-    void RemoveEventListeners() override;
     void OnFirstFrame() override;
 
 private:

@@ -50,13 +50,8 @@ void AchievementManager::SafeInitialize() {
 }
 
 void AchievementManager::AddEventListeners() {
-    EventDispatcher::AddListener(
-        EventDelegate<GameStateChangedEvent>::Of<&AchievementManager::GameStateChanged>(this));
-}
-
-void AchievementManager::RemoveEventListeners() {
-    EventDispatcher::RemoveListener(
-        EventDelegate<GameStateChangedEvent>::Of<&AchievementManager::GameStateChanged>(this));
+    Hold(EventDispatcher::Subscribe(
+        EventDelegate<GameStateChangedEvent>::Of<&AchievementManager::GameStateChanged>(this)));
 }
 
 const PlayerPref<int>& AchievementManager::CountPref(std::optional<PlayerPref<int>>& cache, const std::string& key) {

@@ -66,7 +66,6 @@ protected:
     void SetInstance() override { SingletonMB::SetInstance(false, true); }
     void SafeInitialize() override;
     void AddEventListeners() override;
-    void RemoveEventListeners() override;
 
 private:
     void UpdateStatistics(Data::Player& player);

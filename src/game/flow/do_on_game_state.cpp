@@ -13,12 +13,7 @@ using Pellmont::Events::EventDispatcher;
 }  // namespace
 
 void DoOnGameState::AddEventListeners() {
-    EventDispatcher::AddListener(EventDelegate<GameStateChangedEvent>::Of<&DoOnGameState::GameState_Changed>(this));
-}
-
-void DoOnGameState::RemoveEventListeners() {
-    EventDispatcher::RemoveListener(
-        EventDelegate<GameStateChangedEvent>::Of<&DoOnGameState::GameState_Changed>(this));
+    Hold(EventDispatcher::Subscribe(EventDelegate<GameStateChangedEvent>::Of<&DoOnGameState::GameState_Changed>(this)));
 }
 
 void DoOnGameState::GameState_Changed(const GameStateChangedEvent& e) {

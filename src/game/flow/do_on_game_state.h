@@ -25,7 +25,6 @@ public:
 
 protected:
     void AddEventListeners() override;
-    void RemoveEventListeners() override;
 };
 
 /// The two mute flags, kept across runs.

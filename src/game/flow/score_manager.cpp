@@ -28,13 +28,8 @@ void ScoreManager::Initialize() {
 }
 
 void ScoreManager::AddEventListeners() {
-    Pellmont::Events::EventDispatcher::AddListener(
-        Pellmont::Events::EventDelegate<CardPlacedEvent>::Of<&ScoreManager::OnCardPlaced>(this));
-}
-
-void ScoreManager::RemoveEventListeners() {
-    Pellmont::Events::EventDispatcher::RemoveListener(
-        Pellmont::Events::EventDelegate<CardPlacedEvent>::Of<&ScoreManager::OnCardPlaced>(this));
+    Hold(Pellmont::Events::EventDispatcher::Subscribe(
+        Pellmont::Events::EventDelegate<CardPlacedEvent>::Of<&ScoreManager::OnCardPlaced>(this)));
 }
 
 void ScoreManager::OnCardPlaced(const CardPlacedEvent& e) {

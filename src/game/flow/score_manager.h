@@ -51,7 +51,6 @@ public:
 protected:
     void SetInstance() override { SingletonMB::SetInstance(false, true); }
     void AddEventListeners() override;
-    void RemoveEventListeners() override;
 
 private:
     void OnCardPlaced(const CardPlacedEvent& e);

@@ -89,13 +89,8 @@ void GameSaver::ReportWriteErrors() {
 }
 
 void GameSaver::AddEventListeners() {
-    EventDispatcher::AddListener(EventDelegate<GameStateChangedEvent>::Of<&GameSaver::StateChanged>(this));
-    EventDispatcher::AddListener(EventDelegate<CardPlacedEvent>::Of<&GameSaver::CardPlaced>(this));
-}
-
-void GameSaver::RemoveEventListeners() {
-    EventDispatcher::RemoveListener(EventDelegate<GameStateChangedEvent>::Of<&GameSaver::StateChanged>(this));
-    EventDispatcher::RemoveListener(EventDelegate<CardPlacedEvent>::Of<&GameSaver::CardPlaced>(this));
+    Hold(EventDispatcher::Subscribe(EventDelegate<GameStateChangedEvent>::Of<&GameSaver::StateChanged>(this)));
+    Hold(EventDispatcher::Subscribe(EventDelegate<CardPlacedEvent>::Of<&GameSaver::CardPlaced>(this)));
 }
 
 void GameSaver::StateChanged(const GameStateChangedEvent& e) {

@@ -37,7 +37,6 @@ public:
 protected:
     void SafeInitialize() override;
     void AddEventListeners() override;
-    void RemoveEventListeners() override;
     void OnAfterFrame() override;
     void OnDestroy() override;
 

@@ -18,11 +18,7 @@ using Pellmont::Events::EventDelegate;
 using Pellmont::Events::EventDispatcher;
 
 void UIPlayerInventory::AddEventListeners() {
-    EventDispatcher::AddListener(EventDelegate<CardPlacedEvent>::Of<&UIPlayerInventory::CardPlaced>(this));
-}
-
-void UIPlayerInventory::RemoveEventListeners() {
-    EventDispatcher::RemoveListener(EventDelegate<CardPlacedEvent>::Of<&UIPlayerInventory::CardPlaced>(this));
+    Hold(EventDispatcher::Subscribe(EventDelegate<CardPlacedEvent>::Of<&UIPlayerInventory::CardPlaced>(this)));
 }
 
 void UIPlayerInventory::CardPlaced(const CardPlacedEvent&) { UpdateUI(); }

@@ -33,7 +33,6 @@ public:
 
 protected:
     void AddEventListeners() override;
-    void RemoveEventListeners() override;
     void OnFrame() override;
 
 private:

@@ -11,13 +11,8 @@
 namespace Bagwright {
 
 void UIScoreTotal::AddEventListeners() {
-    Pellmont::Events::EventDispatcher::AddListener(
-        Pellmont::Events::EventDelegate<CardPlacedEvent>::Of<&UIScoreTotal::OnCardPlaced>(this));
-}
-
-void UIScoreTotal::RemoveEventListeners() {
-    Pellmont::Events::EventDispatcher::RemoveListener(
-        Pellmont::Events::EventDelegate<CardPlacedEvent>::Of<&UIScoreTotal::OnCardPlaced>(this));
+    Hold(Pellmont::Events::EventDispatcher::Subscribe(
+        Pellmont::Events::EventDelegate<CardPlacedEvent>::Of<&UIScoreTotal::OnCardPlaced>(this)));
 }
 
 void UIScoreTotal::OnCardPlaced(const CardPlacedEvent&) { UpdateUI(); }

@@ -20,7 +20,6 @@ public:
 
 protected:
     void AddEventListeners() override;
-    void RemoveEventListeners() override;
 
 private:
     void OnCardPlaced(const CardPlacedEvent& e);

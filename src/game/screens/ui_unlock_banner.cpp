@@ -14,12 +14,7 @@ void UIUnlockBanner::SafeInitialize() {
 }
 
 void UIUnlockBanner::AddEventListeners() {
-    EventDispatcher::AddListener(EventDelegate<UnlockEvent>::Of<&UIUnlockBanner::Unlocked>(this));
-}
-
-void UIUnlockBanner::RemoveEventListeners() {
-    EventDispatcher::RemoveListener(
-        EventDelegate<UnlockEvent>::Of<&UIUnlockBanner::Unlocked>(this));
+    Hold(EventDispatcher::Subscribe(EventDelegate<UnlockEvent>::Of<&UIUnlockBanner::Unlocked>(this)));
 }
 
 void UIUnlockBanner::Unlocked(const UnlockEvent& e) {

@@ -20,7 +20,6 @@ public:
 protected:
     void SafeInitialize() override;
     void AddEventListeners() override;
-    void RemoveEventListeners() override;
 
 private:
     Platform::Ref<Pellmont::UIFader> fader;

@@ -77,6 +77,27 @@ TEST_F(DispatcherTest, AddingTwiceWarnsAndDeliversOnce) {
               1u);
 }
 
+TEST_F(DispatcherTest, ASubscriptionDroppedRemovesItsOwnListenerOnly) {
+    Listener a{"a", &log}, b{"b", &log};
+    EventDispatcher::AddListener(Pause<&Listener::OnPause>(a));
+    {
+        Subscription held = EventDispatcher::Subscribe(Pause<&Listener::OnPause>(b));
+        Subscription twin = EventDispatcher::Subscribe(Pause<&Listener::OnPause>(b));
+        EXPECT_FALSE(twin.Active()) << "refused as a second copy, so dropping it must not remove the first";
+        twin = Subscription();
+        EventDispatcher::Dispatch(EventCache::Pause);
+        Subscription moved = std::move(held);
+    }
+    EventDispatcher::Dispatch(EventCache::Pause);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "a"}));
+
+    // Kept past a clear of the registry (a scene torn down in a test): dropping it is silent.
+    Subscription late = EventDispatcher::Subscribe(Pause<&Listener::OnPause>(b));
+    EventDispatcher::ClearEvents();
+    late.Cancel();
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0u) << capture.Dump();
+}
+
 TEST_F(DispatcherTest, RemovingUnknownListenerIsAnErrorAndChangesNothing) {
     Listener a{"a", &log}, b{"b", &log};
     EventDispatcher::AddListener(Pause<&Listener::OnPause>(a));

@@ -73,16 +73,18 @@ TEST_F(HookListsTest, OnlyComponentsThatCanRunAreTicked) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameObject& parent = scene.CreateObject("screen");
+        const Platform::Ref<GameObject> parentRef(parent);
         parent.AddComponent<Platform::Canvas>();
         GameObject& object = scene.CreateObject("ticker", &parent);
+        const Platform::Ref<GameObject> moved(object);
         Ticker& ticker = object.AddComponent<Ticker>("t");
         Step();
         EXPECT_EQ(Step(), (Calls{"t.frame", "t.after"}));
         c.switchOff(parent, ticker);
         EXPECT_EQ(Step(), Calls{});
         EXPECT_EQ(scene.HookedCount(Component::FrameHook), 0u);
-        Platform::Destroy(parent);
-        Platform::Destroy(object);
+        if (GameObject* o = moved.Get()) Platform::Destroy(*o);
+        if (GameObject* o = parentRef.Get()) Platform::Destroy(*o);
         Step();
     }
 }
