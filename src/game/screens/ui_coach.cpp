@@ -552,6 +552,8 @@ void UICoach::Show(const Step& step, const Target& target) {
 
     // The open spot and what the ring or outline goes round, in screen pixels.
     std::optional<PanelBox> open, pointAt;
+    // Between the table's bars, on a drag step: nothing of the coach's is drawn over them.
+    PanelBox tableView{glm::vec2(0), pixels};
     std::vector<PanelBox> marked, closed;
     Card* held = target.card;
     if (step.scoring != NoScoring) marked = MarkScoring(step.scoring);
@@ -571,7 +573,7 @@ void UICoach::Show(const Step& step, const Target& target) {
         UICardPlacement* placement = PanelOf(*held);
         if (placement) {
             // The table's bars stay dimmed: the card is dragged between them.
-            PanelBox view{glm::vec2(0), pixels};
+            PanelBox view = tableView;
             if (const Platform::UiRect* bar = placement->topBar.Get(); bar && bar->GetGameObject().ActiveInHierarchy()) {
                 if (const std::optional<PanelBox> box = ScreenBox(bar->GetGameObject())) view.max.y = box->min.y;
             }
@@ -580,6 +582,7 @@ void UICoach::Show(const Step& step, const Target& target) {
             }
             open->min.y = std::max(open->min.y, view.min.y);
             open->max.y = std::min(open->max.y, view.max.y);
+            tableView = view;
             // The card and its place are brought into that view, once the card rests and the
             // finger has let the table go.
             if (broughtFor != current) BringIntoView(*held, join(now, *pointAt), *pointAt, view);
@@ -665,7 +668,13 @@ void UICoach::Show(const Step& step, const Target& target) {
     if (Platform::UiRect* rect = outline.Get()) {
         const bool onSpot = target.spot && pointAt;
         rect->GetGameObject().SetActive(onSpot);
-        if (onSpot) put(*rect, grow(units(*pointAt), 4));
+        if (onSpot) {
+            // Where the place runs under a bar (a short view), the outline stops at the bar.
+            PanelBox drawn = grow(*pointAt, 4 * scale);
+            drawn.min.y = std::max(drawn.min.y, tableView.min.y);
+            drawn.max.y = std::min(drawn.max.y, tableView.max.y);
+            put(*rect, units(drawn));
+        }
     }
     for (size_t i = 0; i < marks.size(); ++i) {
         Platform::Image* mark = marks[i].Get();
@@ -694,8 +703,13 @@ void UICoach::Show(const Step& step, const Target& target) {
 void UICoach::BringIntoView(Card& card, const PanelBox& both, const PanelBox& place, const PanelBox& view) {
     Platform::Camera* camera = Platform::Camera::Main();
     CameraPanInput* pan = camera ? camera->GetComponent<CameraPanInput>() : nullptr;
-    if (!pan || pan->Panning() || card.IsBeingMoved || !Rests(card) || camera->OrthographicSize() <= 0) return;
-    // After the card's own panel has framed the card: once the camera stands still.
+    const bool still = pan && !pan->Panning() && !card.IsBeingMoved && Rests(card);
+    stillFrames = still && stillCard.Get() == &card ? stillFrames + 1 : 0;
+    stillCard = &card;
+    if (!still || camera->OrthographicSize() <= 0) return;
+    // After the card's own panel has framed the card (on the card's first still frame, then
+    // the glide there): a few frames on, once the camera stands still.
+    if (stillFrames < 3) return;
     const float pixelsPerWorld = camera->PixelRect().w / (2 * camera->OrthographicSize());
     const glm::vec2 glide =
         (glm::vec2(camera->GetTransform().Position()) - glm::vec2(pan->TargetPosition())) * pixelsPerWorld;
@@ -832,11 +846,12 @@ void UICoach::PlaceArrow(const PanelBox& around, const Target& target, glm::vec2
         if (&button->GetGameObject() == target.control) continue;
         if (const std::optional<PanelBox> b = shownBox(button->GetGameObject())) words.push_back(*b);
     }
-    // On the table the bars are kept clear too: the counters are words.
+    // On the table the bars are kept clear above all: the arrow is never drawn over them.
+    std::vector<PanelBox> bars;
     if (UICardPlacement* placement = target.card ? PanelOf(*target.card) : nullptr) {
         for (const Platform::UiRect* bar : {placement->topBar.Get(), placement->bottomBar.Get()}) {
             if (!bar) continue;
-            if (const std::optional<PanelBox> b = shownBox(bar->GetGameObject())) words.push_back(*b);
+            if (const std::optional<PanelBox> b = shownBox(bar->GetGameObject())) bars.push_back(*b);
         }
     }
     std::optional<PanelBox> card;
@@ -866,9 +881,10 @@ void UICoach::PlaceArrow(const PanelBox& around, const Target& target, glm::vec2
         if (box.min.x < 0 || box.min.y < 0 || box.max.x > size.x || box.max.y > size.y) c += 1e7f;
         if (panelBox) c += 100 * Overlap(box, *panelBox);
         for (const PanelBox& w : words) c += 10 * Overlap(box, w);
+        for (const PanelBox& b : bars) c += 100 * Overlap(box, b);
         // Pointing the way the card goes: from where it is, not over it.
         if (card) {
-            c += 10 * Overlap(box, *card);
+            c += 3 * Overlap(box, *card);
             if (glm::dot(s.centre - mid, card->Centre() - mid) > 0) c -= 8;
         }
         if (c < bestCost) {

@@ -144,6 +144,8 @@ private:
     /// Where the held card lay when its drag step was first shown.
     std::optional<glm::vec3> heldFrom;
     size_t markedFor = static_cast<size_t>(-1), broughtFor = static_cast<size_t>(-1);
+    Platform::Ref<Card> stillCard;
+    int stillFrames = 0;
 };
 
 }  // namespace Bagwright

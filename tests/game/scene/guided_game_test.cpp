@@ -313,25 +313,11 @@ TEST_P(GuidedGameLook, EachStepShowsItsInstructionOnScreenClearOfTheSpotItOpens)
     };
     for (int frame = 0; frame < 20000; ++frame) {
         const std::string shown = Coach().Shown();
-        const UICoach::Target now = Coach().CurrentTarget();
-        if (now.spot && now.card && refused.insert(shown).second) {
-            const std::optional<std::string> why = refuse(*now.card);
-            ASSERT_TRUE(why) << shown << ": no pose off the outline was refused";
-            SavePicture(std::string("guided-") + GetParam().name + "-refused-" + shown);
-            // Said in the coach's panel, which nothing of the coach's lies over, whole.
-            EXPECT_EQ(robot.LabelText("UI/CoachScreen/Panel/Nudge"), *why) << shown;
-            const Box panel = boxOf("UI/CoachScreen/Panel"), line = boxOf("UI/CoachScreen/Panel/Nudge");
-            EXPECT_TRUE(Inside(panel.first, whole) && Inside(panel.second, whole)) << shown << ": the panel leaves the screen";
-            EXPECT_TRUE(Inside(line.first, panel) && Inside(line.second, panel)) << shown << ": the refusal leaves the panel";
-            const auto* said = robot.Find("UI/CoachScreen/Panel/Nudge")->GetComponent<Platform::TextLabel>();
-            EXPECT_LE(said->PreferredSize().y, said->Rect()->Size().y + 1) << shown << ": the refusal is cut";
-            const auto* lesson = robot.Find("UI/CoachScreen/Panel/Text")->GetComponent<Platform::TextLabel>();
-            EXPECT_FALSE(Overlap(line, *SceneQueries::BoxOf(lesson->GetGameObject()))) << shown << ": the refusal lies over the lesson";
-            continue;
-        }
         if (!shown.empty() && pictured.insert(shown).second) {
-            robot.Step(12);  // the tints and glides settle
-            if (Coach().Shown() != shown) continue;
+            // The tints and the camera's glides settle (on a drag step, two: to the card, then
+            // to its place).
+            robot.Step(Coach().CurrentTarget().spot ? 100 : 40);
+            if (Coach().Shown() != shown) continue;  // the step passed while it settled
             const size_t index = pictured.size();
             SavePicture(std::string("guided-") + GetParam().name + "-" + (index < 10 ? "0" : "") +
                         std::to_string(index) + "-" + shown);
@@ -363,6 +349,23 @@ TEST_P(GuidedGameLook, EachStepShowsItsInstructionOnScreenClearOfTheSpotItOpens)
             ExpectFingerSized(*robot.Find("UI/CoachScreen")->GetComponent<Platform::Canvas>(), shown);
             const auto* text = robot.Find("UI/CoachScreen/Panel/Text")->GetComponent<Platform::TextLabel>();
             EXPECT_LE(text->PreferredSize().y, text->Rect()->Size().y + 1) << shown << ": the lesson overflows its panel";
+        }
+        // Then, on a drag step, a pose off the outline that the rules refuse.
+        const UICoach::Target now = Coach().CurrentTarget();
+        if (now.spot && now.card && Coach().Shown() == shown && refused.insert(shown).second) {
+            const std::optional<std::string> why = refuse(*now.card);
+            ASSERT_TRUE(why) << shown << ": no pose off the outline was refused";
+            SavePicture(std::string("guided-") + GetParam().name + "-refused-" + shown);
+            // Said in the coach's panel, which nothing of the coach's lies over, whole.
+            EXPECT_EQ(robot.LabelText("UI/CoachScreen/Panel/Nudge"), *why) << shown;
+            const Box panel = boxOf("UI/CoachScreen/Panel"), line = boxOf("UI/CoachScreen/Panel/Nudge");
+            EXPECT_TRUE(Inside(panel.first, whole) && Inside(panel.second, whole)) << shown << ": the panel leaves the screen";
+            EXPECT_TRUE(Inside(line.first, panel) && Inside(line.second, panel)) << shown << ": the refusal leaves the panel";
+            const auto* said = robot.Find("UI/CoachScreen/Panel/Nudge")->GetComponent<Platform::TextLabel>();
+            EXPECT_LE(said->PreferredSize().y, said->Rect()->Size().y + 1) << shown << ": the refusal is cut";
+            const auto* lesson = robot.Find("UI/CoachScreen/Panel/Text")->GetComponent<Platform::TextLabel>();
+            EXPECT_FALSE(Overlap(line, *SceneQueries::BoxOf(lesson->GetGameObject()))) << shown << ": the refusal lies over the lesson";
+            continue;
         }
         const bool last = shown == "game_over";
         if (!follower.Act()) robot.Step();
