@@ -169,10 +169,12 @@ UIScoringScreen& BuildScoringScreen(SceneBuild& build, const EndScreensContent& 
     screen.questScore = label;
     screen.categorySlots = {{-118, 20}, {118, 20}, {-118, -20}, {118, -20}};
 
-    // Continue leaves room on its left for the help on scoring.
-    constexpr glm::vec2 nextSize{320, Style::WideButton.y};
+    // Continue leaves room on either side for the help on scoring, on a screen of any width.
+    constexpr float beside = Style::Margin + Style::MinTouch + Style::Step;
+    constexpr glm::vec2 nextSize{Style::Canvas.x - 2 * beside, Style::WideButton.y};
     Platform::Ui::ButtonParts next = Style::MakeButton(root, "ContinueButton", "Continue", true, nextSize);
-    Style::PlaceFromBottom(*next.background.Rect(), Style::Margin, nextSize);
+    Platform::Ui::Place(*next.background.Rect(), {0, 0}, {1, 0}, {0.5f, 0}, {0, Style::Margin},
+                        {-2 * beside, nextSize.y});
     next.button.Clicked().Add([] { Actions::GoOnAfterScoring(); });
     if (Platform::Button* help = AddCornerHelpButton(build, root, "info_scoring", false)) {
         Platform::Ui::Place(*help->GetGameObject().GetComponent<Platform::UiRect>(), {0, 0}, {0, 0}, {0, 0},

@@ -90,8 +90,8 @@ Platform::Ui::ButtonParts Stack::Button(std::string name, std::string text, bool
     return parts;
 }
 
-Platform::UiRect& Stack::Rest(Platform::UiRect& rect, float width, float bottom) {
-    Platform::Ui::Place(rect, {0.5f, 0}, {0.5f, 1}, {0.5f, 1}, {0, -top}, {width, -(top + bottom)});
+Platform::UiRect& Stack::Rest(Platform::UiRect& rect, float beside, float bottom) {
+    Platform::Ui::Place(rect, {0, 0}, {1, 1}, {0.5f, 1}, {0, -top}, {2 * (beside - Style::Margin), -(top + bottom)});
     return rect;
 }
 
@@ -106,13 +106,13 @@ Platform::Image& Stack::Panel(std::string name, const std::function<void(Stack&)
     Platform::Image& panel = NewPanel(*parent, std::move(name), 0);
     Stack inside(panel.GetGameObject(), Style::Margin + Style::Step);
     if (fill) fill(inside);
-    Add(*panel.Rect(), {Style::ContentWidth, inside.Top() + Style::Margin + Style::Step});
+    Across(*panel.Rect(), inside.Top() + Style::Margin + Style::Step);
     return panel;
 }
 
 Platform::Image& Stack::Panel(std::string name, float height) {
     Platform::Image& panel = NewPanel(*parent, std::move(name), height);
-    Add(*panel.Rect(), {Style::ContentWidth, height});
+    Across(*panel.Rect(), height);
     return panel;
 }
 
@@ -120,12 +120,6 @@ Platform::UiRect& Stack::Across(Platform::UiRect& rect, float height) {
     Platform::Ui::Place(rect, {0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-2 * Style::Margin, height});
     top += height;
     return rect;
-}
-
-Platform::Image& Stack::WidePanel(std::string name, float height) {
-    Platform::Image& panel = NewPanel(*parent, std::move(name), height);
-    Across(*panel.Rect(), height);
-    return panel;
 }
 
 // ---- ButtonColumn ------------------------------------------------------------------------------

@@ -43,20 +43,20 @@ public:
     /// A button standing alone.
     Platform::Ui::ButtonParts Button(std::string name, std::string text, bool main = false,
                                      glm::vec2 size = Style::WideButton);
-    /// Puts `rect`, `width` wide, from the cursor down to `bottom` above the parent's foot, on
-    /// a screen of any height; nothing goes under it.
-    Platform::UiRect& Rest(Platform::UiRect& rect, float width, float bottom = Style::Margin);
+    /// Puts `rect` from the cursor down to `bottom` above the parent's foot, across the parent
+    /// less its margins and `beside` more on each side, on a screen of any shape; nothing goes
+    /// under it.
+    Platform::UiRect& Rest(Platform::UiRect& rect, float beside = 0, float bottom = Style::Margin);
     /// A column of buttons; `fill` adds them, and the cursor moves under all it holds.
     Platform::UiRect& Column(std::string name, const std::function<void(ButtonColumn&)>& fill);
-    /// A panel the width of the content whose height is what `fill` stacks inside it, with a
-    /// margin all round.
+    /// A panel across the parent less its margins whose height is what `fill` stacks inside it,
+    /// with a margin all round.
     Platform::Image& Panel(std::string name, const std::function<void(Stack&)>& fill);
-    /// A panel of a set height, for contents laid out their own way.
+    /// A panel across the parent less its margins, of a set height, for contents laid out
+    /// their own way.
     Platform::Image& Panel(std::string name, float height);
     /// Puts `rect`, `height` high, across the parent less its margins however wide it is.
     Platform::UiRect& Across(Platform::UiRect& rect, float height);
-    /// A panel across the parent less its margins, `height` high.
-    Platform::Image& WidePanel(std::string name, float height);
 
     Platform::GameObject& Parent() const { return *parent; }
     /// Where the next block starts, below the parent's top.

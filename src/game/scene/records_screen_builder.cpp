@@ -50,7 +50,7 @@ Platform::TextLabel& Row(Platform::GameObject& panel, const std::string& name, c
 }
 
 void BuildChart(Stack& page, UIRecordsScreen& screen, float height) {
-    Platform::GameObject& panel = page.WidePanel("ChartPanel", height).GetGameObject();
+    Platform::GameObject& panel = page.Panel("ChartPanel", height).GetGameObject();
     Platform::TextLabel& caption = Style::MakeLabel(panel, "ChartCaption", "", Style::CaptionSize,
                                                     {PanelWidth - 2 * Inset, 44}, Style::MutedOnParchment, false);
     caption.SetWrap(true);
@@ -122,7 +122,7 @@ Platform::Canvas& BuildDetailsPage(SceneBuild& build, UIRecordsScreen& screen, c
     constexpr float rowHeight = 26, headings = 2 * 40 + 16 + 32 + 44;
     const size_t rows = squires.size() + content.quests.size();
     Platform::GameObject& panel =
-        menu.Body().Gap(1).WidePanel("Details", headings + rowHeight * float(rows)).GetGameObject();
+        menu.Body().Gap(1).Panel("Details", headings + rowHeight * float(rows)).GetGameObject();
     float y = 32;
     auto heading = [&](const char* name, const char* text) {
         Platform::TextLabel& label = Style::MakeLabel(panel, name, text, Style::BodySize - 2, {PanelWidth - 2 * Inset, 40},
@@ -163,7 +163,7 @@ Platform::Canvas& BuildRecordsScreens(SceneBuild& build, const SetupScreensConte
     constexpr float rowHeight = 30, padding = 28;
     const char* names[] = {"Solo games", "2 players", "3 players", "4 players", "Campaign"};
     constexpr float summaryHeight = 8 * rowHeight + 2 * padding;
-    Platform::GameObject& summary = page.Gap(1).WidePanel("Summary", summaryHeight).GetGameObject();
+    Platform::GameObject& summary = page.Gap(1).Panel("Summary", summaryHeight).GetGameObject();
     float y = padding;
     for (const char* name : names) {
         std::string object(name);

@@ -260,6 +260,12 @@ Platform::Canvas& BuildConfirmScreen(SceneBuild& build) {
 
 // ---- The campaign ----------------------------------------------------------------------------
 
+// A quest row's texts run from its left edge to its badge, however wide the row is.
+void PlaceInRow(Platform::UiRect& rect, float top, float height) {
+    constexpr float left = 20, right = 16 + 72 + 20;
+    Platform::Ui::Place(rect, {0, 1}, {1, 1}, {0, 1}, {left, -top}, {-(left + right), height});
+}
+
 Platform::ObjectTemplate QuestRowTemplate(Platform::Canvas& questInfo) {
     Platform::Ref<Platform::Canvas> info(&questInfo);
     return {"QuestRow", [info](Platform::GameObject& row) {
@@ -279,13 +285,13 @@ Platform::ObjectTemplate QuestRowTemplate(Platform::Canvas& questInfo) {
                 Platform::TextLabel& title = Style::MakeLabel(row, "Title", "", Style::BodySize, {372, 36}, Style::Ink,
                                                               true, Platform::TextAlign::MiddleLeft);
                 Style::Fit(title);
-                Style::PlaceAt(*title.Rect(), {20, 14}, {372, 36});
+                PlaceInRow(*title.Rect(), 14, 36);
                 Platform::TextLabel& description =
                     Style::MakeLabel(row, "Description", "", Style::CaptionSize + 2, {372, 48},
                                      Style::MutedOnParchment, false, Platform::TextAlign::UpperLeft);
                 description.SetWrap(true);
                 Style::Fit(description);
-                Style::PlaceAt(*description.Rect(), {20, 52}, {372, 48});
+                PlaceInRow(*description.Rect(), 52, 48);
                 Platform::Image& badge = Platform::Ui::CreateImage(row, "Badge", Platform::Color::White(), {72, 72});
                 badge.SetPreserveAspect(true);
                 badge.SetRaycastTarget(false);
@@ -315,7 +321,7 @@ Platform::Canvas& BuildQuestListScreen(SceneBuild& build, const SetupScreensCont
     Platform::Ui::ScrollViewParts list =
         Platform::Ui::CreateScrollView(root, "QuestList", false, true, {Style::ContentWidth, Style::Canvas.y}, bar);
     if (Platform::UiRect* rect = list.view.GetComponent<Platform::UiRect>())
-        menu.Body().Gap(2).Rest(*rect, Style::ContentWidth + 2 * bar);
+        menu.Body().Gap(2).Rest(*rect, bar);
     list.background.SetColor(Platform::Color{0, 0, 0, 0});
     if (Platform::ScrollBar* bar = list.verticalBar) {
         if (Platform::Image* track = bar->GetComponent<Platform::Image>()) track->SetColor(Style::Leather);
@@ -325,8 +331,10 @@ Platform::Canvas& BuildQuestListScreen(SceneBuild& build, const SetupScreensCont
     list.view.SetMovement(Platform::ScrollMovement::Clamped);
     Platform::VerticalLayout& layout = list.content.GetGameObject().AddComponent<Platform::VerticalLayout>();
     layout.SetSpacing(Style::Step);
-    layout.SetControlChildSize(false, false);
-    layout.SetPadding({0, 0, 0, Style::Margin});
+    // The rows take the list's width, on a screen of any shape.
+    layout.SetControlChildSize(true, false);
+    layout.SetForceExpand(true, false);
+    layout.SetPadding({0, 2 * bar, 0, Style::Margin});
     list.content.GetGameObject().AddComponent<Platform::SizeFitter>(Platform::FitMode::Unconstrained,
                                                                      Platform::FitMode::PreferredSize);
     screen.ScrollParent = &list.content;
@@ -335,21 +343,29 @@ Platform::Canvas& BuildQuestListScreen(SceneBuild& build, const SetupScreensCont
 
 // A medal's row: its holder (shown with its condition) holds the picture and the condition.
 Platform::Image& MedalRow(Platform::GameObject& column, const char* holderName, Platform::Ref<Platform::TextLabel>& condition) {
-    Platform::UiRect& holder = Platform::Ui::CreateElement(column, holderName, {412, 64});
-    Platform::HorizontalLayout& row = holder.GetGameObject().AddComponent<Platform::HorizontalLayout>();
-    row.SetSpacing(Style::Step);
-    row.SetControlChildSize(false, false);
-    row.SetAlignment(Platform::ChildAlignment::MiddleLeft);
+    constexpr float medal = 60, height = 64;
+    Platform::UiRect& holder = Platform::Ui::CreateElement(column, holderName, {412, height});
     Platform::Image& image = Platform::Ui::CreateImage(holder.GetGameObject(), "Medal", Platform::Color::White(),
-                                                       {60, 60});
+                                                       {medal, medal});
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
+    Platform::Ui::Place(*image.Rect(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {medal, medal});
+    // The condition takes the rest of the row, however wide the panel is.
     Platform::TextLabel& label = Style::MakeLabel(holder.GetGameObject(), "Condition", "", Style::CaptionSize + 2,
-                                                  {340, 64}, Style::Ink, false, Platform::TextAlign::MiddleLeft);
+                                                  {340, height}, Style::Ink, false, Platform::TextAlign::MiddleLeft);
+    Platform::Ui::Place(*label.Rect(), {0, 0}, {1, 1}, {0, 0.5f}, {medal + Style::Step, 0}, {-(medal + Style::Step), 0});
     label.SetWrap(true);
     Style::Fit(label);
     condition = &label;
     return image;
+}
+
+// The quest's details stand this far in from the panel's sides.
+constexpr float Inset = 40;
+
+// Across the panel less its insets, however wide it is; `top` below its top edge.
+void Across(Platform::UiRect& rect, float top, float height) {
+    Platform::Ui::Place(rect, {0, 1}, {1, 1}, {0, 1}, {Inset, -top}, {-2 * Inset, height});
 }
 
 Platform::Canvas& BuildQuestInfoScreen(SceneBuild& build) {
@@ -366,7 +382,7 @@ Platform::Canvas& BuildQuestInfoScreen(SceneBuild& build) {
                                                       Platform::TextAlign::UpperLeft);
         label.SetWrap(true);
         Style::Fit(label);
-        Style::PlaceAt(*label.Rect(), {40, top}, {412, height});
+        Across(*label.Rect(), top, height);
         return &label;
     };
     screen.flavorText = text("Flavor", Style::BodySize - 2, 36, 84, Style::MutedOnParchment, false);
@@ -374,10 +390,11 @@ Platform::Canvas& BuildQuestInfoScreen(SceneBuild& build) {
     screen.questConditions = text("Conditions", Style::BodySize, 220, 32, Style::Ink, true);
     // The medals the quest has, one under the other.
     Platform::UiRect& medals = Platform::Ui::CreateElement(inside, "Medals", {412, 216});
-    Style::PlaceAt(medals, {40, 264}, {412, 216});
+    Across(medals, 264, 216);
     Platform::VerticalLayout& column = medals.GetGameObject().AddComponent<Platform::VerticalLayout>();
     column.SetSpacing(8);
-    column.SetControlChildSize(false, false);
+    column.SetControlChildSize(true, false);
+    column.SetForceExpand(true, false);
     screen.goldMedal = &MedalRow(medals.GetGameObject(), "GoldHolder", screen.goldMedalCondition);
     screen.silverMedal = &MedalRow(medals.GetGameObject(), "SilverHolder", screen.silverMedalCondition);
     screen.bronzeMedal = &MedalRow(medals.GetGameObject(), "BronzeHolder", screen.bronzeMedalCondition);
@@ -395,7 +412,8 @@ Platform::Canvas& BuildQuestInfoScreen(SceneBuild& build) {
     Platform::Image& badge = Platform::Ui::CreateImage(inside, "BestBadge", Platform::Color::White(), {96, 96});
     badge.SetPreserveAspect(true);
     badge.SetRaycastTarget(false);
-    Style::PlaceAt(*badge.Rect(), {356, 500}, {96, 96});
+    // In the far corner, however wide the panel is.
+    Platform::Ui::Place(*badge.Rect(), {1, 1}, {1, 1}, {1, 1}, {-Inset, -500}, {96, 96});
     screen.currentBestNumber = &bestNumber;
     screen.currentBestDesc = &bestDesc;
     screen.currentBestBadge = &badge;

@@ -1,5 +1,7 @@
 #include "game/screens/ui_tableau_screen.h"
 
+#include <algorithm>
+
 #include "game/data/item.h"
 #include "game/data/item_requirement.h"
 #include "game/data/requirement_words.h"
@@ -58,9 +60,15 @@ void UITableauScreen::OfferPutBack(bool on) {
     Platform::UiRect* endRect = end->GetGameObject().GetComponent<Platform::UiRect>();
     Platform::UiRect* backRect = putBack->GetGameObject().GetComponent<Platform::UiRect>();
     if (!endRect || !backRect) return;
-    // Side by side, the pair centred where End Turn stands alone.
-    const float row = putBackWidth + buttonGap + endTurnWidthBeside;
-    const float endWidth = on ? endTurnWidthBeside : endTurnWidth;
+    // Side by side, the pair centred where End Turn stands alone; on a narrow screen End Turn
+    // gives up width so that both stay on it.
+    float beside = endTurnWidthBeside;
+    const Platform::Transform* bar = endRect->GetTransform().Parent();
+    if (const auto* barRect = bar ? bar->GetGameObject().GetComponent<Platform::UiRect>() : nullptr;
+        barRect && barRect->Size().x > 0)
+        beside = std::clamp(barRect->Size().x - 2 * rowMargin - putBackWidth - buttonGap, 0.0f, beside);
+    const float row = putBackWidth + buttonGap + beside;
+    const float endWidth = on ? beside : endTurnWidth;
     glm::vec2 position = endRect->AnchoredPosition();
     endRect->SetSizeDelta({endWidth, endRect->SizeDelta().y});
     endRect->SetAnchoredPosition({on ? row / 2 - endWidth / 2 : 0, position.y});

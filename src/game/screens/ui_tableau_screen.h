@@ -30,6 +30,8 @@ public:
     float endTurnWidthBeside = 300;
     float putBackWidth = 180;
     float buttonGap = 12;
+    /// Room kept between the pair and the bar's sides.
+    float rowMargin = 24;
     Platform::Ref<Platform::TextLabel> endTurnButtonText;
     Platform::Ref<Platform::TextLabel> itemRequirement;
     Platform::Ref<Platform::GameObject> QuestTurnCount;

@@ -25,6 +25,13 @@ protected:
     const Platform::Canvas* CurrentScreen() const;
     /// Every button on `screen` is large enough for a fingertip (72 × 72); `shot` names it.
     static void ExpectFingerSized(const Platform::Canvas& screen, const std::string& shot);
+    /// Every control shown on `screen` that can be pressed (buttons, switches, scrolling lists)
+    /// lies wholly on the screen and is clear of every other (a control inside another, a row
+    /// inside a list, or a card laid centred on its pile, is the other's business); every button
+    /// is large enough for a fingertip.
+    static void ExpectControlsFit(const Platform::Canvas& screen, const std::string& shot);
+    /// Every fitted text shown on `screen` fits its box, and is shrunk only as far as it must be.
+    static void ExpectTextsFit(const Platform::Canvas& screen, const std::string& shot);
     /// With PM_SHOTS_DIR set, draws the scene at the screen's size there as NAME.png, for a
     /// person to look at.
     void SavePicture(const std::string& name);

@@ -346,7 +346,11 @@ TEST_P(GuidedGameLook, EachStepShowsItsInstructionOnScreenClearOfTheSpotItOpens)
                 EXPECT_GT(pairs, 0);
                 EXPECT_EQ(rings.size(), static_cast<size_t>(pairs)) << "a ring for each pair, none else";
             }
-            ExpectFingerSized(*robot.Find("UI/CoachScreen")->GetComponent<Platform::Canvas>(), shown);
+            ExpectControlsFit(*robot.Find("UI/CoachScreen")->GetComponent<Platform::Canvas>(), shown);
+            if (const Platform::Canvas* screen = CurrentScreen()) {
+                ExpectControlsFit(*screen, shown);
+                ExpectTextsFit(*screen, shown);
+            }
             const auto* text = robot.Find("UI/CoachScreen/Panel/Text")->GetComponent<Platform::TextLabel>();
             EXPECT_LE(text->PreferredSize().y, text->Rect()->Size().y + 1) << shown << ": the lesson overflows its panel";
         }

@@ -184,14 +184,9 @@ protected:
             }
             rects.emplace_back(low, high);
         }
-        std::vector<Bagwright::UIFitText*> fitted;
-        robot.Find(page)->GetComponentsInChildren(fitted);
-        for (const Bagwright::UIFitText* fit : fitted) {
-            const auto* label = fit->GetGameObject().GetComponent<Platform::TextLabel>();
-            EXPECT_LE(label->PreferredSize().x, label->Rect()->Size().x + 1) << label->Text() << " at " << label->FontSize();
-            EXPECT_LE(label->PreferredSize().y, label->Rect()->Size().y + 1) << label->Text();
-        }
-        ExpectFingerSized(*robot.Find(page)->GetComponent<Platform::Canvas>(), page);
+        const Platform::Canvas& canvas = *robot.Find(page)->GetComponent<Platform::Canvas>();
+        ExpectTextsFit(canvas, page);
+        ExpectControlsFit(canvas, page);
     }
 };
 

@@ -256,19 +256,11 @@ void PrintTo(const PanelShape& s, std::ostream* os) { *os << s.name; }
 
 class PanelLook : public SceneTest::GameSceneFixture, public ::testing::WithParamInterface<PanelShape> {
 protected:
-    // Every button of the panel large enough for a finger and wholly on the screen.
+    // Every control of the panel large enough for a finger, wholly on the screen and clear of
+    // the others.
     void ExpectOnScreen(const char* panel, const std::string& shot) {
         const Platform::Canvas& canvas = *robot.Find(std::string("UI/") + panel)->GetComponent<Platform::Canvas>();
-        ExpectFingerSized(canvas, shot);
-        std::vector<Platform::Button*> buttons;
-        canvas.GetGameObject().GetComponentsInChildren(buttons);
-        for (const Platform::Button* button : buttons) {
-            if (!button->GetGameObject().ActiveInHierarchy()) continue;
-            const auto c = button->GetGameObject().GetComponent<Platform::UiRect>()->WorldCorners();
-            EXPECT_TRUE(c[0].x >= 0 && c[0].y >= 0 && c[2].x <= float(Platform::Screen::Width()) &&
-                        c[2].y <= float(Platform::Screen::Height()))
-                << shot << ": " << button->GetName() << " leaves the screen";
-        }
+        ExpectControlsFit(canvas, shot);
         robot.Step(20);  // the switches' marks fade in
         SavePicture(shot);
     }

@@ -1,5 +1,6 @@
-// How the setup and squire screens look to a person: everything a finger presses is large
-// enough, fitted texts fit their boxes, and (with PM_SHOTS_DIR set) a picture of each screen.
+// How the setup and squire screens look to a person, on a phone, a tall phone and a tablet:
+// everything a finger presses is large enough, on the screen and clear of the rest, fitted texts
+// fit their boxes, and (with PM_SHOTS_DIR set) a picture of each screen.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -12,6 +13,7 @@
 #include "game/screens/ui_fit_text.h"
 #include "game/screens/ui_screens_manager.h"
 #include "platform/backend/render/offscreen_renderer.h"
+#include "platform/input/input.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -21,16 +23,21 @@
 namespace SceneTest {
 namespace {
 
-class SetupScreensLook : public GameSceneFixture {
+struct Shape {
+    const char* name;
+    glm::ivec2 size;
+};
+void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
+
+class SetupScreensLook : public GameSceneFixture, public ::testing::WithParamInterface<Shape> {
 protected:
+    SetupScreensLook() {
+        Platform::Screen::Set(GetParam().size.x, GetParam().size.y, 160);
+        robot.Step(2);
+    }
     void Check(const Platform::Canvas& screen, const std::string& shot) {
-        ExpectFingerSized(screen, shot);
-        std::vector<Bagwright::UIFitText*> fitted;
-        screen.GetGameObject().GetComponentsInChildren(fitted);
-        for (const Bagwright::UIFitText* fit : fitted) {
-            const auto* label = fit->GetGameObject().GetComponent<Platform::TextLabel>();
-            EXPECT_LE(label->PreferredSize().y, label->Rect()->Size().y + 1) << shot << ": " << label->Text();
-        }
+        ExpectControlsFit(screen, shot);
+        ExpectTextsFit(screen, shot);
     }
     void Look(const std::string& shot) {
         robot.Step(2);
@@ -39,11 +46,11 @@ protected:
         Check(*screen, shot);
         if (const Platform::Canvas* modal = Bagwright::UIScreensManager::Instance()->CurrentModal())
             Check(*modal, shot);
-        SavePicture("setup-" + shot);
+        SavePicture(std::string("setup-") + GetParam().name + "-" + shot);
     }
 };
 
-TEST_F(SetupScreensLook, EveryLockedSetupScreenIsLargeEnoughToPressAndItsTextsFit) {
+TEST_P(SetupScreensLook, EveryLockedSetupScreenIsLargeEnoughToPressAndItsTextsFit) {
     Look("01-title");
     robot.Tap("UI/TitleScreen/ModeButtons/SingleGameButton");
     Look("02-player-count");
@@ -59,7 +66,7 @@ TEST_F(SetupScreensLook, EveryLockedSetupScreenIsLargeEnoughToPressAndItsTextsFi
     Look("06-carousel");
 }
 
-TEST_F(SetupScreensLook, EveryUnlockedScreenAndTheCampaignAreLargeEnoughAndTheirTextsFit) {
+TEST_P(SetupScreensLook, EveryUnlockedScreenAndTheCampaignAreLargeEnoughAndTheirTextsFit) {
     UnlockExpansion();
     robot.Tap("UI/TitleScreen/ModeButtons/CampaignButton");
     Look("07-quest-list");
@@ -97,6 +104,11 @@ TEST_F(SetupScreensLook, EveryUnlockedScreenAndTheCampaignAreLargeEnoughAndTheir
     screens->ShowModal(*modal->GetComponent<Platform::Canvas>());
     Look("15-squire-panel");
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SetupScreensLook,
+                         ::testing::Values(Shape{"Phone", {540, 960}}, Shape{"TallPhone", {540, 1260}},
+                                           Shape{"Tablet", {768, 1024}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace SceneTest

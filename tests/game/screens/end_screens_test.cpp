@@ -123,13 +123,13 @@ protected:
         Game().SetState(GameState::NextPlayer);
     }
 
-    /// Every control of the shown screen is large enough for a finger; with PM_SHOTS_DIR set,
-    /// the screen is also drawn there for a person to look at.
+    /// Every control of the shown screen is large enough for a finger, on the screen and clear
+    /// of the others; with PM_SHOTS_DIR set, the screen is also drawn there for a person to look at.
     void CheckShownScreen(const std::string& shot) {
         robot.Step(2);
         const Platform::Canvas* screen = CurrentScreen();
         ASSERT_NE(screen, nullptr);
-        ExpectFingerSized(*screen, shot);
+        ExpectControlsFit(*screen, shot);
         SavePicture(shot);
     }
 

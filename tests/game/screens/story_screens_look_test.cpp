@@ -102,14 +102,8 @@ protected:
         robot.Step(12);
         const Platform::Canvas* screen = CurrentScreen();
         ASSERT_NE(screen, nullptr);
-        ExpectFingerSized(*screen, shot);
-        std::vector<Bagwright::UIFitText*> fitted;
-        screen->GetGameObject().GetComponentsInChildren(fitted);
-        for (const Bagwright::UIFitText* fit : fitted) {
-            const auto* label = fit->GetGameObject().GetComponent<Platform::TextLabel>();
-            const int axis = fit->singleLine ? 0 : 1;
-            EXPECT_LE(label->PreferredSize()[axis], label->Rect()->Size()[axis] + 1) << shot << ": " << label->Text();
-        }
+        ExpectControlsFit(*screen, shot);
+        ExpectTextsFit(*screen, shot);
         SavePicture(shot);
     }
 };
