@@ -84,7 +84,7 @@ Platform::Toggle& MakeSwitch(Stack& stack, const char* name, const char* text) {
     Platform::Ui::ToggleParts parts = Platform::Ui::CreateToggle(stack.Parent(), name, text, ToggleSize);
     parts.label.SetFontSize(Style::HeadingSize);
     parts.label.SetColor(Style::Ink);
-    stack.Gap(2).Add(*parts.toggle.GetGameObject().GetComponent<Platform::UiRect>(), ToggleSize);
+    stack.Gap(1).Add(*parts.toggle.GetGameObject().GetComponent<Platform::UiRect>(), ToggleSize);
     return parts.toggle;
 }
 
@@ -93,8 +93,8 @@ void BuildSettingsPanel(SceneBuild& build) {
     Platform::GameObject& root = menu.Root();
     // The switches from the top, the buttons from the bottom: both fit the shortest view, a
     // tablet's.
-    menu.Title("Settings", 10);
-    Stack& body = menu.Body().Gap(3);
+    menu.Title("Settings", 8);
+    Stack& body = menu.Body().Gap(2);
     UISettings& settings = root.AddComponent<UISettings>();
     settings.sound = &MakeSwitch(body, "SoundToggle", "Sound");
     settings.music = &MakeSwitch(body, "MusicToggle", "Music");
