@@ -6,9 +6,12 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/bagwright_sim/games_in_order.h"
 #include "app/bagwright_sim/sim_options.h"
 #include "framework/core/logger.h"
 #include "game/content/check_content.h"
@@ -20,7 +23,6 @@
 #include "game/sim/sim_game.h"
 #include "game/sim/final_scores.h"
 #include "game/sim/sim_report.h"
-#include "platform/backend/render/media_services.h"
 #include "platform/loop/frame_loop.h"
 #include "platform/log/log.h"
 #include "platform/storage/preferences.h"
@@ -46,15 +48,21 @@ public:
     QuietLog(const QuietLog&) = delete;
     QuietLog& operator=(const QuietLog&) = delete;
 
-    int Errors() const { return errors; }
+    int Errors() {
+        std::lock_guard held(lock);
+        return errors;
+    }
 
 private:
+    // The games' threads log at once.
     void Take(const Platform::LogEntry& e) {
         if (e.level != Platform::LogLevel::Error) return;
+        std::lock_guard held(lock);
         if (++errors <= 10) std::cerr << "bagwright-sim: error: " << e.text << "\n";
     }
 
     bool verbose;
+    std::mutex lock;
     int errors = 0;
     Platform::Log::Sink previous;
 };
@@ -105,6 +113,60 @@ private:
     std::vector<int32_t> earned;
 };
 
+SimGameSetup SetupFor(const SimApp::SimOptions& o, const HeadlessPlayerSettings& settings) {
+    SimGameSetup setup;
+    setup.sceneName = PlaySceneName;
+    setup.player = settings;
+    setup.cardBounds = {o.boundsWidth, o.boundsHeight};
+    setup.frameTime = std::chrono::milliseconds(o.frameMilliseconds);
+    return setup;
+}
+
+// A game played on one of the run's threads, with what the report needs of its scene.
+struct PlayedGame {
+    SimGameResult result;
+    int winScore = 0;
+};
+
+// The games of one thread: its own preferences and achievements in memory, its own scene.
+class ThreadPlayer {
+public:
+    ThreadPlayer(const SimApp::SimOptions& o, const GameSceneContent& content, const HeadlessPlayerSettings& settings)
+        : o(o), settings(settings), loggers(o.verbose && Pellmont::Logger::LoggingEnabled()) {
+        Platform::Preferences::OpenInMemory();
+        Platform::GameServices::Install(std::make_unique<Platform::LocalGameServices>());
+        unlocks.emplace();
+        scene.emplace();
+        loop.emplace(*scene);
+        RegisterPlayScene(*scene, content);
+    }
+    ~ThreadPlayer() {
+        loop.reset();
+        scene.reset();
+        BoardWizard::Reset();
+    }
+    ThreadPlayer(const ThreadPlayer&) = delete;
+    ThreadPlayer& operator=(const ThreadPlayer&) = delete;
+
+    PlayedGame Play(int g) {
+        const uint64_t seed = o.seed + static_cast<uint64_t>(g);
+        Platform::Random::Seed(seed);
+        unlocks->Restore();
+        PlayedGame played{PlayGame(*scene, *loop, SetupFor(o, settings))};
+        if (!played.result.finished) played.result.unfinished = "seed " + std::to_string(seed) + ": " + played.result.unfinished;
+        if (const ScoreManager* scores = ScoreManager::Instance()) played.winScore = scores->WinScore();
+        return played;
+    }
+
+private:
+    const SimApp::SimOptions& o;
+    const HeadlessPlayerSettings& settings;
+    Pellmont::Logger::ScopedSwitch loggers;
+    std::optional<RunUnlocks> unlocks;
+    std::optional<Platform::Scene> scene;
+    std::optional<Platform::FrameLoop> loop;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,8 +203,6 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The screens size their pictures and lay out their texts as in any headless run.
-    Platform::MediaServices media(o.contentDir);
 
     HeadlessPlayerSettings settings = PlayerSettingsFor(sceneContent);
     settings.policy = o.bot;
@@ -181,18 +241,24 @@ int main(int argc, char** argv) {
     RunUnlocks unlocks;
     std::vector<int> lastScores;
     const auto start = std::chrono::steady_clock::now();
-    {
+    if (o.jobs > 1 && o.games > 1) {
+        // Without a data folder every game starts from the same unlocks: the threads each keep
+        // their own in memory, and the report takes the games in the order of their seeds.
+        SimApp::PlayGamesInOrder(
+            o.games, std::min(o.jobs, o.games),
+            [&] { return std::make_unique<ThreadPlayer>(o, sceneContent, settings); },
+            [&](int, PlayedGame& played) {
+                report.Add(played.result);
+                reportSettings.winScore = played.winScore;
+            });
+    } else {
         Platform::Scene scene;
         Platform::FrameLoop loop(scene);
         RegisterPlayScene(scene, sceneContent);
         for (int g = 0; g < o.games; ++g) {
             uint64_t seed = o.seed + static_cast<uint64_t>(g);
             Platform::Random::Seed(seed);
-            SimGameSetup setup;
-            setup.sceneName = PlaySceneName;
-            setup.player = settings;
-            setup.cardBounds = {o.boundsWidth, o.boundsHeight};
-            setup.frameTime = std::chrono::milliseconds(o.frameMilliseconds);
+            SimGameSetup setup = SetupFor(o, settings);
             // With a data directory a game cut short by a kill goes on where it was saved.
             Save::SavedGame saved;
             Save::ResolvedGame resolved;

@@ -31,6 +31,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             count(i, a, o.players, 1, 8);
         } else if (a == "--frame-ms") {
             count(i, a, o.frameMilliseconds, 0, 1000);
+        } else if (a == "--jobs") {
+            count(i, a, o.jobs, 1, 256);
         } else if (a == "--candidates") {
             count(i, a, o.candidates, 1, 1000);
         } else if (a == "--bounds") {
@@ -63,6 +65,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
         }
     }
     App::CheckGameFlags(o, result.errors);
+    if (o.jobs > 1 && !o.dataDir.empty())
+        result.errors.push_back("--jobs: more than one job keeps everything in memory; leave out --data-dir or use --jobs 1");
     return result;
 }
 
@@ -97,6 +101,8 @@ std::string Usage() {
            "                        a saved game there is continued (default: in memory)\n"
            "  --frame-ms N          make every frame last at least N milliseconds, as a game held\n"
            "                        to its display's rate (default: 0, as fast as it goes)\n"
+           "  --jobs N              play the games on N threads, 1 to 256 (default 1); the report\n"
+           "                        is the same as with one; not with --data-dir\n"
            "  --verbose             pass every log line through (default: the first errors only)\n"
            "  --help                show this text\n"
            "Exit codes: 0 done, 1 broken content, 2 bad flags, 3 a game did not finish.\n";

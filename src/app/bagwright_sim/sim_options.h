@@ -23,6 +23,8 @@ struct SimOptions : App::GameFlags {
     std::string dataDir;  // empty: preferences and achievements in memory
     /// Each frame lasts at least this long, as in a game held to its display's rate.
     int frameMilliseconds = 0;
+    /// Threads the run's games are played on, each with its own scene.
+    int jobs = 1;
     bool verbose = false;
 };
 

@@ -63,7 +63,7 @@ private:
     void ReturnAll();
     void ReturnFinished();
 
-    static inline Platform::Ref<AudioManager> instance;
+    static inline thread_local Platform::Ref<AudioManager> instance;
 
     Platform::Ref<Platform::AudioMixer> mixer;
     std::optional<std::vector<FixedQueue<PooledAudioSource*>>> inactiveSources;

@@ -34,7 +34,7 @@ struct Registry {
 };
 
 Registry& TheRegistry() {
-    static Registry registry;
+    thread_local Registry registry;
     return registry;
 }
 

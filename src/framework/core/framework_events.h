@@ -31,9 +31,9 @@ public:
     }
 
 private:
-    static AdBreakEvent cached;
+    static thread_local AdBreakEvent cached;
 };
-inline AdBreakEvent AdBreakEvent::cached{};
+inline thread_local AdBreakEvent AdBreakEvent::cached{};
 
 class RewardedAdBreakEvent : public PMEvent {
 public:
@@ -46,24 +46,24 @@ public:
     }
 
 private:
-    static RewardedAdBreakEvent cached;
+    static thread_local RewardedAdBreakEvent cached;
 };
-inline RewardedAdBreakEvent RewardedAdBreakEvent::cached{};
+inline thread_local RewardedAdBreakEvent RewardedAdBreakEvent::cached{};
 
 class RewardedAdsAvailableEvent : public PMEvent {
 public:
     static RewardedAdsAvailableEvent& Prepare() { return cached; }
 
 private:
-    static RewardedAdsAvailableEvent cached;
+    static thread_local RewardedAdsAvailableEvent cached;
 };
-inline RewardedAdsAvailableEvent RewardedAdsAvailableEvent::cached{};
+inline thread_local RewardedAdsAvailableEvent RewardedAdsAvailableEvent::cached{};
 
 class PlatformServicesAuthenticatedEvent : public PMEvent {
 public:
-    static PlatformServicesAuthenticatedEvent Cached;
+    static thread_local PlatformServicesAuthenticatedEvent Cached;
 };
-inline PlatformServicesAuthenticatedEvent PlatformServicesAuthenticatedEvent::Cached{};
+inline thread_local PlatformServicesAuthenticatedEvent PlatformServicesAuthenticatedEvent::Cached{};
 
 /// Announced by a singleton when it has initialised. One shared instance for the whole run;
 /// listeners read it during the call and do not keep it.
@@ -73,7 +73,7 @@ public:
     const std::type_info* Type = nullptr;
 
     static InitializedEvent& GetEvent(const Platform::Object& sender) {
-        static InitializedEvent instance;
+        thread_local InitializedEvent instance;
         instance.Setup(sender);
         return instance;
     }
@@ -85,10 +85,10 @@ public:
 
 /// One instance of each of the framework's field-less events.
 struct EventCache {
-    static inline GameResetEvent GameReset{};
-    static inline GameInitEvent GameInit{};
-    static inline PauseEvent Pause{};
-    static inline UnpauseEvent Unpause{};
+    static inline thread_local GameResetEvent GameReset{};
+    static inline thread_local GameInitEvent GameInit{};
+    static inline thread_local PauseEvent Pause{};
+    static inline thread_local UnpauseEvent Unpause{};
 };
 
 }  // namespace Pellmont::Events

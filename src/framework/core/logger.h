@@ -64,8 +64,8 @@ protected:
     const std::type_info* type;
 
 private:
-    static inline bool disabledLoggingWarn = false;
-    static inline int switchOverride = -1;  // -1: the build's value
+    static inline thread_local bool disabledLoggingWarn = false;
+    static inline thread_local int switchOverride = -1;  // -1: the build's value
 };
 
 /// The logger of a scene component or data asset: its header names the object too.

@@ -17,7 +17,7 @@ template <class T>
 class Singleton : public Interfaces::ILoggable {
 public:
     static T& Instance() {
-        static T instance;
+        thread_local T instance;
         return instance;
     }
     std::unique_ptr<Interfaces::ITypeLogger> Logger() const override {
@@ -80,7 +80,7 @@ protected:
     }
 
 private:
-    static inline Platform::Ref<T> instance;
+    static inline thread_local Platform::Ref<T> instance;
     bool isDestroyed = false;
 };
 

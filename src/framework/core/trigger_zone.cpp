@@ -8,7 +8,7 @@
 
 namespace Pellmont::Utility {
 
-TriggerZoneEvent TriggerZoneEvent::cached;
+thread_local TriggerZoneEvent TriggerZoneEvent::cached;
 
 TriggerZoneEvent& TriggerZoneEvent::Prepare(const TriggerZone& source, Platform::GameObject& obj, TriggerZoneState state) {
     cached.Source = &source;

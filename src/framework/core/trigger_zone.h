@@ -28,7 +28,7 @@ public:
     static TriggerZoneEvent& Prepare(const TriggerZone& source, Platform::GameObject& obj, TriggerZoneState state);
 
 private:
-    static TriggerZoneEvent cached;
+    static thread_local TriggerZoneEvent cached;
 };
 
 class TriggerZone : public PMBehaviour {

@@ -6,7 +6,7 @@
 
 namespace Pellmont {
 
-ShakeEvent ShakeEvent::cached;
+thread_local ShakeEvent ShakeEvent::cached;
 
 ShakeEvent& ShakeEvent::Prepare(std::string_view group, std::string_view id, float intensity, bool overrideIntensity,
                                 const ShakeParameters* parameters) {

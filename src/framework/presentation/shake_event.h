@@ -48,7 +48,7 @@ public:
     bool MatchesId(const std::string& id) const { return idPattern.Matches(ID, id); }
 
 private:
-    static ShakeEvent cached;
+    static thread_local ShakeEvent cached;
     mutable ShakePattern groupPattern;
     mutable ShakePattern idPattern;
 };

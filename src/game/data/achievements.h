@@ -31,7 +31,7 @@ public:
     static void Forget() { all.reset(); }
 
 private:
-    static inline std::optional<List> all;
+    static inline thread_local std::optional<List> all;
 };
 
 /// Actions for authored buttons.

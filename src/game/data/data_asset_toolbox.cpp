@@ -18,7 +18,7 @@ struct SharedCopies {
 };
 
 SharedCopies& Copies() {
-    static SharedCopies copies;
+    thread_local SharedCopies copies;
     return copies;
 }
 

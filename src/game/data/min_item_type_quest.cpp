@@ -5,10 +5,7 @@
 
 namespace Bagwright::Data {
 
-const PlayerPref<int>& MinItemTypeQuest::BestAttemptItemsPref() const {
-    if (!bestAttemptItemsPref) bestAttemptItemsPref.emplace(BestAttemptKey("items_"), 0);
-    return *bestAttemptItemsPref;
-}
+PlayerPref<int> MinItemTypeQuest::BestAttemptItemsPref() const { return {BestAttemptKey("items_"), 0}; }
 
 int MinItemTypeQuest::BestAttemptItems() const { return PlayerPrefHelper::GetValue(BestAttemptItemsPref()); }
 

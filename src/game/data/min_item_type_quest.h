@@ -33,10 +33,9 @@ public:
     Constants::Medal GetMedal(const Player& player, int totalScore) const override;
 
 private:
-    const PlayerPref<int>& BestAttemptItemsPref() const;
+    PlayerPref<int> BestAttemptItemsPref() const;
 
     Fields fields;
-    mutable std::optional<PlayerPref<int>> bestAttemptItemsPref;
 };
 
 }  // namespace Bagwright::Data

@@ -9,15 +9,9 @@
 
 namespace Bagwright::Data {
 
-const PlayerPref<int>& Quest::MedalPref() const {
-    if (!medalPref) medalPref.emplace(AssetPrefKey(fields.MedalPrefPrefix, GetName()), 0);
-    return *medalPref;
-}
+PlayerPref<int> Quest::MedalPref() const { return {AssetPrefKey(fields.MedalPrefPrefix, GetName()), 0}; }
 
-const PlayerPref<int>& Quest::BestAttemptPref() const {
-    if (!bestAttemptPref) bestAttemptPref.emplace(BestAttemptKey(""), 0);
-    return *bestAttemptPref;
-}
+PlayerPref<int> Quest::BestAttemptPref() const { return {BestAttemptKey(""), 0}; }
 
 std::string Quest::BestAttemptKey(std::string_view part) const {
     return AssetPrefKey(fields.BestAttemptPrefPrefix + std::string(part), GetName());

@@ -92,12 +92,11 @@ protected:
     std::string BestAttemptKey(std::string_view part) const;
 
 private:
-    const PlayerPref<int>& MedalPref() const;
-    const PlayerPref<int>& BestAttemptPref() const;
+    // Made on each use: a record is shared by the simulator's threads and changes in none.
+    PlayerPref<int> MedalPref() const;
+    PlayerPref<int> BestAttemptPref() const;
 
     Fields fields;
-    mutable std::optional<PlayerPref<int>> medalPref;
-    mutable std::optional<PlayerPref<int>> bestAttemptPref;
 };
 
 }  // namespace Bagwright::Data

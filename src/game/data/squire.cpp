@@ -8,10 +8,7 @@
 
 namespace Bagwright::Data {
 
-const PlayerPref<bool>& Squire::HiredPref() const {
-    if (!hiredPref) hiredPref.emplace(AssetPrefKey(fields.HiredPrefPrefix, GetName()), false);
-    return *hiredPref;
-}
+PlayerPref<bool> Squire::HiredPref() const { return {AssetPrefKey(fields.HiredPrefPrefix, GetName()), false}; }
 
 bool Squire::Hired() const { return PlayerPrefHelper::GetValue(HiredPref()); }
 

@@ -60,11 +60,10 @@ public:
     void CheckHiredAchievement(const std::function<void(bool)>& callback) const;
 
 private:
-    const PlayerPref<bool>& HiredPref() const;
+    // Made on each use: a record is shared by the simulator's threads and changes in none.
+    PlayerPref<bool> HiredPref() const;
 
     Fields fields;
-    /// Built on first use.
-    mutable std::optional<PlayerPref<bool>> hiredPref;
 };
 
 }  // namespace Bagwright::Data

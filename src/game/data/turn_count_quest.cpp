@@ -8,9 +8,8 @@
 
 namespace Bagwright::Data {
 
-const PlayerPref<int>& TurnCountQuest::BestAttemptTurnsPref() const {
-    if (!bestAttemptTurnsPref) bestAttemptTurnsPref.emplace(BestAttemptKey("turns_"), std::numeric_limits<int>::max());
-    return *bestAttemptTurnsPref;
+PlayerPref<int> TurnCountQuest::BestAttemptTurnsPref() const {
+    return {BestAttemptKey("turns_"), std::numeric_limits<int>::max()};
 }
 
 int TurnCountQuest::BestAttemptTurns() const { return PlayerPrefHelper::GetValue(BestAttemptTurnsPref()); }

@@ -47,11 +47,10 @@ public:
     bool OnTurnEnded(int totalScore) override;
 
 private:
-    const PlayerPref<int>& BestAttemptTurnsPref() const;
+    PlayerPref<int> BestAttemptTurnsPref() const;
 
     Fields fields;
     int turns = 0;
-    mutable std::optional<PlayerPref<int>> bestAttemptTurnsPref;
 };
 
 }  // namespace Bagwright::Data

@@ -86,7 +86,7 @@ public:
 private:
     void ClearChoices();
 
-    static inline std::unique_ptr<BoardWizard> instance;
+    static inline thread_local std::unique_ptr<BoardWizard> instance;
     /// The deck StartQuest made from the quest; SourceDecks refers to it.
     std::unique_ptr<Data::Deck> questDeck;
 };

@@ -25,7 +25,7 @@ public:
     static const ActivePlayerSource* Current() { return current.Get(); }
 
 private:
-    static inline Platform::Ref<const ActivePlayerSource> current;
+    static inline thread_local Platform::Ref<const ActivePlayerSource> current;
 };
 
 /// The registered source's active player; null without a source or an active player.

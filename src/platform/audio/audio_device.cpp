@@ -10,7 +10,7 @@ namespace {
 // One counter for device serials and voice ids: neither may repeat across devices, so a
 // stale id held over a device change can never reach someone else's voice.
 uint64_t NextNumber() {
-    static uint64_t next = 0;
+    thread_local uint64_t next = 0;
     return ++next;
 }
 

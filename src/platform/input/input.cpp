@@ -4,7 +4,7 @@ namespace Platform {
 namespace {
 
 InputSnapshot& Snapshot() {
-    static InputSnapshot snapshot;
+    thread_local InputSnapshot snapshot;
     return snapshot;
 }
 
@@ -15,7 +15,7 @@ struct ScreenState {
 };
 
 ScreenState& TheScreen() {
-    static ScreenState state;
+    thread_local ScreenState state;
     return state;
 }
 

@@ -20,7 +20,7 @@ struct FocusState {
 };
 
 FocusState& State() {
-    static FocusState state;
+    thread_local FocusState state;
     return state;
 }
 

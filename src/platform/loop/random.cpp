@@ -82,17 +82,17 @@ float RandomStream::Range(float min, float max) {
 }
 
 RandomStream& Random::Game() {
-    static RandomStream stream(DeviceSeed());
+    thread_local RandomStream stream(DeviceSeed());
     return stream;
 }
 
 RandomStream& Random::Show() {
-    static RandomStream stream(DeviceSeed());
+    thread_local RandomStream stream(DeviceSeed());
     return stream;
 }
 
 RandomStream& Random::Bot() {
-    static RandomStream stream(BotSeedFor(Game().State().seed));
+    thread_local RandomStream stream(BotSeedFor(Game().State().seed));
     return stream;
 }
 

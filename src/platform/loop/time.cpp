@@ -15,7 +15,7 @@ struct Clock {
 };
 
 Clock& TheClock() {
-    static Clock clock;
+    thread_local Clock clock;
     return clock;
 }
 

@@ -6,7 +6,7 @@ namespace Platform {
 namespace {
 
 std::vector<BoxCollider2D*>& List() {
-    static std::vector<BoxCollider2D*> list = [] {
+    thread_local std::vector<BoxCollider2D*> list = [] {
         std::vector<BoxCollider2D*> l;
         // A tableau holds a few hundred boxes; growing past this is rare and off the query path.
         l.reserve(512);

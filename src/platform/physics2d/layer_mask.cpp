@@ -9,7 +9,7 @@ namespace {
 
 // The named layers, filled by the scene builder; the task's one piece of shared state here.
 std::array<std::string, LayerMask::MaxLayers>& LayerNames() {
-    static std::array<std::string, LayerMask::MaxLayers> names;
+    thread_local std::array<std::string, LayerMask::MaxLayers> names;
     return names;
 }
 

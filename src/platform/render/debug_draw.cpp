@@ -15,7 +15,7 @@ struct LineList {
 };
 
 LineList& TheLines() {
-    static LineList list;
+    thread_local LineList list;
     return list;
 }
 

@@ -15,7 +15,7 @@ struct Registry {
 };
 
 Registry& TheRegistry() {
-    static Registry registry;
+    thread_local Registry registry;
     return registry;
 }
 

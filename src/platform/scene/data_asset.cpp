@@ -1,5 +1,7 @@
 #include "platform/scene/data_asset.h"
 
+#include <mutex>
+
 namespace Platform {
 namespace {
 
@@ -8,11 +10,20 @@ std::vector<std::unique_ptr<DataAsset>>& Assets() {
     return assets;
 }
 
+// The simulator's threads may each register copies.
+std::mutex& AssetsLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 }  // namespace
 
 void AssetRegistry::AddAsset(std::unique_ptr<DataAsset> asset) {
     DataAsset& ref = *asset;
-    Assets().push_back(std::move(asset));
+    {
+        std::lock_guard lock(AssetsLock());
+        Assets().push_back(std::move(asset));
+    }
     ref.OnLoad();
 }
 
@@ -20,12 +31,14 @@ DataAsset& AssetRegistry::InstantiateAsset(const DataAsset& asset) {
     std::unique_ptr<DataAsset> copy = asset.CloneAsset();
     copy->SetName(asset.GetName() + "(Clone)");
     DataAsset& ref = *copy;
+    std::lock_guard lock(AssetsLock());
     Assets().push_back(std::move(copy));
     return ref;
 }
 
 std::vector<DataAsset*> AssetRegistry::All() {
     std::vector<DataAsset*> all;
+    std::lock_guard lock(AssetsLock());
     all.reserve(Assets().size());
     for (const auto& a : Assets()) all.push_back(a.get());
     return all;
@@ -33,8 +46,12 @@ std::vector<DataAsset*> AssetRegistry::All() {
 
 void AssetRegistry::Clear() {
     // Unload first, free after, so unload hooks may still look at other assets.
-    auto assets = std::move(Assets());
-    Assets().clear();
+    std::vector<std::unique_ptr<DataAsset>> assets;
+    {
+        std::lock_guard lock(AssetsLock());
+        assets = std::move(Assets());
+        Assets().clear();
+    }
     for (auto& a : assets) a->OnUnload();
     assets.clear();
 }

@@ -18,7 +18,9 @@ struct Handle {
 class Object;
 
 /// The process-wide table of live objects. An object takes a slot when constructed and
-/// frees it (bumping the generation) when destroyed, so stale handles resolve to null.
+/// frees it (bumping the generation) when destroyed, so stale handles resolve to null. Threads
+/// may each make and destroy their own objects and read any thread's; a slot is reused only by
+/// the thread that freed it.
 class HandleTable {
 public:
     static Handle Acquire(Object* object);

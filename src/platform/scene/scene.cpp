@@ -8,7 +8,7 @@ namespace Platform {
 namespace {
 
 Scene*& ActiveScene() {
-    static Scene* active = nullptr;
+    thread_local Scene* active = nullptr;
     return active;
 }
 

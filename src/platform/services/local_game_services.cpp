@@ -31,7 +31,7 @@ constexpr int MaxNesting = 32;
 constexpr size_t MaxListedBadEntries = 10;
 
 std::unique_ptr<GameServices>& CurrentClient() {
-    static std::unique_ptr<GameServices> client = std::make_unique<LocalGameServices>();
+    thread_local std::unique_ptr<GameServices> client = std::make_unique<LocalGameServices>();
     return client;
 }
 

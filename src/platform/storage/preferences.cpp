@@ -78,7 +78,7 @@ struct Store {
 };
 
 Store& TheStore() {
-    static Store store;
+    thread_local Store store;
     return store;
 }
 

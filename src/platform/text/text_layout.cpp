@@ -9,13 +9,13 @@ namespace Platform {
 namespace {
 
 uint64_t NextRunId() {
-    static uint64_t next = 0;
+    thread_local uint64_t next = 0;
     return ++next;
 }
 
 TextEngine* Engine() {
     TextEngine* engine = TextEngine::Installed();
-    static bool reported = false;
+    thread_local bool reported = false;
     if (!engine && !reported) {
         reported = true;
         Log::Error(

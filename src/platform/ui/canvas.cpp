@@ -12,7 +12,7 @@ namespace Platform {
 namespace {
 
 uint64_t NextSequence() {
-    static uint64_t next = 0;
+    thread_local uint64_t next = 0;
     return ++next;
 }
 
