@@ -17,6 +17,7 @@
 #include "game/tableau/card_placement.h"
 #include "game/tableau/clamp_position.h"
 #include "game/tableau/inventory_order.h"
+#include "game/tableau/placement_judge.h"
 #include "game/tableau/item.h"
 #include "platform/scene/game_object.h"
 #include "platform/physics2d/physics_2d.h"
@@ -27,9 +28,6 @@ namespace Bagwright {
 namespace {
 
 constexpr float Tol = Platform::Physics2D::EdgeTolerance;
-// The covering test looks along the view axis at points this far from each corner towards the
-// centre of the box (the item's own rule for "hidden everywhere").
-constexpr float CornerInset = 0.2f;
 
 // Overlap as the 2D queries see it: reaching into each other by more than the edge tolerance.
 bool Overlap(const Platform::Bounds& a, const Platform::Bounds& b) {
@@ -38,22 +36,8 @@ bool Overlap(const Platform::Bounds& a, const Platform::Bounds& b) {
     return depth.x > Tol && depth.y > Tol;
 }
 
-// A point on a box as a ray along the view axis finds it: border included, widened by the
-// edge tolerance.
-bool RayHits(const Platform::Bounds& b, glm::vec2 p) {
-    return p.x >= b.Min.x - Tol && p.x <= b.Max.x + Tol && p.y >= b.Min.y - Tol &&
-           p.y <= b.Max.y + Tol;
-}
-
 Platform::Bounds Shifted(const Platform::Bounds& b, glm::vec3 shift) {
     return {b.Min + shift, b.Max + shift};
-}
-
-void Corners(const Platform::Bounds& b, glm::vec3 (&out)[4]) {
-    out[0] = {b.Max.x, b.Max.y, 0};
-    out[1] = {b.Min.x, b.Max.y, 0};
-    out[2] = {b.Min.x, b.Min.y, 0};
-    out[3] = {b.Max.x, b.Min.y, 0};
 }
 
 bool IsJunk(const Data::Item& data) {
@@ -112,6 +96,7 @@ void PlacementSearch::ReadTableau() {
         if (!face || placed == &card || !placed->GetGameObject().ActiveInHierarchy()) continue;
         faces.push_back(face->GetBounds());
     }
+    for (const Platform::Bounds& face : faces) bottomDepth = std::max(bottomDepth, face.Max.z + 1.0f);
     for (size_t i = 0; i < faces.size(); ++i) {
         tableauBounds = i == 0 ? faces[i]
                                : Platform::Bounds{glm::min(tableauBounds.Min, faces[i].Min),
@@ -158,6 +143,7 @@ void PlacementSearch::EnsureShapes() {
                     si.boxes.push_back(b->GetBounds());
             }
         }
+        for (const ShapeItem& si : shape.items) shape.own.push_back({si.nonJunk, si.boxes});
     }
     Apply(Pose{});
 }
@@ -220,151 +206,41 @@ int PlacementSearch::Estimate(const Shape& shape, glm::vec3 shift, const Verdict
 
 // ---- The rules on the snapshot ----------------------------------------------------------
 
-bool PlacementSearch::OverlapsCard(const Platform::Bounds& face) const {
-    return faceGrid.AnyNear(face,
-                            [&](int i) { return Overlap(faces[static_cast<size_t>(i)], face); });
-}
-
-bool PlacementSearch::RestsOnCards(const ShapeItem& item, glm::vec3 shift) const {
-    // Every corner of every box on some card face; a face that holds a point inside the card
-    // overlaps the card, so every face may be asked. An item without cells rests on nothing.
-    if (item.boxes.empty()) return false;
-    for (const Platform::Bounds& local : item.boxes) {
-        glm::vec3 corners[4];
-        Corners(Shifted(local, shift), corners);
-        for (const glm::vec3& corner : corners) {
-            const bool found = faceGrid.AnyAt(glm::vec2(corner), [&](int i) {
-                return BoxContainment::ContainsOrTouchesPoint(faces[static_cast<size_t>(i)],
-                                                              corner);
-            });
-            if (!found) return false;
-        }
-    }
-    return true;
-}
-
-bool PlacementSearch::OwnItemHidden(const ShapeItem& item, glm::vec3 shift, bool& partly) const {
-    // Under every other card: covered when any box reaches under a face, hidden when the four
-    // test points of every box lie under one.
-    bool covered = false;
-    bool hidden = true;
-    for (const Platform::Bounds& local : item.boxes) {
-        const Platform::Bounds b = Shifted(local, shift);
-        if (faceGrid.AnyNear(b, [&](int i) { return Overlap(b, faces[static_cast<size_t>(i)]); }))
-            covered = true;
-        glm::vec3 corners[4];
-        Corners(b, corners);
-        const glm::vec2 centre(b.Center());
-        for (const glm::vec3& corner : corners) {
-            const glm::vec2 p = glm::mix(glm::vec2(corner), centre, CornerInset);
-            if (!faceGrid.AnyAt(p,
-                                [&](int i) { return RayHits(faces[static_cast<size_t>(i)], p); }))
-                hidden = false;
-        }
-    }
-    partly = covered && !hidden;
-    return covered && hidden;
-}
-
-void PlacementSearch::JudgeCommon(const Pose& pose, Verdict& verdict, bool inRuleOrder) const {
-    verdict.rule = PlacementRule::None;
-    verdict.buried.clear();
-    verdict.ownHidden.clear();
+void PlacementSearch::See(const Pose& pose, const Data::ItemRequirement* requirement, RuleOrder order) {
     const Shape& shape = shapes[((pose.turns % 4) + 4) % 4];
-    const glm::vec3 shift = Shift(pose);
+    // On top the card lies in front of the tableau as its shape was read; at the bottom, behind
+    // every card.
+    glm::vec3 shift = Shift(pose);
+    if (pose.bottom) shift.z = bottomDepth - shape.face.Min.z;
     const Platform::Bounds face = Shifted(shape.face, shift);
-    std::vector<int>& under = verdict.buried;
-
-    // Other items wholly under the card (behind it on top, in front of it at the bottom); on
-    // top, one that is partly under it, or may not be covered, refuses the card.
-    auto readUnder = [&](bool refuseHalf) {
-        return boxGrid.AnyNear(face, [&](int i) {
-            const Box& box = boxes[static_cast<size_t>(i)];
-            if (!Overlap(box.bounds, face)) return false;
-            const bool within = BoxContainment::IsFullyContainedBy(box.bounds, face);
-            if (refuseHalf && (!within || !items[static_cast<size_t>(box.owner)].mayBeCovered))
-                return true;
-            if (within) AddUnique(under, box.owner);
-            return false;
-        });
-    };
-    auto nonJunkUnder = [&] {
-        return std::any_of(under.begin(), under.end(),
-                           [&](int i) { return items[static_cast<size_t>(i)].nonJunk; });
-    };
-    auto restsOnTableau = [&] {
-        return std::any_of(shape.items.begin(), shape.items.end(), [&](const ShapeItem& si) {
-            return si.nonJunk && RestsOnCards(si, shift);
-        });
-    };
-
-    if (bagEmpty) {
-        readUnder(false);
-        return;
-    }
-    if (!OverlapsCard(face)) {
-        verdict.rule = PlacementRule::OverlappingCard;
-        return;
-    }
-    if (!pose.bottom) {
-        // Both rules must hold; outside the rules' order the cheaper, more selective one goes
-        // first.
-        if (!inRuleOrder && readUnder(true)) {
-            verdict.rule = PlacementRule::AllItemsCovered;
-            return;
-        }
-        if (!restsOnTableau()) {
-            verdict.rule = PlacementRule::OneItemInBag;
-            return;
-        }
-        if (inRuleOrder && readUnder(true)) {
-            verdict.rule = PlacementRule::AllItemsCovered;
-            return;
-        }
-        if (player.IsPlacingStartingCards && !nonJunkUnder())
-            verdict.rule = PlacementRule::AtLeastOneItemCovered;
-        return;
-    }
-
-    readUnder(false);
-    const bool rests = restsOnTableau();
-    if (!rests && !nonJunkUnder()) {
-        verdict.rule = PlacementRule::OneItemInBag;
-        return;
-    }
-    for (size_t i = 0; i < shape.items.size(); ++i) {
-        bool partly = false;
-        if (OwnItemHidden(shape.items[i], shift, partly))
-            verdict.ownHidden.push_back(static_cast<int>(i));
-        if (partly) {
-            verdict.rule = PlacementRule::AllItemsCovered;
-            return;
-        }
-    }
-    // From the bottom a starting card must lie partly under the tableau.
-    if (player.IsPlacingStartingCards && !rests)
-        verdict.rule = PlacementRule::AtLeastOneItemCovered;
-    // Only what lies behind the card is buried by it.
-    under.clear();
-}
-
-bool PlacementSearch::MatchesRequirement(const Data::ItemRequirement* requirement,
-                                         const Verdict& verdict) const {
-    if (!requirement || requirement->Type() == Constants::RequirementType::Have) return true;
-    int matches = 0;
-    for (int i : verdict.buried) {
-        if (requirement->Matches(*items[static_cast<size_t>(i)].data)) ++matches;
-    }
-    return matches >= requirement->Amount();
+    seenCards.clear();
+    seenItems.clear();
+    faceGrid.AnyNear(face, [&](int i) {
+        if (Overlap(faces[static_cast<size_t>(i)], face)) seenCards.push_back(faces[static_cast<size_t>(i)]);
+        return false;
+    });
+    boxGrid.AnyNear(face, [&](int i) {
+        const Box& box = boxes[static_cast<size_t>(i)];
+        if (Overlap(box.bounds, face))
+            seenItems.push_back({box.bounds, static_cast<uintptr_t>(box.owner), items[static_cast<size_t>(box.owner)].data});
+        return false;
+    });
+    PlacementView view;
+    view.face = shape.face;
+    view.shift = shift;
+    view.bagEmpty = bagEmpty;
+    view.startingCard = player.IsPlacingStartingCards;
+    view.requirement = requirement;
+    view.cards = seenCards;
+    view.items = seenItems;
+    view.own = shape.own;
+    JudgePlacement(view, order, seen);
 }
 
 PlacementRule PlacementSearch::Judge(const Pose& pose, const PlacementChoice& choice) {
     EnsureShapes();
-    Verdict verdict;
-    JudgeCommon(pose, verdict, true);
-    if (verdict.rule != PlacementRule::None) return verdict.rule;
-    return MatchesRequirement(choice.requirement, verdict) ? PlacementRule::None
-                                                           : PlacementRule::MatchesRequirement;
+    See(pose, choice.requirement, RuleOrder::AsListed);
+    return seen.rule;
 }
 
 std::vector<Pose> PlacementSearch::Poses(bool layers) {
@@ -409,14 +285,18 @@ std::vector<PlacementCandidate> PlacementSearch::Enumerate(
                     [](const PlacementChoice& c) { return c.layers; });
     Verdict verdict;
     for (const Pose& pose : Poses(anyLayers)) {
-        JudgeCommon(pose, verdict, false);
-        if (verdict.rule != PlacementRule::None) continue;
+        See(pose, nullptr, RuleOrder::AnyFirst);
+        if (seen.rule != PlacementRule::None) continue;
         uint32_t mask = 0;
         for (size_t i = 0; i < choiceCount; ++i) {
             if (pose.bottom && !choices[i].layers) continue;
-            if (MatchesRequirement(choices[i].requirement, verdict)) mask |= 1u << i;
+            int matches = 0;
+            if (MeetsRequirement(choices[i].requirement, seenItems, seen.buried, matches)) mask |= 1u << i;
         }
         if (!mask) continue;
+        verdict.buried.clear();
+        for (int k : seen.buried) verdict.buried.push_back(static_cast<int>(seenItems[static_cast<size_t>(k)].item));
+        verdict.ownHidden = seen.ownHidden;
         PlacementCandidate& c = found.emplace_back();
         c.pose = pose;
         c.choices = mask;

@@ -1,8 +1,8 @@
 // PlacementSearch: how the headless player finds where a card may go. It reads the player's
 // tableau once (card faces and visible item boxes) and the card's shape at each quarter turn,
-// then judges lattice poses by the placement rules on that snapshot, which costs a fraction of
-// a real validation. CardPlacement::Check stays the judge: the player validates every pose it
-// settles on before it commits, and tests compare the two pose by pose. A search lives for one
+// then judges lattice poses by the placement rules (JudgePlacement) on that snapshot, which
+// costs a fraction of a real validation. CardPlacement::Check stays the judge: the player
+// validates every pose it settles on before it commits, and tests compare the two pose by pose. A search lives for one
 // decision; the items it points at are valid for that frame.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include "game/data/item_requirement.h"
 #include "game/data/player.h"
 #include "game/sim/bounds_grid.h"
+#include "game/tableau/placement_judge.h"
 #include "game/tableau/placement_rule.h"
 #include "platform/physics2d/bounds.h"
 
@@ -110,29 +111,26 @@ private:
         /// The lattice offset at this turn, in pitches.
         glm::vec2 offset{0};
         std::vector<ShapeItem> items;
+        /// The items as the placement rules read them.
+        std::vector<PlacementOwnItem> own;
     };
-    /// What one judgement found, for the rules that follow and for the candidate.
+    /// What a legal pose buries (tableau items) and leaves hidden (shape items), for the estimate.
     struct Verdict {
-        PlacementRule rule = PlacementRule::None;
         std::vector<int> buried;
         std::vector<int> ownHidden;
     };
 
     void ReadTableau();
     void EnsureShapes();
-    /// The common rules (all but MatchesRequirement) for the card at `pose`; `inRuleOrder`
-    /// names the first refusing rule as CardPlacement would, otherwise any refusing rule.
-    void JudgeCommon(const Pose& pose, Verdict& verdict, bool inRuleOrder) const;
-    bool MatchesRequirement(const Data::ItemRequirement* requirement, const Verdict& verdict) const;
+    /// Judges the card at `pose` under `requirement` by the placement rules, on the snapshot,
+    /// into `seen`.
+    void See(const Pose& pose, const Data::ItemRequirement* requirement, RuleOrder order);
     glm::vec3 Shift(const Pose& pose) const;
 
     /// Tableau items beside `box` (sharing an edge, not across a corner) into `out`.
     void Beside(const Platform::Bounds& box, std::vector<int>& out) const;
     int Estimate(const Shape& shape, glm::vec3 shift, const Verdict& verdict) const;
 
-    bool OverlapsCard(const Platform::Bounds& face) const;
-    bool RestsOnCards(const ShapeItem& item, glm::vec3 shift) const;
-    bool OwnItemHidden(const ShapeItem& item, glm::vec3 shift, bool& partly) const;
 
     Card& card;
     Data::Player& player;
@@ -151,6 +149,12 @@ private:
     BoundsGrid faceGrid;
     BoundsGrid boxGrid;
     Shape shapes[4];
+    /// A depth behind every card of the tableau, where a pose at the bottom is judged.
+    float bottomDepth = 0;
+    // The judgement's lists, refilled for every pose; their storage stays.
+    std::vector<Platform::Bounds> seenCards;
+    std::vector<PlacementItemBox> seenItems;
+    PlacementVerdict seen;
 };
 
 }  // namespace Bagwright

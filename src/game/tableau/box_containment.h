@@ -16,6 +16,12 @@ public:
     /// Squared distance under which a point outside a box still counts as on its border:
     /// a hundred-thousandth of a cell, far below anything a player can place.
     static constexpr float BorderTolerance = 1e-10f;
+    /// Where a look along the view axis starts, to tell what hides a point: boxes nearer the
+    /// viewer than this are not seen.
+    static constexpr float LookFromZ = -10.0f;
+    /// A box is hidden where it is hidden at four points this far from its corners towards its
+    /// centre.
+    static constexpr float CornerInset = 0.2f;
 
     /// Whether `point` lies inside `box` or on its border; only x and y decide.
     static bool ContainsOrTouchesPoint(const Platform::BoxCollider2D& box, glm::vec3 point);

@@ -1,16 +1,18 @@
 // CardPlacement: decides whether a card may be laid where it lies, and holds the story
-// requirement the placement must satisfy. Every rule reads one overlap query of the new card's
-// box, taken once per validation.
+// requirement the placement must satisfy. One overlap query of the new card's box, taken once
+// per validation, is read into the boxes the placement rules judge (JudgePlacement).
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "framework/core/singleton.h"
 #include "game/data/item.h"
 #include "game/data/item_requirement.h"
 #include "game/data/player.h"
+#include "game/tableau/placement_judge.h"
 #include "game/tableau/placement_rule.h"
 #include "platform/physics2d/bounds.h"
 #include "platform/physics2d/box_collider_2d.h"
@@ -52,47 +54,19 @@ protected:
     void SafeInitialize() override;
 
 private:
-    /// One box of the overlap set, classified once per validation.
-    struct Entry {
-        Platform::BoxCollider2D* box = nullptr;
-        Platform::Bounds bounds;
-        /// Set when the box is a card's own box.
-        Card* card = nullptr;
-        /// Set when the box is an item's; itemCard is the card it lies on.
-        Item* item = nullptr;
-        Card* itemCard = nullptr;
-    };
-
-    /// Everything one validation reads, filled by Gather.
-    struct Subject {
-        Card* card = nullptr;
-        Platform::Bounds bounds;
-        float z = 0;
-    };
-
-    bool Gather(Card& card);
-    bool OverlappingCard() const;
-    bool OneItemInBag() const;
-    bool AllItemsCovered() const;
-    bool AtLeastOneItemCovered(const Data::Player& player) const;
-    bool MatchesRequirement() const;
-
-    bool InFront(const Entry& e) const { return e.bounds.Min.z < subject.z; }
-    bool Behind(const Entry& e) const { return e.bounds.Min.z > subject.z; }
-    bool Within(const Entry& e) const;
-    bool IsOtherCardsVisibleItem(const Entry& e) const;
-    /// Whether every corner of every box of `item` rests on a card box of the overlap set
-    /// (only those in front of the new card when `inFrontOnly`).
-    bool RestsOnCards(const Item& item, bool inFrontOnly) const;
-    /// Whether anything in the overlap set lies in front of the new card's items.
-    bool AnythingInFrontOf(float z) const;
+    /// Reads what the card overlaps into the view's lists; false when the card has no box.
+    bool Gather(Card& card, const Data::Player& player);
 
     std::optional<Data::ItemRequirement> activeRequirement;
     std::array<Platform::BoxCollider2D*, OverlapCapacity> overlapResults{};
-    std::array<Entry, OverlapCapacity> entries{};
-    int count = 0;
-    Subject subject;
-    mutable int requirementMatches = 0;
+    // The judgement's lists, refilled by every check; their storage stays.
+    std::vector<Platform::Bounds> cardFaces;
+    std::vector<PlacementItemBox> itemBoxes;
+    std::vector<Platform::Bounds> ownBoxes;
+    std::vector<PlacementOwnItem> ownItems;
+    PlacementView view;
+    PlacementVerdict verdict;
+    int requirementMatches = 0;
 };
 
 }  // namespace Bagwright

@@ -7,6 +7,7 @@
 
 #include <glm/common.hpp>
 
+#include "game/tableau/box_containment.h"
 #include "game/tableau/card.h"
 #include "game/tableau/card_factory.h"
 #include "game/tableau/item_box_grid.h"
@@ -104,10 +105,8 @@ void AppendAdjacent(const Item& self, const Boxes& boxes, std::vector<Item*>& ou
     }
 }
 
-// Where a ray along the view axis starts; boxes nearer the viewer than this are not seen.
-constexpr float RayOriginZ = -10.0f;
-// How far each test point lies from its corner towards the box's centre.
-constexpr float CornerInset = 0.2f;
+constexpr float RayOriginZ = BoxContainment::LookFromZ;
+constexpr float CornerInset = BoxContainment::CornerInset;
 
 }  // namespace
 
