@@ -1,5 +1,7 @@
 // Whole games on the shipped content: one seeded solo game from Setup to GameOver through the
-// game scene, played by the headless player, as bagwright-sim plays them. The greedy player
+// play scene, without screens, played by the headless player, as bagwright-sim plays them; and
+// through the game scene with its screens, to show what building and showing them costs. The
+// greedy player
 // against the random one shows what its exact counts cost; the game as built (a tableau without
 // bounds) against cards kept within 5 by 5 units shows what the tableau's spread costs.
 #include <benchmark/benchmark.h>
@@ -39,14 +41,16 @@ public:
         scene = ResolveGameScene(*content, GameSceneNames{}, missing);
         if (!missing.empty()) throw std::runtime_error(missing.front());
         RegisterGameScene(world, scene);
+        RegisterPlayScene(world, scene);
     }
     ~SimBench() { BoardWizard::Reset(); }
 
-    SimGameResult Play(BotPolicy policy, glm::vec2 bounds) {
+    SimGameResult Play(BotPolicy policy, glm::vec2 bounds, bool screens) {
         // Fresh preferences each time, so an unlock earned by one game cannot change the next.
         Platform::Preferences::OpenInMemory();
         Platform::Random::Seed(1);
         SimGameSetup setup;
+        setup.sceneName = screens ? GameSceneName : PlaySceneName;
         setup.player = PlayerSettingsFor(scene);
         setup.player.policy = policy;
         setup.cardBounds = bounds;
@@ -64,6 +68,7 @@ private:
 void BM_SoloGame(benchmark::State& state) {
     const BotPolicy policy = state.range(0) == 0 ? BotPolicy::Greedy : BotPolicy::Random;
     const glm::vec2 bounds(static_cast<float>(state.range(1)));
+    const bool screens = state.range(2) != 0;
     Pellmont::Logger::ScopedSwitch quiet(false);
     Platform::Log::Sink previous = Platform::Log::SetSink([](const Platform::LogEntry&) {});
     // One per run, not per process: its scene holds the game's managers, which a later
@@ -71,7 +76,7 @@ void BM_SoloGame(benchmark::State& state) {
     SimBench bench;
     SimGameResult last;
     for (auto _ : state) {
-        last = bench.Play(policy, bounds);
+        last = bench.Play(policy, bounds, screens);
         if (!last.finished) {
             state.SkipWithError(last.unfinished.c_str());
             break;
@@ -80,7 +85,8 @@ void BM_SoloGame(benchmark::State& state) {
     Platform::Log::SetSink(previous);
     state.SetItemsProcessed(state.iterations());
     state.SetLabel(std::string(policy == BotPolicy::Greedy ? "greedy" : "random") +
-                   (bounds.x > 0 ? ", cards within 5x5" : ", tableau as built"));
+                   (bounds.x > 0 ? ", cards within 5x5" : ", tableau as built") +
+                   (screens ? ", with the screens" : ""));
     if (!last.players.empty()) {
         state.counters["score"] = last.players.front().score;
         state.counters["cards"] = last.players.front().cardsPlaced;
@@ -91,11 +97,12 @@ void BM_SoloGame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SoloGame)
-    ->ArgNames({"random", "bounds"})
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({0, 5})
-    ->Args({1, 5})
+    ->ArgNames({"random", "bounds", "screens"})
+    ->Args({0, 0, 0})
+    ->Args({1, 0, 0})
+    ->Args({0, 5, 0})
+    ->Args({1, 5, 0})
+    ->Args({0, 0, 1})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0);
 
