@@ -12,6 +12,7 @@
 #include "game/content/content_loader.h"
 #include "game/content/record_reader.h"
 #include "game/data/item_types.h"
+#include "game/data/point_kinds.h"
 #include "game/data/shared_float.h"
 #include "game/data/squire.h"
 #include "game/flow/player_score.h"

@@ -75,6 +75,7 @@ enum class RequirementType : int32_t { Use = 0, Have = 1 };
 /// A larger value is a better medal.
 enum class Medal : int32_t { None = 0, Bronze = 1, Silver = 2, Gold = 3 };
 enum class SquireMode : int32_t { Single = 0, Stacked = 1 };
+/// Each kind's label, colour and places are its row in point_kinds.h.
 enum class PointType : int32_t { Adjacent = 0, Junk = 1, Item = 2, Quest = 3 };
 enum class UnlockType : int32_t { Zizu = 0, Glimmerfall = 1 };
 
@@ -127,13 +128,6 @@ template <>
 struct EnumTable<Bagwright::Constants::SquireMode> {
     using E = Bagwright::Constants::SquireMode;
     static constexpr std::pair<E, std::string_view> entries[] = {{E::Single, "Single"}, {E::Stacked, "Stacked"}};
-};
-
-template <>
-struct EnumTable<Bagwright::Constants::PointType> {
-    using E = Bagwright::Constants::PointType;
-    static constexpr std::pair<E, std::string_view> entries[] = {
-        {E::Adjacent, "Adjacent"}, {E::Junk, "Junk"}, {E::Item, "Item"}, {E::Quest, "Quest"}};
 };
 
 template <>

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,11 +20,6 @@ class Item;
 
 class PlayerScore {
 public:
-    static constexpr std::string_view KeyItems = "Items";
-    static constexpr std::string_view KeyAdjacent = "Adjacent items";
-    static constexpr std::string_view KeyJunk = "Junk";
-    static constexpr std::string_view KeyQuest = "Quest";
-
     /// Sums per kind of points, in the order each kind first appears among the entries.
     using Breakdown = std::vector<std::pair<Constants::PointType, int>>;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/data/constants.h"
+#include "game/data/point_kinds.h"
 #include "platform/scene/ref.h"
 
 namespace Bagwright {

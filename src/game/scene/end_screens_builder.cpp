@@ -5,6 +5,8 @@
 #include "framework/presentation/text_component.h"
 #include "framework/presentation/ui_fader.h"
 #include "game/data/item.h"
+#include "game/data/item_types.h"
+#include "game/data/point_kinds.h"
 #include "game/data/shared_audio_clip.h"
 #include "game/flow/game_deal.h"
 #include "game/flow/game_manager.h"
@@ -43,8 +45,15 @@
 namespace Bagwright {
 namespace {
 
+// The tables' colours are the palette's.
+static_assert(Data::PointKindRowOf(Constants::PointType::Adjacent).colour == Style::Good);
+static_assert(Data::PointKindRowOf(Constants::PointType::Junk).colour == Style::BadText);
+static_assert(Data::PointKindRowOf(Constants::PointType::Item).colour == Style::Ink);
+static_assert(Data::PointKindRowOf(Constants::PointType::Quest).colour == Style::Indigo);
+static_assert(Data::ItemTypeRowOf(Constants::ItemType::Valuable).glow == Style::Gold);
+static_assert(Data::ItemTypeRowOf(Constants::ItemType::Rune).glow == Style::Ice);
+
 using Platform::Color;
-using Platform::GradientColors;
 
 constexpr const char* BannerPicture = "art/scoring/banner.svg";
 constexpr glm::vec2 Screen{540, 960};
@@ -127,10 +136,6 @@ UIScoringScreen& BuildScoringScreen(SceneBuild& build, const EndScreensContent& 
     UIScoringScreen& screen = root.AddComponent<UIScoringScreen>();
     Platform::AskTextures(std::array{screen.haloPicture});
     screen.tableauPoint = TableauPointTemplate();
-    screen.itemPointColor = GradientColors::Vertical(Style::Ink, Style::Ink);
-    screen.adjacentPointColor = GradientColors::Vertical(Style::Good, Style::Good);
-    screen.junkPointColor = GradientColors::Vertical(Style::BadText, Style::BadText);
-    screen.questPointColor = GradientColors::Vertical(Style::Indigo, Style::Indigo);
     screen.morphRune = build.content.morphRune;
 
     // The head: whose score it is and the counting total.
@@ -155,19 +160,21 @@ UIScoringScreen& BuildScoringScreen(SceneBuild& build, const EndScreensContent& 
     scoreboard.pointsDown = content.pointsDown;
     screen.scoreboard = &scoreboard;
 
-    // The four category totals, in the order they are revealed.
-    Platform::GameObject& totals = Panel(root, "Categories", Style::Margin + 132 + Style::Step, {492, 96});
+    // The category totals, two to a row in the order they are revealed.
     constexpr glm::vec2 box{230, 36};
-    Platform::TextLabel* label = nullptr;
-    screen.adjacentScoreFader = &FadedLabel(totals, "AdjacentScore", box, {-118, 20}, &label);
-    screen.adjacentScore = label;
-    screen.itemScoreFader = &FadedLabel(totals, "ItemScore", box, {118, 20}, &label);
-    screen.itemScore = label;
-    screen.junkScoreFader = &FadedLabel(totals, "JunkScore", box, {-118, -20}, &label);
-    screen.junkScore = label;
-    screen.questScoreFader = &FadedLabel(totals, "QuestScore", box, {118, -20}, &label);
-    screen.questScore = label;
-    screen.categorySlots = {{-118, 20}, {118, 20}, {-118, -20}, {118, -20}};
+    constexpr float column = 118;
+    constexpr float row = 40;
+    constexpr size_t rows = (Data::RevealOrder.size() + 1) / 2;
+    Platform::GameObject& totals = Panel(root, "Categories", Style::Margin + 132 + Style::Step, {492, rows * row + 16});
+    for (size_t i = 0; i < Data::RevealOrder.size(); ++i) {
+        const Constants::PointType type = Data::RevealOrder[i];
+        const glm::vec2 at{i % 2 == 0 ? -column : column, (rows - 1) * row / 2 - static_cast<float>(i / 2) * row};
+        const std::string name = std::string(Data::PointKindRowOf(type).name) + "Score";
+        Platform::TextLabel* label = nullptr;
+        Pellmont::UI::GroupFader& fader = FadedLabel(totals, name.c_str(), box, at, &label);
+        screen.categories.push_back({type, label, &fader});
+        screen.categorySlots.push_back(at);
+    }
 
     // Continue leaves room on either side for the help on scoring, on a screen of any width.
     constexpr float beside = Style::Margin + Style::MinTouch + Style::Step;

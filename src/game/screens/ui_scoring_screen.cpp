@@ -1,13 +1,13 @@
 #include "game/screens/ui_scoring_screen.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
 
 #include "game/data/item.h"
 #include "game/data/item_types.h"
+#include "game/data/point_kinds.h"
 #include "game/data/player.h"
 #include "game/flow/board_wizard.h"
 #include "game/flow/player_score.h"
@@ -21,7 +21,6 @@
 #include "game/tableau/item.h"
 #include "game/tableau/unit_picture.h"
 #include "game/util/util.h"
-#include "platform/scene/enum_names.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/game_object.h"
@@ -67,7 +66,13 @@ glm::vec2 WorldSize(const UITableauPoint& point) {
     return rect ? rect->SizeDelta() * glm::vec2(scale) : glm::vec2(0);
 }
 
-Pellmont::UI::GroupFader* FaderOf(const Platform::Ref<Pellmont::UI::GroupFader>& fader) { return fader.Get(); }
+
+bool QuestOnly(PointType type) { return Data::PointKindRowOf(type).questOnly; }
+
+Platform::GradientColors ColorOf(PointType type) {
+    const Platform::Color colour = Data::PointKindRowOf(type).colour;
+    return Platform::GradientColors::Vertical(colour, colour);
+}
 
 }  // namespace
 
@@ -129,15 +134,17 @@ void UIScoringScreen::SkipReveal() {
     if (!Revealing()) return;
     StopReveal();
     const bool quest = static_cast<bool>(BoardWizard::Instance().Quest);
-    if (Pellmont::UI::GroupFader* fader = questScoreFader.Get()) fader->GetGameObject().SetActive(quest);
-    for (auto* fader : {FaderOf(adjacentScoreFader), FaderOf(itemScoreFader), FaderOf(junkScoreFader)}) {
-        if (fader) fader->StartFade(1);
+    for (const Category& category : categories) {
+        Pellmont::UI::GroupFader* fader = category.fader.Get();
+        if (!fader) continue;
+        const bool shown = quest || !QuestOnly(category.type);
+        if (QuestOnly(category.type)) fader->GetGameObject().SetActive(quest);
+        if (shown) fader->StartFade(1);
     }
-    if (Pellmont::UI::GroupFader* fader = questScoreFader.Get(); fader && quest) fader->StartFade(1);
     for (const auto& point : uiTableauPoints) {
         // Quest points show only in a quest, as the reveal would have shown them.
         UITableauPoint* p = point.Get();
-        if (p && (quest || p->Type != PointType::Quest)) p->Appear();
+        if (p && (quest || !QuestOnly(p->Type))) p->Appear();
     }
     ScoreboardTotalPoints = static_cast<float>(revealTotal);
     if (UITotalScoreboard* board = scoreboard.Get()) board->SkipToValue = true;
@@ -152,9 +159,8 @@ void UIScoringScreen::RemoveTableauPoints() {
 }
 
 void UIScoringScreen::HideAllFaders() {
-    for (auto* fader : {FaderOf(adjacentScoreFader), FaderOf(junkScoreFader), FaderOf(itemScoreFader),
-                        FaderOf(questScoreFader)}) {
-        if (fader) fader->StartFade(-1);
+    for (const Category& category : categories) {
+        if (Pellmont::UI::GroupFader* fader = category.fader.Get()) fader->StartFade(-1);
     }
     for (const auto& point : uiTableauPoints) {
         if (UITableauPoint* p = point.Get()) p->Hide();
@@ -179,16 +185,6 @@ void UIScoringScreen::EnsureEnoughTableauPoints(const PlayerScore& score) {
         if (UITableauPoint* p = uiTableauPoints.back().Get()) Platform::Destroy(p->GetGameObject());
         uiTableauPoints.pop_back();
     }
-}
-
-const Platform::GradientColors& UIScoringScreen::ColorOf(PointType type) const {
-    switch (type) {
-        case PointType::Adjacent: return adjacentPointColor;
-        case PointType::Junk: return junkPointColor;
-        case PointType::Quest: return questPointColor;
-        case PointType::Item: break;
-    }
-    return itemPointColor;
 }
 
 void UIScoringScreen::UpdateUITableauPoints(Data::Player& player) {
@@ -248,27 +244,19 @@ void UIScoringScreen::UpdateUITableauPoints(Data::Player& player) {
 void UIScoringScreen::UpdateScoreText(Data::Player& player) {
     ScoreManager* scores = ScoreManager::Instance();
     if (!scores) return;
-    // In the order they are counted; nothing is left of the player scored before.
-    const std::array<Platform::TextLabel*, 4> inOrder = {adjacentScore.Get(), itemScore.Get(), junkScore.Get(),
-                                                         questScore.Get()};
-    for (Platform::TextLabel* label : inOrder) {
-        if (label) label->SetText("");
+    // Nothing is left of the player scored before.
+    for (const Category& category : categories) {
+        if (Platform::TextLabel* label = category.score.Get()) label->SetText("");
     }
     for (const ScoreTextPair& pair : scores->GetPlayerScore(player).GetBreakdownStrings()) {
-        Platform::TextLabel* label = nullptr;
-        switch (pair.Type) {
-            case PointType::Adjacent: label = adjacentScore.Get(); break;
-            case PointType::Junk: label = junkScore.Get(); break;
-            case PointType::Item: label = itemScore.Get(); break;
-            case PointType::Quest: label = questScore.Get(); break;
-            default:
-                LogError("Unhandled point type: " + std::string(Platform::EnumName(pair.Type)));
-                continue;
+        for (const Category& category : categories) {
+            Platform::TextLabel* label = category.score.Get();
+            if (label && category.type == pair.Type) label->SetText(pair.Text + ": " + Util::ToStringWithSign(pair.Score));
         }
-        if (label) label->SetText(pair.Text + ": " + Util::ToStringWithSign(pair.Score));
     }
     size_t slot = 0;
-    for (Platform::TextLabel* label : inOrder) {
+    for (const Category& category : categories) {
+        Platform::TextLabel* label = category.score.Get();
         if (!label || label->Text().empty() || slot >= categorySlots.size()) continue;
         if (Platform::UiRect* rect = label->Rect()) rect->SetAnchoredPosition(categorySlots[slot]);
         ++slot;
@@ -307,18 +295,15 @@ float UIScoringScreen::PointDisplayTime(size_t labels) const {
 Platform::Routine UIScoringScreen::ShowPointsWithDelay() {
     const float d = PointDisplayTime(uiTableauPoints.size());
     const bool quest = static_cast<bool>(BoardWizard::Instance().Quest);
-    if (Pellmont::UI::GroupFader* fader = questScoreFader.Get()) fader->GetGameObject().SetActive(quest);
+    std::vector<Category> stages;
+    for (const Category& category : categories) {
+        Pellmont::UI::GroupFader* fader = category.fader.Get();
+        if (fader && QuestOnly(category.type)) fader->GetGameObject().SetActive(quest);
+        if (quest || !QuestOnly(category.type)) stages.push_back(category);
+    }
     co_await Platform::Seconds{timeBetweenStages};
-    struct Stage {
-        Pellmont::UI::GroupFader* fader;
-        PointType type;
-    };
-    std::vector<Stage> stages{{adjacentScoreFader.Get(), PointType::Adjacent},
-                              {itemScoreFader.Get(), PointType::Item},
-                              {junkScoreFader.Get(), PointType::Junk}};
-    if (quest) stages.push_back({questScoreFader.Get(), PointType::Quest});
     for (size_t s = 0; s < stages.size(); ++s) {
-        if (stages[s].fader) stages[s].fader->StartFade(1);
+        if (Pellmont::UI::GroupFader* fader = stages[s].fader.Get()) fader->StartFade(1);
         co_await Platform::Seconds{timeBetweenStages};
         for (size_t i = 0; i < uiTableauPoints.size(); ++i) {
             UITableauPoint* point = uiTableauPoints[i].Get();

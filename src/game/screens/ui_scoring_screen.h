@@ -41,22 +41,18 @@ public:
     Platform::ObjectTemplate tableauPoint;
     /// The glow behind a neighbouring pair as it is revealed.
     std::string haloPicture = "art/scoring/halo.svg";
-    Platform::GradientColors itemPointColor;
-    Platform::GradientColors junkPointColor;
-    Platform::GradientColors adjacentPointColor;
-    Platform::GradientColors questPointColor;
     float totalPointDisplayTime = 10;
     float timeBetweenStages = 0.5f;
     float maxPointDisplayTime = 0.8f;
     float minPointDisplayTime = 0.25f;
-    Platform::Ref<Platform::TextLabel> adjacentScore;
-    Platform::Ref<Platform::TextLabel> itemScore;
-    Platform::Ref<Platform::TextLabel> junkScore;
-    Platform::Ref<Platform::TextLabel> questScore;
-    Platform::Ref<Pellmont::UI::GroupFader> adjacentScoreFader;
-    Platform::Ref<Pellmont::UI::GroupFader> itemScoreFader;
-    Platform::Ref<Pellmont::UI::GroupFader> junkScoreFader;
-    Platform::Ref<Pellmont::UI::GroupFader> questScoreFader;
+    /// The total of one kind of points: its label and the fader that shows it.
+    struct Category {
+        Constants::PointType type = Constants::PointType::Item;
+        Platform::Ref<Platform::TextLabel> score;
+        Platform::Ref<Pellmont::UI::GroupFader> fader;
+    };
+    /// One per kind of points, in the order they are revealed.
+    std::vector<Category> categories;
     /// Where the category totals stand, in reading order: the totals a player scored fill them
     /// in the order they are counted, so no gap is left where a category scored nothing.
     std::vector<glm::vec2> categorySlots;
@@ -98,7 +94,6 @@ private:
     Platform::Routine ShowPointsWithDelay();
     void StopReveal();
     void RemoveTableauPoints();
-    const Platform::GradientColors& ColorOf(Constants::PointType type) const;
 
     std::vector<Platform::Ref<UITableauPoint>> uiTableauPoints;
     CameraFraming camera;

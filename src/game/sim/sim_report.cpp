@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <numeric>
 
+#include "game/data/point_kinds.h"
 #include "platform/scene/enum_names.h"
 
 namespace Bagwright {
@@ -24,11 +25,10 @@ std::string Share(long part, long whole) {
 // "Item 16.50; Adjacent 4.10; …": the mean points of each kind over `players`.
 std::string MeanPoints(const std::map<Constants::PointType, long>& sums, long players) {
     std::string text;
-    for (Constants::PointType type : {Constants::PointType::Item, Constants::PointType::Adjacent,
-                                      Constants::PointType::Junk, Constants::PointType::Quest}) {
+    for (Constants::PointType type : Data::ReportOrder) {
         const auto found = sums.find(type);
         const long sum = found == sums.end() ? 0 : found->second;
-        text += std::string(text.empty() ? "" : " ") + std::string(Platform::EnumName(type)) +
+        text += std::string(text.empty() ? "" : " ") + std::string(Data::PointKindRowOf(type).name) +
                 " " + Fixed(static_cast<double>(sum) / static_cast<double>(players), 2) + ";";
     }
     return text;
