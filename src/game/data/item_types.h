@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "game/data/constants.h"
+#include "game/data/enum_rows.h"
 #include "platform/render/color.h"
 #include "platform/scene/enum_names.h"
 
@@ -62,61 +63,14 @@ constexpr std::optional<ItemTypeRow> FindItemTypeRow(Constants::ItemType type) {
     return std::nullopt;
 }
 
-namespace ItemTypeTable {
-
-// The values run without a gap from None (-1), as the stored numbers do.
-constexpr int First = static_cast<int>(Constants::ItemType::None);
-
-constexpr Constants::ItemType At(size_t i) { return static_cast<Constants::ItemType>(First + static_cast<int>(i)); }
-
-constexpr size_t CountRows() {
-    size_t n = 0;
-    while (FindItemTypeRow(At(n))) ++n;
-    return n;
-}
-
-constexpr size_t Count = CountRows();
-// A value past a gap would be left out of ItemTypes and the enumeration's names.
-static_assert([] {
-    for (size_t i = Count; i < Count + 256; ++i) {
-        if (FindItemTypeRow(At(i))) return false;
-    }
-    return true;
-}(), "the item type values must follow one another");
-
-constexpr size_t CountSlots() {
-    size_t n = 0;
-    for (size_t i = 0; i < Count; ++i) n += FindItemTypeRow(At(i))->inventorySlot ? 1 : 0;
-    return n;
-}
-
-}  // namespace ItemTypeTable
+using ItemTypeTable = EnumRows<Constants::ItemType, static_cast<int>(Constants::ItemType::None), FindItemTypeRow>;
 
 /// Every type, None first, in value order.
-inline constexpr std::array<Constants::ItemType, ItemTypeTable::Count> ItemTypes = [] {
-    std::array<Constants::ItemType, ItemTypeTable::Count> types{};
-    for (size_t i = 0; i < types.size(); ++i) types[i] = ItemTypeTable::At(i);
-    return types;
-}();
-
+inline constexpr auto ItemTypes = ItemTypeTable::Values;
 /// The types the inventory bar counts, from its left.
-inline constexpr std::array<Constants::ItemType, ItemTypeTable::CountSlots()> InventoryItemTypes = [] {
-    std::array<Constants::ItemType, ItemTypeTable::CountSlots()> slots{};
-    for (Constants::ItemType type : ItemTypes) {
-        if (const auto slot = FindItemTypeRow(type)->inventorySlot) slots.at(static_cast<size_t>(*slot)) = type;
-    }
-    return slots;
-}();
-
-// Each slot holds one type: two rows on one slot would leave another slot to the first type.
-static_assert([] {
-    for (size_t i = 0; i < InventoryItemTypes.size(); ++i) {
-        for (size_t j = 0; j < i; ++j) {
-            if (InventoryItemTypes[i] == InventoryItemTypes[j]) return false;
-        }
-    }
-    return true;
-}());
+inline constexpr auto InventoryItemTypes = ItemTypeTable::InOrder<&ItemTypeRow::inventorySlot>();
+static_assert(ItemTypeTable::EachPlaceOnce<&ItemTypeRow::inventorySlot>(),
+              "each inventory slot holds one type, the slots following one another from 0");
 
 /// The row of `type`; None's for a value that is no type.
 constexpr ItemTypeRow ItemTypeRowOf(Constants::ItemType type) {
@@ -130,14 +84,7 @@ namespace Platform {
 template <>
 struct EnumTable<Bagwright::Constants::ItemType> {
     using E = Bagwright::Constants::ItemType;
-    static constexpr auto entries = [] {
-        std::array<std::pair<E, std::string_view>, Bagwright::Data::ItemTypes.size()> names{};
-        for (size_t i = 0; i < names.size(); ++i) {
-            const E type = Bagwright::Data::ItemTypes[i];
-            names[i] = {type, Bagwright::Data::FindItemTypeRow(type)->name};
-        }
-        return names;
-    }();
+    static constexpr auto entries = Bagwright::Data::ItemTypeTable::Names();
 };
 
 }  // namespace Platform

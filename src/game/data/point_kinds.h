@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "game/data/constants.h"
+#include "game/data/enum_rows.h"
 #include "platform/render/color.h"
 #include "platform/scene/enum_names.h"
 
@@ -45,56 +46,18 @@ constexpr std::optional<PointKindRow> FindPointKindRow(Constants::PointType type
     return std::nullopt;
 }
 
-namespace PointKindTable {
-
-constexpr Constants::PointType At(size_t i) { return static_cast<Constants::PointType>(static_cast<int>(i)); }
-
-constexpr size_t CountRows() {
-    size_t n = 0;
-    while (FindPointKindRow(At(n))) ++n;
-    return n;
-}
-
-constexpr size_t Count = CountRows();
-// A value past a gap would be left out of every list below.
-static_assert([] {
-    for (size_t i = Count; i < Count + 256; ++i) {
-        if (FindPointKindRow(At(i))) return false;
-    }
-    return true;
-}(), "the point kind values must follow one another from 0");
-
-template <int PointKindRow::*Place>
-constexpr std::array<Constants::PointType, Count> InOrder() {
-    std::array<Constants::PointType, Count> kinds{};
-    for (size_t i = 0; i < Count; ++i) kinds.at(static_cast<size_t>((*FindPointKindRow(At(i))).*Place)) = At(i);
-    return kinds;
-}
-
-/// Every kind once: two rows in one place would leave another place to the first kind.
-constexpr bool EachOnce(const std::array<Constants::PointType, Count>& kinds) {
-    for (size_t i = 0; i < Count; ++i) {
-        for (size_t j = 0; j < i; ++j) {
-            if (kinds[i] == kinds[j]) return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace PointKindTable
+using PointKindTable = EnumRows<Constants::PointType, 0, FindPointKindRow>;
 
 /// Every kind, in value order.
-inline constexpr std::array<Constants::PointType, PointKindTable::Count> PointKinds = [] {
-    std::array<Constants::PointType, PointKindTable::Count> kinds{};
-    for (size_t i = 0; i < kinds.size(); ++i) kinds[i] = PointKindTable::At(i);
-    return kinds;
-}();
+inline constexpr auto PointKinds = PointKindTable::Values;
 /// The kinds in the order the scoring screen reveals them and lays out their totals.
 inline constexpr auto RevealOrder = PointKindTable::InOrder<&PointKindRow::reveal>();
 /// The kinds in the order the simulator reports them.
 inline constexpr auto ReportOrder = PointKindTable::InOrder<&PointKindRow::report>();
-static_assert(PointKindTable::EachOnce(RevealOrder) && PointKindTable::EachOnce(ReportOrder),
+static_assert(PointKindTable::EachPlaceOnce<&PointKindRow::reveal>() &&
+                  PointKindTable::EachPlaceOnce<&PointKindRow::report>(),
               "each kind of points needs a place of its own in the reveal and in the report");
+static_assert(RevealOrder.size() == PointKinds.size() && ReportOrder.size() == PointKinds.size());
 
 /// The row of `type`; that of Item for a value that is no kind.
 constexpr PointKindRow PointKindRowOf(Constants::PointType type) {
@@ -108,14 +71,7 @@ namespace Platform {
 template <>
 struct EnumTable<Bagwright::Constants::PointType> {
     using E = Bagwright::Constants::PointType;
-    static constexpr auto entries = [] {
-        std::array<std::pair<E, std::string_view>, Bagwright::Data::PointKinds.size()> names{};
-        for (size_t i = 0; i < names.size(); ++i) {
-            const E type = Bagwright::Data::PointKinds[i];
-            names[i] = {type, Bagwright::Data::FindPointKindRow(type)->name};
-        }
-        return names;
-    }();
+    static constexpr auto entries = Bagwright::Data::PointKindTable::Names();
 };
 
 }  // namespace Platform

@@ -66,7 +66,6 @@ glm::vec2 WorldSize(const UITableauPoint& point) {
     return rect ? rect->SizeDelta() * glm::vec2(scale) : glm::vec2(0);
 }
 
-
 bool QuestOnly(PointType type) { return Data::PointKindRowOf(type).questOnly; }
 
 Platform::GradientColors ColorOf(PointType type) {
