@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -93,27 +94,34 @@ protected:
 };
 
 TEST_F(SdlAudioTest, MusicPlaysOnceDecodedOffTheFrameThatStartedIt) {
-    Events events;
+    // The device's threads may call back after this body ends (a failed assertion, the device
+    // torn down later): what they touch is owned with them, never by this frame's stack.
+    struct Shared {
+        Events events;
+        std::mutex gateMutex;
+        std::condition_variable gateOpened;
+        bool gateOpen = false;
+        bool heard = false;  // SDL's audio thread only
+    };
+    const auto shared = std::make_shared<Shared>();
+    Events& events = shared->events;
     const std::thread::id frameThread = std::this_thread::get_id();
-    std::mutex gateMutex;
-    std::condition_variable gateOpened;
-    bool gateOpen = false;
     Platform::SdlAudioSettings settings;
-    settings.beforeDecode = [&](const std::filesystem::path& file) {
+    settings.beforeDecode = [shared, frameThread](const std::filesystem::path& file) {
         const std::string clip = file.stem().string();
         if (std::this_thread::get_id() == frameThread) {
-            events.Note("decoding " + clip + " on the frame's thread");
+            shared->events.Note("decoding " + clip + " on the frame's thread");
             return;
         }
-        events.Note("decoding " + clip);
-        std::unique_lock lock(gateMutex);
-        if (!gateOpened.wait_for(lock, 30s, [&] { return gateOpen; })) events.Note("decoding held too long");
+        shared->events.Note("decoding " + clip);
+        std::unique_lock lock(shared->gateMutex);
+        if (!shared->gateOpened.wait_for(lock, 30s, [&] { return shared->gateOpen; }))
+            shared->events.Note("decoding held too long");
     };
-    bool heard = false;  // SDL's audio thread only
-    settings.mixed = [&](std::span<const int16_t> samples) {
-        if (heard || std::all_of(samples.begin(), samples.end(), [](int16_t s) { return s == 0; })) return;
-        heard = true;
-        events.Note("samples reach the device");
+    settings.mixed = [shared](std::span<const int16_t> samples) {
+        if (shared->heard || std::all_of(samples.begin(), samples.end(), [](int16_t s) { return s == 0; })) return;
+        shared->heard = true;
+        shared->events.Note("samples reach the device");
     };
     Platform::AudioDevice::Install(Platform::CreateSdlAudioDevice(settings));
 
@@ -125,10 +133,10 @@ TEST_F(SdlAudioTest, MusicPlaysOnceDecodedOffTheFrameThatStartedIt) {
     EXPECT_TRUE(source.IsPlaying());
     EXPECT_GT(music.Length(), 10.0f) << "known from the file's header before it is decoded";
     {
-        std::lock_guard lock(gateMutex);
-        gateOpen = true;
+        std::lock_guard lock(shared->gateMutex);
+        shared->gateOpen = true;
     }
-    gateOpened.notify_all();
+    shared->gateOpened.notify_all();
     events.Note("decoding let go");
     // Frames go on while the sound thread decodes; the voice starts on the frame after.
     for (int frame = 0; frame < 3000 && !events.Contains("samples reach the device"); ++frame) {
