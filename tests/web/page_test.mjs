@@ -1,6 +1,7 @@
 // The browser build in headless Chromium: whole games played by the page's autoplay end with the
 // simulator's scores; a game whose browser is killed continues in the same profile; the page
-// plays from its offline copy with the server gone; the title is whole on a phone and a tablet.
+// plays from its offline copy with the server gone; the title is whole on a phone and a tablet; a
+// browser that asks for less motion starts the game with Reduce motion on.
 // Needs `make web` (build/web) and the dev build's bagwright and bagwright-sim.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -218,5 +219,22 @@ test('the title is whole at a phone\'s 540x960 and a tablet\'s 768x1024, whateve
     assert.ok(far / (page.width * page.height) < 0.03, `the page's title differs from the desktop's in ${far} pixels`);
   } finally {
     rmSync(data, { recursive: true, force: true });
+  }
+});
+
+test('the first start takes Reduce motion from the browser\'s prefers-reduced-motion', async () => {
+  for (const [value, stored] of [['reduce', 1], ['no-preference', 0]]) {
+    const browser = new Browser(profile());
+    try {
+      await browser.open('about:blank');
+      await browser.send('Emulation.setEmulatedMedia',
+        { features: [{ name: 'prefers-reduced-motion', value }] }, browser.session);
+      await browser.send('Page.navigate', { url: `${server.base}index.html` }, browser.session);
+      await browser.waitFor('window.bagwrightFirstFrame', 'the first frame');
+      const prefs = JSON.parse(await browser.evaluate("Module.FS.readFile('/data/preferences.json', { encoding: 'utf8' })"));
+      assert.equal(prefs.ints.reduce_motion, stored, `${value}: ${JSON.stringify(prefs)}`);
+    } finally {
+      await browser.close();
+    }
   }
 });

@@ -42,7 +42,7 @@ namespace {
 namespace Mix = Constants::Audio::MainMixer;
 constexpr const char* MixerName = "MainMixer";
 constexpr const char* PoolSettingsName = "SoundPools";
-constexpr glm::vec2 ToggleSize{300, 72};
+constexpr glm::vec2 ToggleSize{360, 72};
 constexpr const char* SettingsIcon = "art/ui/icon_settings.svg";
 
 Platform::AudioClip* ClipOf(const Data::SharedAudioClip* record) {

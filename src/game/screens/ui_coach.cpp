@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "framework/presentation/reduce_motion.h"
 #include "game/data/junk_rule.h"
 #include "game/data/squire.h"
 #include "game/data/story.h"
@@ -692,9 +693,11 @@ void UICoach::Show(const Step& step, const Target& target) {
     } else if (pointAt) {
         PlaceArrow(grow(units(*pointAt), target.control ? 18.0f : 4.0f), target, size);
     }
-    // A press elsewhere is answered at once: the panel swells a little and settles.
+    // A press elsewhere is answered at once: the panel swells a little and settles (without
+    // motion its words alone answer).
     if (Platform::UiRect* p = panel.Get()) {
-        const float since = nudgeSince >= 0 ? Platform::Time::SinceStart() - nudgeSince : 1.0f;
+        const bool still = Pellmont::Animation::ReduceMotion::On();
+        const float since = nudgeSince >= 0 && !still ? Platform::Time::SinceStart() - nudgeSince : 1.0f;
         const float swell = since < PulseSeconds ? 0.05f * std::sin(since / PulseSeconds * 3.14159f) : 0.0f;
         p->GetTransform().SetLocalScale(glm::vec3(1 + swell, 1 + swell, 1));
     }

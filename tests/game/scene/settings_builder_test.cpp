@@ -280,6 +280,10 @@ TEST_P(PanelLook, TheHelpAndTheSettingsFitEveryShape) {
     const auto hints = robot.Find("UI/SettingsPanel/HintsToggle")->GetComponent<Platform::UiRect>()->WorldCorners();
     const auto title = robot.Find("UI/SettingsPanel/BackToTitleButton")->GetComponent<Platform::UiRect>()->WorldCorners();
     EXPECT_GT(hints[0].y, title[1].y) << "the hints switch runs into Back to title";
+    const auto motion =
+        robot.Find("UI/SettingsPanel/ReduceMotionToggle")->GetComponent<Platform::UiRect>()->WorldCorners();
+    EXPECT_GT(motion[0].y, title[1].y) << "the Reduce motion switch runs into Back to title";
+    EXPECT_GT(hints[0].y, motion[1].y) << "the Reduce motion switch runs into the hints switch";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PanelLook,
