@@ -35,13 +35,6 @@ namespace {
 void ShowButton(Platform::Button* button, bool on) {
     if (button) button->GetGameObject().SetActive(on);
 }
-bool OwnsItem(const Data::Player& player, const Data::Item* item) {
-    if (!item) return false;
-    for (const auto& ref : player.Items()) {
-        if (const IInventoryItem* owned = ref.Get(); owned && &owned->Data() == item) return true;
-    }
-    return false;
-}
 }  // namespace
 
 void UICardPlacement::SafeInitialize() {
@@ -74,16 +67,10 @@ void UICardPlacement::AddEventListeners() {
 
 void UICardPlacement::OnFirstFrame() {
     const Data::Player* player = ActivePlayer();
-    layersEnabled = false;
-    if (player && player->IsPlacingStartingCards) {
-        layersEnabled = !player->CardsInBag().empty();
-    } else if (player) {
-        const CardPlacement* rules = CardPlacement::Instance();
-        const Data::ItemRequirement* requirement = rules ? rules->ActiveRequirement() : nullptr;
-        // No requirement active: as under a Use requirement, no layering.
-        layersEnabled = requirement && requirement->Type() == Constants::RequirementType::Have &&
-                        OwnsItem(*player, hideRune.Get()) && !player->CardsInBag().empty();
-    }
+    const CardPlacement* rules = CardPlacement::Instance();
+    const Data::ItemRequirement* requirement = rules ? rules->ActiveRequirement() : nullptr;
+    // No requirement active: as under a Use requirement, no layering.
+    layersEnabled = player && LayersOffered(requirement, *player, hideRune.Get());
     ShowControls();
 }
 

@@ -53,17 +53,10 @@ int GlanceValue(const Data::Card* card) {
     return value;
 }
 
-// The layer buttons under a story option: only with Have, a hide rune in the inventory and a
-// card already laid.
+// The layer buttons under a story option, as the placement controls offer them.
 bool LayersOffered(const Data::ItemRequirement* requirement, const Data::Player& player) {
-    if (!requirement || requirement->Type() != Constants::RequirementType::Have ||
-        player.CardsInBag().empty())
-        return false;
     const CardPlacement* placement = CardPlacement::Instance();
-    const Data::Item* hideRune = placement ? placement->hideRune.Get() : nullptr;
-    if (!hideRune) return false;
-    return std::any_of(player.Items().begin(), player.Items().end(),
-                       [&](const auto& ref) { return ref && &ref->Data() == hideRune; });
+    return Bagwright::LayersOffered(requirement, player, placement ? placement->hideRune.Get() : nullptr);
 }
 
 }  // namespace
@@ -292,13 +285,9 @@ bool BotChoices::PoseCard(Card& card, Pose& pose) {
     std::optional<Data::ItemRequirement> requirement;
     if (const Data::ItemRequirement* active = placement->ActiveRequirement()) requirement = *active;
     std::vector<PlacementChoice> choices;
-    if (player->IsPlacingStartingCards) {
-        // Starting cards may go under the first one.
-        choices.push_back({nullptr, !player->CardsInBag().empty()});
-    } else {
-        const Data::ItemRequirement* r = requirement ? &*requirement : nullptr;
-        choices.push_back({r, LayersOffered(r, *player)});
-    }
+    // Starting cards take no requirement (and may go under the first one).
+    const Data::ItemRequirement* r = requirement && !player->IsPlacingStartingCards ? &*requirement : nullptr;
+    choices.push_back({r, LayersOffered(r, *player)});
 
     bool laid = false;
     if (hasPlan) {

@@ -92,12 +92,14 @@ void FindLegalSpots(CardPlacement& rules, Card& card, const Data::Player& player
     });
 }
 
-bool LayersOffered(const CardPlacement& rules, const Data::Player& player) {
+bool LayersOffered(const Data::ItemRequirement* requirement, const Data::Player& player, const Data::Item* hideRune) {
     if (player.CardsInBag().empty()) return false;
     if (player.IsPlacingStartingCards) return true;
-    const Data::ItemRequirement* requirement = rules.ActiveRequirement();
-    return requirement && requirement->Type() == Constants::RequirementType::Have &&
-           Owns(player, rules.hideRune.Get());
+    return requirement && requirement->Type() == Constants::RequirementType::Have && Owns(player, hideRune);
+}
+
+bool LayersOffered(const CardPlacement& rules, const Data::Player& player) {
+    return LayersOffered(rules.ActiveRequirement(), player, rules.hideRune.Get());
 }
 
 bool HasLegalPose(CardPlacement& rules, Card& card, const Data::Player& player) {

@@ -11,6 +11,7 @@ namespace Bagwright {
 
 namespace Data {
 class Card;
+class Item;
 class ItemRequirement;
 class Player;
 }  // namespace Data
@@ -23,8 +24,11 @@ class CardPlacement;
 void FindLegalSpots(CardPlacement& rules, Card& card, const Data::Player& player, std::vector<glm::vec2>& spots);
 
 /// Whether the layer buttons are offered for a card being placed on `player`'s tableau under
-/// the rules' active requirement: for starting cards once one is laid; for loot under a Have
-/// requirement, to a player who owns the hide rune and has laid a card.
+/// `requirement`: for starting cards once one is laid; for loot under a Have requirement, to a
+/// player who owns `hideRune` and has laid a card. The placement controls, the hints and the bot
+/// all ask here.
+bool LayersOffered(const Data::ItemRequirement* requirement, const Data::Player& player, const Data::Item* hideRune);
+/// The same under the rules' active requirement and hide rune.
 bool LayersOffered(const CardPlacement& rules, const Data::Player& player);
 
 /// Whether `card` has any legal pose on `player`'s tableau under the rules' active requirement:
