@@ -13,6 +13,7 @@
 #include "game/flow/player_score.h"
 #include "game/flow/score_manager.h"
 #include "game/flow/turn_manager.h"
+#include "game/scene/screen_paths.h"
 #include "game/screens/ui_card_placement.h"
 #include "game/screens/ui_morph_rune_screen.h"
 #include "game/screens/ui_scoring_screen.h"
@@ -254,7 +255,7 @@ bool ScreenPlayer::OnTitle() {
     // The title again after Continue: the save was refused and set aside, and a new game follows.
     continued = false;
     if (settings.resume) {
-        if (TapWhenReady("UI/TitleScreen/ModeButtons/ContinueButton")) {
+        if (TapWhenReady(Paths::Title::Continue)) {
             continued = true;
             settings.resume = false;
             return true;
@@ -262,8 +263,8 @@ bool ScreenPlayer::OnTitle() {
         // No game to go on with: a new one, as the flags ask.
         settings.resume = false;
     }
-    return TapWhenReady(settings.bot.quest ? "UI/TitleScreen/ModeButtons/CampaignButton"
-                                           : "UI/TitleScreen/ModeButtons/SingleGameButton");
+    return TapWhenReady(settings.bot.quest ? Paths::Title::Campaign
+                                           : Paths::Title::SingleGame);
 }
 
 bool ScreenPlayer::OnQuestList() {

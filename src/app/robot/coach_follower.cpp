@@ -2,6 +2,7 @@
 
 #include "app/robot/scene_queries.h"
 #include "game/flow/game_manager.h"
+#include "game/scene/screen_paths.h"
 #include "game/screens/ui_coach.h"
 #include "game/tableau/card.h"
 #include "game/tableau/card_grid.h"
@@ -28,7 +29,7 @@ std::string CoachFollower::Step() const {
 }
 
 bool CoachFollower::Start() {
-    for (const char* path : {"UI/TitleScreen/ModeButtons/LearnButton", "UI/InfoModal/LearnButton"}) {
+    for (const char* path : {Paths::Title::Learn, "UI/InfoModal/LearnButton"}) {
         const Platform::GameObject* button = robot.Find(path);
         if (button && SceneQueries::WhyNotInteractable(robot.Scene(), *button).empty()) {
             robot.Tap(path);
@@ -36,9 +37,9 @@ bool CoachFollower::Start() {
         }
     }
     // Not offered on the title once a game has been finished: the help offers it.
-    const Platform::GameObject* help = robot.Find("UI/TitleScreen/HelpButton");
+    const Platform::GameObject* help = robot.Find(Paths::Title::Help);
     if (help && SceneQueries::WhyNotInteractable(robot.Scene(), *help).empty()) {
-        robot.Tap("UI/TitleScreen/HelpButton");
+        robot.Tap(Paths::Title::Help);
         robot.Step(10);
         return true;
     }

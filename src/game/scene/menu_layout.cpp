@@ -142,7 +142,7 @@ float ButtonColumn::Height(const Platform::UiRect& column) {
 
 // ---- MenuLayout --------------------------------------------------------------------------------
 
-MenuLayout::MenuLayout(SceneBuild& build, const char* name, int order, const char* backdrop)
+MenuLayout::MenuLayout(SceneBuild& build, std::string_view name, int order, const char* backdrop)
     : build(&build), canvas(&MakeScreen(build, name, order)), body(canvas->GetGameObject(), Style::Margin),
       foot(Style::Margin) {
     Style::Backdrop(Root(), backdrop);

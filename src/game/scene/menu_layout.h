@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include <glm/vec2.hpp>
 
@@ -89,7 +90,7 @@ private:
 class MenuLayout {
 public:
     /// A hidden screen canvas drawn in `order` among the screens, with its backdrop.
-    MenuLayout(SceneBuild& build, const char* name, int order = 1,
+    MenuLayout(SceneBuild& build, std::string_view name, int order = 1,
                const char* backdrop = Style::BackgroundPicture);
 
     Platform::Canvas& Canvas() const { return *canvas; }

@@ -6,6 +6,7 @@
 #include "game/scene/menu_layout.h"
 #include "game/scene/scene_builder.h"
 #include "game/scene/scene_style.h"
+#include "game/scene/screen_paths.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -60,7 +61,7 @@ SavedGameOffer& AddSavedGameOffer(SceneBuild& build, Platform::GameObject& title
     offer.content = build.content.content;
     const Platform::Ref<SavedGameOffer> ref(&offer);
 
-    Platform::Ui::ButtonParts button = modes.Button("ContinueButton", "Continue", true);
+    Platform::Ui::ButtonParts button = modes.Button(Paths::Name(Paths::Title::Continue), "Continue", true);
     button.button.Clicked().Add([ref] {
         if (SavedGameOffer* o = ref.Get()) o->Continue();
     });

@@ -7,8 +7,8 @@
 
 namespace Bagwright {
 
-Platform::Canvas& MakeScreen(SceneBuild& build, const char* name, int order) {
-    Platform::GameObject& object = build.scene.CreateObject(name, &build.ui);
+Platform::Canvas& MakeScreen(SceneBuild& build, std::string_view name, int order) {
+    Platform::GameObject& object = build.scene.CreateObject(std::string(name), &build.ui);
     object.AddComponent<Platform::UiRect>();
     Platform::Canvas& canvas = object.AddComponent<Platform::Canvas>();
     canvas.SetSortOrder(order);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/content/content_set.h"
@@ -59,6 +60,6 @@ struct SceneBuild {
 
 /// A screen canvas below the UI root, hidden (the screen manager shows the first one itself),
 /// drawn in `order` among the screens.
-Platform::Canvas& MakeScreen(SceneBuild& build, const char* name, int order);
+Platform::Canvas& MakeScreen(SceneBuild& build, std::string_view name, int order);
 
 }  // namespace Bagwright

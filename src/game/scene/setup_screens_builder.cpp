@@ -9,6 +9,7 @@
 #include "game/scene/saved_game_builder.h"
 #include "game/scene/menu_layout.h"
 #include "game/scene/scene_style.h"
+#include "game/scene/screen_paths.h"
 #include "game/scene/settings_builder.h"
 #include "game/screens/ui_confirm_screen.h"
 #include "game/screens/ui_deal_replay.h"
@@ -63,14 +64,14 @@ constexpr float NoteSize = Style::CaptionSize + 2;
 
 Platform::Canvas& BuildTitleScreen(SceneBuild& build, Platform::Canvas& playerCount, Platform::Canvas& questList,
                                    Platform::Canvas& records, UIConfirmScreen& confirm) {
-    MenuLayout menu(build, "TitleScreen", 0);
+    MenuLayout menu(build, Paths::Name(Paths::Title::Screen), 0);
     Platform::GameObject& root = menu.Root();
     // Under the row of corner buttons.
     Stack& body = menu.Body().Space(Style::MinTouch);
     body.Text("GameName", "Bagwright", GameNameSize, 1, Style::Gold, true, Style::ContentWidth);
     body.Gap(1).Text("Motto", "Pack it well. Bury it wisely.", Style::BodySize, 1, Style::Parchment, false,
               Style::ContentWidth);
-    Platform::Image& art = body.Gap(2).Picture("TitleArt", TitleArt, TitleArtSize);
+    Platform::Image& art = body.Gap(2).Picture(Paths::Name(Paths::Title::Art), TitleArt, TitleArtSize);
 
     UIGameOrCampaignScreen& modes = root.AddComponent<UIGameOrCampaignScreen>();
     modes.SinglePlayerNextScreen = &playerCount;
@@ -82,17 +83,17 @@ Platform::Canvas& BuildTitleScreen(SceneBuild& build, Platform::Canvas& playerCo
     // The choices stand on the foot and grow upward as Continue and the guided game are offered;
     // the picture gives them room.
     SavedGameOffer* offer = nullptr;
-    menu.FootGap(6).FootColumn("ModeButtons", [&](ButtonColumn& column) {
+    menu.FootGap(6).FootColumn(Paths::Name(Paths::Title::Modes), [&](ButtonColumn& column) {
         offer = &AddSavedGameOffer(build, root, column);
         // Until a first game is finished, the guided one comes first.
-        Platform::Ui::ButtonParts learn = column.Button("LearnButton", "Learn to play");
+        Platform::Ui::ButtonParts learn = column.Button(Paths::Name(Paths::Title::Learn), "Learn to play");
         lesson.button = &learn.background.GetGameObject();
         learn.background.GetGameObject().SetActive(false);
         OnClick(learn.button, [lessonRef] {
             if (UILearnToPlay* l = lessonRef.Get()) l->Begin();
         });
         // A new game over a saved one asks first.
-        Platform::Ui::ButtonParts single = column.Button("SingleGameButton", "Single Game", true);
+        Platform::Ui::ButtonParts single = column.Button(Paths::Name(Paths::Title::SingleGame), "Single Game", true);
         // The guided game wears the gold until a first game is finished.
         lesson.face = &learn.background;
         lesson.ordinary = &single.background;
@@ -106,7 +107,7 @@ Platform::Canvas& BuildTitleScreen(SceneBuild& build, Platform::Canvas& playerCo
             };
             o ? o->StartNewGame(start) : start();
         });
-        OnClick(column.Button("CampaignButton", "Campaign").button, [self, saved] {
+        OnClick(column.Button(Paths::Name(Paths::Title::Campaign), "Campaign").button, [self, saved] {
             SavedGameOffer* o = saved.Get();
             auto start = [self] {
                 if (UIGameOrCampaignScreen* m = self.Get()) m->SetCampaign();
@@ -120,7 +121,7 @@ Platform::Canvas& BuildTitleScreen(SceneBuild& build, Platform::Canvas& playerCo
     // Midway between the help in the left corner and the settings in the right.
     constexpr float help = Style::Margin + Style::MinTouch, settings = Style::Margin + Style::CornerButton.x;
     Platform::Ui::ButtonParts recordsButton =
-        Style::MakeButton(root, "RecordsButton", "Records", false, Style::CornerButton);
+        Style::MakeButton(root, Paths::Name(Paths::Title::Records), "Records", false, Style::CornerButton);
     Style::PlaceFromTop(*recordsButton.background.Rect(), Style::Margin, Style::CornerButton, (help - settings) / 2);
     Platform::Ref<UIScreensManager> screens(&build.screens);
     Platform::Ref<Platform::Canvas> recordsRef(&records);

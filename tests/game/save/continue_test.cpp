@@ -11,6 +11,7 @@
 #include "game/flow/game_deal.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/turn_manager.h"
+#include "game/scene/screen_paths.h"
 #include "game/scene/setup_walk.h"
 #include "game/tableau/card.h"
 #include "game/tableau/selection_manager.h"
@@ -31,7 +32,7 @@ namespace {
 using namespace Bagwright;
 using TestSupport::WrittenSave;
 
-constexpr const char* ContinueButton = "UI/TitleScreen/ModeButtons/ContinueButton";
+constexpr const char* ContinueButton = Bagwright::Paths::Title::Continue;
 constexpr const char* Question = "UI/NewGameQuestion";
 
 // Every save of a two-player game, made once for the whole suite.
@@ -230,7 +231,7 @@ TEST_F(ContinueTest, ANewGameOverASavedOneAsksFirst) {
 
 TEST_F(ContinueTest, BackToTitleDuringAGameKeepsItAndContinueBringsItBack) {
     Restart();
-    robot.Tap("UI/TitleScreen/SettingsButton");
+    robot.Tap(Bagwright::Paths::Title::Settings);
     EXPECT_FALSE(robot.IsVisible("UI/SettingsPanel/BackToTitleButton")) << "no game to leave on the title";
     robot.Tap("UI/SettingsPanel/DoneButton");
 

@@ -12,6 +12,7 @@
 #include "game/content/check_content.h"
 #include "game/scene/game_scene.h"
 #include "game/scene/game_scene_fixture.h"
+#include "game/scene/screen_paths.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/storage/preferences.h"
@@ -28,8 +29,8 @@ using SceneTest::GameSceneFixture;
 TEST_F(GameSceneFixture, StartsOnTheTitleWithBothModeButtons) {
     ASSERT_NE(CurrentScreen(), nullptr);
     EXPECT_EQ(CurrentScreen()->GetGameObject().GetName(), "TitleScreen");
-    for (auto [path, text] : {std::pair{"UI/TitleScreen/ModeButtons/SingleGameButton", "Single Game"},
-                              std::pair{"UI/TitleScreen/ModeButtons/CampaignButton", "Campaign"}}) {
+    for (auto [path, text] : {std::pair{Bagwright::Paths::Title::SingleGame, "Single Game"},
+                              std::pair{Bagwright::Paths::Title::Campaign, "Campaign"}}) {
         Platform::GameObject* button = robot.Find(path);
         ASSERT_NE(button, nullptr) << path;
         ASSERT_NE(button->GetComponent<Platform::Button>(), nullptr) << path;
@@ -51,9 +52,18 @@ TEST_F(GameSceneFixture, TheTableauCameraShowsTheDesignedWidthOnATallScreen) {
     EXPECT_NEAR(2 * camera->OrthographicSize() * camera->Aspect(), 7.5f, 1e-3f);
 }
 
+// The builder names each control from the last part of its path; the parts before it must be
+// where the builder puts it, shown or not.
+TEST_F(GameSceneFixture, EveryNamedControlOfTheTitleLiesWhereItsPathSays) {
+    namespace Title = Bagwright::Paths::Title;
+    for (const char* path : {Title::Modes, Title::Continue, Title::Learn, Title::SingleGame, Title::Campaign,
+                             Title::Records, Title::Help, Title::Settings, Title::Art})
+        EXPECT_NE(robot.Find(path), nullptr) << path;
+}
+
 TEST_F(GameSceneFixture, APressOnTheTitleBelongsToTheMenuNotTheTable) {
-    const glm::vec2 onButton = robot.CenterOf("UI/TitleScreen/ModeButtons/CampaignButton");
-    const glm::vec2 onArt = robot.CenterOf("UI/TitleScreen/TitleArt");
+    const glm::vec2 onButton = robot.CenterOf(Bagwright::Paths::Title::Campaign);
+    const glm::vec2 onArt = robot.CenterOf(Bagwright::Paths::Title::Art);
     for (glm::vec2 point : {onButton, onArt}) {
         robot.Press(point);
         robot.Step();

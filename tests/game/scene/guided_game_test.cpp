@@ -31,6 +31,7 @@
 #include "game/scene/coach_builder.h"
 #include "game/scene/game_scene_fixture.h"
 #include "game/scene/scene_style.h"
+#include "game/scene/screen_paths.h"
 #include "game/scene/setup_walk.h"
 #include "game/screens/ui_coach.h"
 #include "game/screens/ui_card_placement.h"
@@ -78,7 +79,7 @@ protected:
         robot.Step(10);
         if (GameSaver* saver = Scene().FindObjectOfType<GameSaver>()) saver->Flush();
         Restart();
-        EXPECT_TRUE(robot.IsVisible("UI/TitleScreen/ModeButtons/ContinueButton")) << "a game is saved";
+        EXPECT_TRUE(robot.IsVisible(Bagwright::Paths::Title::Continue)) << "a game is saved";
         before = FolderBytes(data.Path());
     }
     ~GuidedGameTest() override { Platform::Preferences::OpenInMemory(); }
@@ -97,8 +98,8 @@ protected:
     bool Met(size_t option) { return Story().Requirements()[option].IsSatisfiedBy(Player()); }
     /// From the title, the help's Learn to play (a game has been finished in this folder).
     void BeginFromHelp() {
-        ASSERT_FALSE(robot.IsVisible("UI/TitleScreen/ModeButtons/LearnButton")) << "a game was finished here";
-        robot.Tap("UI/TitleScreen/HelpButton");
+        ASSERT_FALSE(robot.IsVisible(Bagwright::Paths::Title::Learn)) << "a game was finished here";
+        robot.Tap(Bagwright::Paths::Title::Help);
         robot.Step(10);
         ASSERT_TRUE(robot.IsVisible("UI/InfoModal/LearnButton"));
         robot.Tap("UI/InfoModal/LearnButton");
@@ -189,7 +190,7 @@ TEST_F(GuidedGameTest, TheRobotFinishesItByFollowingTheCoachAndEachLessonHappens
     // Three items of the first loot card came in; what it covered, the gauntlets among them, left.
     EXPECT_GE(covering, -1);
     EXPECT_LE(covering, 2) << "the first loot card should bury an item for good";
-    EXPECT_TRUE(robot.IsVisible("UI/TitleScreen")) << robot.ShownScreen();
+    EXPECT_TRUE(robot.IsVisible(Bagwright::Paths::Title::Screen)) << robot.ShownScreen();
     EXPECT_EQ(BoardWizard::Instance().Guided.Get(), nullptr) << "the next game is an ordinary one";
     EXPECT_EQ(FolderBytes(data.Path()), before) << "the guided game counts for nothing and saves nothing";
 }
@@ -198,14 +199,14 @@ TEST_F(GuidedGameTest, TheRobotFinishesItByFollowingTheCoachAndEachLessonHappens
 // finished in the data folder, the single game afterwards.
 TEST_F(GuidedGameTest, TheTitleMakesLearnToPlayTheFirstChoiceUntilAGameIsFinished) {
     auto picture = [&](const char* button) {
-        return robot.Find(std::string("UI/TitleScreen/ModeButtons/") + button)->GetComponent<Platform::Image>()->GetSprite().texture;
+        return robot.Find(std::string(Bagwright::Paths::Title::Modes) + "/" + button)->GetComponent<Platform::Image>()->GetSprite().texture;
     };
-    EXPECT_FALSE(robot.IsVisible("UI/TitleScreen/ModeButtons/LearnButton"));
+    EXPECT_FALSE(robot.IsVisible(Bagwright::Paths::Title::Learn));
     EXPECT_EQ(picture("SingleGameButton"), Style::MainButtonPicture);
     TestSupport::TempDir fresh;
     Platform::Preferences::Open(fresh.Path());
     Restart();
-    EXPECT_TRUE(robot.IsVisible("UI/TitleScreen/ModeButtons/LearnButton"));
+    EXPECT_TRUE(robot.IsVisible(Bagwright::Paths::Title::Learn));
     EXPECT_EQ(picture("LearnButton"), Style::MainButtonPicture);
     EXPECT_EQ(picture("SingleGameButton"), Style::ButtonPicture);
     EXPECT_EQ(picture("CampaignButton"), Style::ButtonPicture);
@@ -234,7 +235,7 @@ TEST_F(GuidedGameTest, SkipLeavesForTheTitleFromEveryStep) {
         if (!reached) continue;
         robot.Tap("UI/CoachScreen/Panel/SkipButton");
         robot.Step(30);
-        EXPECT_TRUE(robot.IsVisible("UI/TitleScreen")) << robot.ShownScreen();
+        EXPECT_TRUE(robot.IsVisible(Bagwright::Paths::Title::Screen)) << robot.ShownScreen();
         EXPECT_EQ(GameManager::Instance()->State(), GameState::Setup);
         EXPECT_TRUE(Coach().Shown().empty());
         EXPECT_EQ(FolderBytes(data.Path()), before);

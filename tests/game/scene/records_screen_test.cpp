@@ -9,6 +9,7 @@
 
 #include "game/records/records_file.h"
 #include "game/scene/game_scene_fixture.h"
+#include "game/scene/screen_paths.h"
 #include "game/screens/ui_fit_text.h"
 #include "platform/input/input.h"
 #include "platform/ui/text_label.h"
@@ -48,7 +49,7 @@ protected:
         }
     }
     void Open() {
-        robot.Tap("UI/TitleScreen/RecordsButton");
+        robot.Tap(Bagwright::Paths::Title::Records);
         robot.Step(20);
         ASSERT_TRUE(robot.IsVisible(Screen)) << robot.ShownScreen();
     }

@@ -14,6 +14,7 @@
 #include "game/audio/audio_manager.h"
 #include "game/data/info.h"
 #include "game/scene/game_scene_fixture.h"
+#include "game/scene/screen_paths.h"
 #include "game/scene/settings_builder.h"
 #include "game/screens/ui_screens_manager.h"
 #include "game/screens/ui_add_card_button.h"
@@ -32,7 +33,7 @@
 namespace {
 
 using SceneTest::GameSceneFixture;
-constexpr const char* SettingsButton = "UI/TitleScreen/SettingsButton";
+constexpr const char* SettingsButton = Bagwright::Paths::Title::Settings;
 constexpr const char* Panel = "UI/SettingsPanel";
 constexpr const char* SoundToggle = "UI/SettingsPanel/SoundToggle";
 constexpr const char* MusicToggle = "UI/SettingsPanel/MusicToggle";
@@ -188,7 +189,7 @@ TEST_F(SettingsTest, TheHelpLeadsThroughEveryPage) {
         const Bagwright::Data::Info* info = Bagwright::UIScreensManager::Instance()->ShownInfo();
         return info ? info->GetName() : std::string("(none)");
     };
-    robot.Tap("UI/TitleScreen/HelpButton");
+    robot.Tap(Bagwright::Paths::Title::Help);
     ASSERT_EQ(shown(), "info_how_to_play");
     EXPECT_EQ(robot.LabelText("UI/InfoModal/PageCounter"), "1 of 6");
     std::vector<std::string> seen{shown()};
@@ -212,7 +213,7 @@ TEST_F(SettingsTest, TheTitlesHelpOpensHowToPlayAndClosesAgain) {
     Platform::GameObject* modal = robot.Find("UI/InfoModal");
     ASSERT_NE(modal, nullptr);
     EXPECT_FALSE(modal->GetComponent<Platform::Canvas>()->Enabled());
-    robot.Tap("UI/TitleScreen/HelpButton");
+    robot.Tap(Bagwright::Paths::Title::Help);
     EXPECT_TRUE(modal->GetComponent<Platform::Canvas>()->Enabled());
     EXPECT_EQ(robot.Find("UI/InfoModal/InfoText")->GetComponent<Platform::TextLabel>()->Text(),
               content->Find<Bagwright::Data::Info>("info_how_to_play")->Text());
@@ -269,10 +270,10 @@ protected:
 TEST_P(PanelLook, TheHelpAndTheSettingsFitEveryShape) {
     Platform::Screen::Set(GetParam().size.x, GetParam().size.y, 160);
     robot.Step(2);
-    robot.Tap("UI/TitleScreen/HelpButton");
+    robot.Tap(Bagwright::Paths::Title::Help);
     ExpectOnScreen("InfoModal", std::string("help-") + GetParam().name);
     robot.Tap("UI/InfoModal/CloseButton");
-    robot.Tap("UI/TitleScreen/SettingsButton");
+    robot.Tap(Bagwright::Paths::Title::Settings);
     // As during a game, with the way back to the title.
     robot.Find("UI/SettingsPanel/BackToTitleButton")->SetActive(true);
     ExpectOnScreen("SettingsPanel", std::string("settings-") + GetParam().name);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "game/scene/game_scene_fixture.h"
+#include "game/scene/screen_paths.h"
 #include "game/scene/setup_walk.h"
 #include "game/screens/ui_fit_text.h"
 #include "game/screens/ui_screens_manager.h"
@@ -52,7 +53,7 @@ protected:
 
 TEST_P(SetupScreensLook, EveryLockedSetupScreenIsLargeEnoughToPressAndItsTextsFit) {
     Look("01-title");
-    robot.Tap("UI/TitleScreen/ModeButtons/SingleGameButton");
+    robot.Tap(Bagwright::Paths::Title::SingleGame);
     Look("02-player-count");
     robot.Tap("UI/PlayerCountScreen/CountButtons/Players1Button");
     Look("03-decks-locked");
@@ -68,7 +69,7 @@ TEST_P(SetupScreensLook, EveryLockedSetupScreenIsLargeEnoughToPressAndItsTextsFi
 
 TEST_P(SetupScreensLook, EveryUnlockedScreenAndTheCampaignAreLargeEnoughAndTheirTextsFit) {
     UnlockExpansion();
-    robot.Tap("UI/TitleScreen/ModeButtons/CampaignButton");
+    robot.Tap(Bagwright::Paths::Title::Campaign);
     Look("07-quest-list");
     Platform::GameObject* rows = robot.Find("UI/QuestListScreen/QuestList/Viewport/Content");
     ASSERT_NE(rows, nullptr);

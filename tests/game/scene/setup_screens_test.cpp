@@ -15,6 +15,7 @@
 #include "game/flow/score_manager.h"
 #include "game/flow/turn_manager.h"
 #include "game/scene/game_scene_fixture.h"
+#include "game/scene/screen_paths.h"
 #include "game/scene/setup_walk.h"
 #include "game/screens/ui_player_inventory.h"
 #include "game/screens/ui_screens_manager.h"
@@ -106,7 +107,7 @@ TEST_F(SetupScreens, ThreePlayersStackingEachRecruitTwoSquiresTheSecondWithoutTh
 }
 
 TEST_F(SetupScreens, ACampaignQuestStartsFromItsDetails) {
-    robot.Tap("UI/TitleScreen/ModeButtons/CampaignButton");
+    robot.Tap(Bagwright::Paths::Title::Campaign);
     const std::string firstRow = "UI/QuestListScreen/QuestList/Viewport/Content/quest_millbrook_errand";
     EXPECT_EQ(Text(firstRow + "/Title"), "The Millbrook Errand");
     EXPECT_EQ(Text(firstRow + "/Description"), "15 points, fewest turns");
@@ -133,7 +134,7 @@ TEST_F(SetupScreens, ASingleGameBackedOutOfLeavesNothingInTheCampaign) {
     for (const char* screen : {"ConfirmScreen", "StackingScreen", "DeckSelectScreen", "PlayerCountScreen"})
         robot.Tap(std::string("UI/") + screen + "/BackButton");
     ASSERT_TRUE(CanvasShown("TitleScreen"));
-    robot.Tap("UI/TitleScreen/ModeButtons/CampaignButton");
+    robot.Tap(Bagwright::Paths::Title::Campaign);
     robot.Tap("UI/QuestListScreen/QuestList/Viewport/Content/quest_millbrook_errand");
     robot.Tap("UI/QuestInfoScreen/StartQuestButton");
     ASSERT_TRUE(robot.WaitForState(GameState::SquireSelect).Ok());
@@ -148,7 +149,7 @@ TEST_F(SetupScreens, ASingleGameBackedOutOfLeavesNothingInTheCampaign) {
     // And the other way: a quest's choices are not the next single game's.
     Bagwright::GameManager::Instance()->GetScene().Reload();
     robot.Step(2);
-    robot.Tap("UI/TitleScreen/ModeButtons/CampaignButton");
+    robot.Tap(Bagwright::Paths::Title::Campaign);
     robot.DragBy("UI/QuestListScreen/QuestList", {0, 700}, 20);  // the last quest
     robot.Step(60);
     robot.Tap("UI/QuestListScreen/QuestList/Viewport/Content/quest_grand_tally");
@@ -165,7 +166,7 @@ TEST_F(SetupScreens, ASingleGameBackedOutOfLeavesNothingInTheCampaign) {
 // the rune counter and the expansion's music.
 TEST_F(SetupScreens, TheGrandTallyPlaysAsAGameOfBothSets) {
     UnlockExpansion();
-    robot.Tap("UI/TitleScreen/ModeButtons/CampaignButton");
+    robot.Tap(Bagwright::Paths::Title::Campaign);
     robot.DragBy("UI/QuestListScreen/QuestList", {0, 700}, 20);  // the last quest
     robot.Step(60);
     robot.Tap("UI/QuestListScreen/QuestList/Viewport/Content/quest_grand_tally");
@@ -207,8 +208,8 @@ TEST_F(SetupScreens, EachScreensHelpOpensThePageThatFitsIt) {
         robot.Tap("UI/InfoModal/CloseButton");
         return name;
     };
-    EXPECT_EQ(page("UI/TitleScreen/HelpButton"), "info_how_to_play");
-    robot.Tap("UI/TitleScreen/ModeButtons/CampaignButton");
+    EXPECT_EQ(page(Bagwright::Paths::Title::Help), "info_how_to_play");
+    robot.Tap(Bagwright::Paths::Title::Campaign);
     EXPECT_EQ(page("UI/QuestListScreen/HelpButton"), "info_quests");
     robot.Tap("UI/QuestListScreen/QuestList/Viewport/Content/quest_millbrook_errand");
     EXPECT_EQ(page("UI/QuestInfoScreen/HelpButton"), "info_quests");
@@ -218,14 +219,14 @@ TEST_F(SetupScreens, EachScreensHelpOpensThePageThatFitsIt) {
 }
 
 TEST_F(SetupScreens, TheBackArrowReturnsOneScreenAtATime) {
-    robot.Tap("UI/TitleScreen/ModeButtons/SingleGameButton");
+    robot.Tap(Bagwright::Paths::Title::SingleGame);
     robot.Tap("UI/PlayerCountScreen/CountButtons/Players2Button");
     EXPECT_TRUE(CanvasShown("DeckSelectScreen"));
     robot.Tap("UI/DeckSelectScreen/BackButton");
     EXPECT_TRUE(CanvasShown("PlayerCountScreen"));
     robot.Tap("UI/PlayerCountScreen/BackButton");
     EXPECT_TRUE(CanvasShown("TitleScreen"));
-    EXPECT_EQ(robot.Find("UI/TitleScreen/BackButton"), nullptr) << "the title has no way back";
+    EXPECT_EQ(robot.Find(std::string(Bagwright::Paths::Title::Screen) + "/BackButton"), nullptr) << "the title has no way back";
 }
 
 struct LockCase {
@@ -253,7 +254,7 @@ protected:
 TEST_P(ExpansionLock, LocksTheExpansionChoicesUntilEarned) {
     const bool unlocked = GetParam().unlocked;
     if (unlocked) UnlockExpansion();
-    robot.Tap("UI/TitleScreen/ModeButtons/SingleGameButton");
+    robot.Tap(Bagwright::Paths::Title::SingleGame);
     robot.Tap("UI/PlayerCountScreen/CountButtons/Players1Button");
     EXPECT_TRUE(robot.IsInteractable("UI/DeckSelectScreen/DeckButtons/BagwrightDeckButton"));
     EXPECT_EQ(robot.IsInteractable("UI/DeckSelectScreen/DeckButtons/GlimmerfallDeckButton"), unlocked);
@@ -276,7 +277,7 @@ TEST_P(ExpansionLock, LocksTheExpansionChoicesUntilEarned) {
     robot.Tap("UI/StackingScreen/BackButton");
     robot.Tap("UI/DeckSelectScreen/BackButton");
     robot.Tap("UI/PlayerCountScreen/BackButton");
-    robot.Tap("UI/TitleScreen/ModeButtons/CampaignButton");
+    robot.Tap(Bagwright::Paths::Title::Campaign);
     Platform::GameObject* content = robot.Find("UI/QuestListScreen/QuestList/Viewport/Content");
     ASSERT_NE(content, nullptr);
     ASSERT_EQ(content->GetChildren().size(), 10u);
@@ -388,7 +389,7 @@ TEST_F(SetupScreens, TheSameDealAgainDealsTheSameGame) {
 }
 
 TEST_F(SetupScreens, TheSameDealAgainReplaysACampaignQuest) {
-    robot.Tap("UI/TitleScreen/ModeButtons/CampaignButton");
+    robot.Tap(Bagwright::Paths::Title::Campaign);
     robot.Tap("UI/QuestListScreen/QuestList/Viewport/Content/quest_armoury_muster");
     robot.Tap("UI/QuestInfoScreen/StartQuestButton");
     ASSERT_TRUE(robot.WaitForState(GameState::SquireSelect).Ok());
@@ -408,13 +409,13 @@ TEST_F(SetupScreens, ShowingTheCampaignAgainKeepsEveryOtherListenerOfItsButtons)
     const std::string row = "UI/QuestListScreen/QuestList/Viewport/Content/quest_millbrook_errand";
     const std::string start = "UI/QuestInfoScreen/StartQuestButton";
     int heard = 0;
-    robot.Tap("UI/TitleScreen/ModeButtons/CampaignButton");
+    robot.Tap(Bagwright::Paths::Title::Campaign);
     robot.Find(row)->GetComponent<Platform::Button>()->Clicked().Add([&] { ++heard; });
     robot.Tap(row);
     robot.Find(start)->GetComponent<Platform::Button>()->Clicked().Add([&] { heard += 10; });
     robot.Tap("UI/QuestInfoScreen/BackButton");
     robot.Tap("UI/QuestListScreen/BackButton");
-    robot.Tap("UI/TitleScreen/ModeButtons/CampaignButton");
+    robot.Tap(Bagwright::Paths::Title::Campaign);
     const size_t before = Bagwright::UIScreensManager::Instance()->HistorySize();
     robot.Tap(row);
     EXPECT_EQ(Bagwright::UIScreensManager::Instance()->HistorySize(), before + 1) << "one press, one screen";
@@ -424,7 +425,7 @@ TEST_F(SetupScreens, ShowingTheCampaignAgainKeepsEveryOtherListenerOfItsButtons)
 }
 
 TEST_F(SetupScreens, TheQuestDetailsWithNoQuestChosenOfferNoStart) {
-    robot.Tap("UI/TitleScreen/ModeButtons/CampaignButton");
+    robot.Tap(Bagwright::Paths::Title::Campaign);
     Bagwright::BoardWizard::Instance().Quest.Reset();
     Bagwright::UIScreensManager::Instance()->ChangeScreen(
         *robot.Find("UI/QuestInfoScreen")->GetComponent<Platform::Canvas>());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/game_state.h"
+#include "game/scene/screen_paths.h"
 #include "game/screens/ui_squire_selection_screen.h"
 #include "game/screens/ui_squire_selection_squire.h"
 #include "platform/scene/game_object.h"
@@ -16,7 +17,7 @@ using Bagwright::Data::Squire;
 void UnlockExpansion() { Platform::Preferences::SetInt("glimmerfallunlocked", 1); }
 
 void WalkToSummary(TestSupport::UiRobot& robot, const OrdinaryGame& game) {
-    robot.Tap("UI/TitleScreen/ModeButtons/SingleGameButton");
+    robot.Tap(Bagwright::Paths::Title::SingleGame);
     robot.Tap("UI/PlayerCountScreen/CountButtons/Players" + std::to_string(game.players) + "Button");
     const char* deck = game.decks == Decks::Base        ? "BagwrightDeckButton"
                        : game.decks == Decks::Expansion ? "GlimmerfallDeckButton"

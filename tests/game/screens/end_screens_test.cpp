@@ -25,6 +25,7 @@
 #include "game/flow/score_manager.h"
 #include "game/flow/turn_manager.h"
 #include "game/scene/game_scene_fixture.h"
+#include "game/scene/screen_paths.h"
 #include "game/screens/ui_game_over_screen.h"
 #include "game/screens/ui_morph_rune_screen.h"
 #include "game/screens/ui_scoring_item_glow.h"
@@ -481,7 +482,7 @@ TEST_P(QuestEnds, TheGameOverSaysWhatTheQuestCountedAndTheDetailsKeepIt) {
     const int counted = items ? items->Matching(Active()) : 0;
     robot.Tap("GameOverScreen/RestartButton");
     robot.Step(2);
-    robot.Tap("UI/TitleScreen/ModeButtons/CampaignButton");
+    robot.Tap(Bagwright::Paths::Title::Campaign);
     robot.Tap(std::string("UI/QuestListScreen/QuestList/Viewport/Content/") + c.quest);
     const std::string best = robot.LabelText("UI/QuestInfoScreen/Details/BestNumber").value_or("");
     const std::string what = robot.LabelText("UI/QuestInfoScreen/Details/BestDescription").value_or("");
@@ -501,7 +502,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, QuestEnds,
 
 // Before a quest is played its details have no attempt to show, whatever its kind.
 TEST_F(EndScreensTest, AQuestNeverPlayedShowsNoAttempt) {
-    robot.Tap("UI/TitleScreen/ModeButtons/CampaignButton");
+    robot.Tap(Bagwright::Paths::Title::Campaign);
     for (const char* quest : {"quest_millbrook_errand", "quest_cursed_hoard", "quest_armoury_muster"}) {
         SCOPED_TRACE(quest);
         robot.Tap(std::string("UI/QuestListScreen/QuestList/Viewport/Content/") + quest);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/presentation/reduce_motion.h"
+#include "game/scene/screen_paths.h"
 #include "game/scene/setup_walk.h"
 #include "game/screens/story_fixture.h"
 #include "game/screens/ui_lerping_flipping_card.h"
@@ -165,7 +166,7 @@ TEST_F(ReduceMotionScreens, TheSettingsSwitchTurnsItOnAndOffAndKeepsIt) {
     ReduceMotion::Set(false);
     Scene().Reload();
     robot.Step(2);
-    robot.Tap("UI/TitleScreen/SettingsButton");
+    robot.Tap(Bagwright::Paths::Title::Settings);
     ASSERT_TRUE(robot.IsInteractable(Switch));
     EXPECT_FALSE(robot.Find(Switch)->GetComponent<Platform::Toggle>()->IsOn());
     robot.Tap(Switch);
@@ -174,7 +175,7 @@ TEST_F(ReduceMotionScreens, TheSettingsSwitchTurnsItOnAndOffAndKeepsIt) {
     // A new game reloads the scene: the switch shows what was stored.
     Scene().Reload();
     robot.Step(2);
-    robot.Tap("UI/TitleScreen/SettingsButton");
+    robot.Tap(Bagwright::Paths::Title::Settings);
     EXPECT_TRUE(robot.Find(Switch)->GetComponent<Platform::Toggle>()->IsOn());
     robot.Tap(Switch);
     EXPECT_FALSE(ReduceMotion::On());
