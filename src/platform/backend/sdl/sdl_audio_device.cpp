@@ -247,6 +247,10 @@ private:
     }
 
     void Run() {
+        // SDL keeps a thread's error text in storage that only threads SDL made free on exit.
+        struct ErrorTextFreed {
+            ~ErrorTextFreed() { SDL_TLSCleanup(); }
+        } freed;
         std::string error;
         const bool open = session->Open(error);
         openError = std::move(error);
