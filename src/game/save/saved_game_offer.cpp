@@ -8,6 +8,7 @@
 #include "game/save/save_notice.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/transform.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout_rebuild.h"
 #include "platform/ui/linear_layout.h"
@@ -70,6 +71,7 @@ void SavedGameOffer::Show(bool offered) {
         return;
     }
     fitPending = false;
+    fittedScreenHeight = screen->Size().y;
     // A step of room between the picture's foot and the topmost button, on a screen of any height.
     const float room = screen->Size().y + picture->AnchoredPosition().y - top - 12.0f;
     height = std::clamp(room, 0.0f, artHeight);
@@ -78,7 +80,13 @@ void SavedGameOffer::Show(bool offered) {
 
 void SavedGameOffer::OnFrame() {
     const Platform::UiRect* column = modes.Get();
-    if (fitPending || (column && ColumnHeight(*column) != modesHeight)) Show(saved.has_value());
+    const Platform::UiRect* picture = art.Get();
+    const Platform::Transform* parent = picture ? picture->GetTransform().Parent() : nullptr;
+    const Platform::UiRect* screen = parent ? parent->GetGameObject().GetComponent<Platform::UiRect>() : nullptr;
+    // Again when a choice comes or goes, or the screen changes shape (a window resized, a turn).
+    if (fitPending || (column && ColumnHeight(*column) != modesHeight) ||
+        (screen && screen->Size().y != fittedScreenHeight))
+        Show(saved.has_value());
 }
 
 void SavedGameOffer::Continue() {

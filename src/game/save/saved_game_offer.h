@@ -64,6 +64,7 @@ private:
     std::function<void()> pendingStart;
     float artHeight = 0;
     float modesHeight = -1;
+    float fittedScreenHeight = 0;
     bool fitPending = false;
 };
 

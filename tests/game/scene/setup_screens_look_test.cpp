@@ -53,6 +53,10 @@ protected:
 
 TEST_P(SetupScreensLook, EveryLockedSetupScreenIsLargeEnoughToPressAndItsTextsFit) {
     Look("01-title");
+    // The picture gives the choices their room on every shape.
+    const auto art = robot.Find(Bagwright::Paths::Title::Art)->GetComponent<Platform::UiRect>()->WorldCorners();
+    const auto modes = robot.Find(Bagwright::Paths::Title::Modes)->GetComponent<Platform::UiRect>()->WorldCorners();
+    EXPECT_GE(art[0].y, modes[2].y) << "the title picture runs into its choices";
     robot.Tap(Bagwright::Paths::Title::SingleGame);
     Look("02-player-count");
     robot.Tap("UI/PlayerCountScreen/CountButtons/Players1Button");
