@@ -34,7 +34,7 @@ inline constexpr int SquiresPerPlayer(bool stacking) { return stacking ? 2 : 1; 
 inline constexpr std::array<int, 3> HighScores = {26, 29, 31};
 inline constexpr std::array<int, 3> StackedHighScores = {55, 57, 60};
 /// The total of a solo game with one set that unlocks the expansion: its first high score.
-inline constexpr int UnlockScore = std::ranges::min(HighScores);
+inline constexpr int UnlockScore = std::min({HighScores[0], HighScores[1], HighScores[2]});
 }  // namespace Rules
 
 namespace Audio {
