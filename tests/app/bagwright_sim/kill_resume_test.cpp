@@ -266,8 +266,11 @@ TEST(KillAtGameOverTest, AGameKilledAsItIsCountedIsCountedOnce) {
         while (run.Running() && ReadText(data / "preferences.json").find("solocount") == std::string::npos)
             std::this_thread::sleep_for(50us);
         if (!run.Kill()) continue;
-        // Too late when the game-over screen is saved already.
-        if (ReadText(data / "game.json").find("\"state\": \"GameOver\"") != std::string::npos) continue;
+        // Too late when the game-over screen is saved already, or the finished game's save is gone:
+        // the run after would start a game of its own.
+        if (!fs::exists(data / "game.json") ||
+            ReadText(data / "game.json").find("\"state\": \"GameOver\"") != std::string::npos)
+            continue;
         ++landed;
         SimRun again(solo, data, dir.Path() / "again.out");
         ASSERT_TRUE(again.Started());
