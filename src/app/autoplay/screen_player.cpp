@@ -215,20 +215,18 @@ bool ScreenPlayer::Act() {
     }
     if (screen == "TitleScreen") return OnTitle();
     if (screen == "NewGameQuestion")
-        return Press(settings.resume ? "UI/NewGameQuestion/BackButton" : "UI/NewGameQuestion/NewGameButton");
+        return Press(settings.resume ? Paths::NewGameQuestion::Back : Paths::NewGameQuestion::NewGame);
     if (screen == "PlayerCountScreen")
-        return Press("UI/PlayerCountScreen/CountButtons/Players" + std::to_string(settings.bot.players) + "Button");
+        return Press(Paths::PlayerCount::Players(settings.bot.players));
     if (screen == "DeckSelectScreen") {
         using Selection = BoardWizard::DeckSelection;
-        const char* deck = settings.bot.decks == Selection::Bagwright     ? "BagwrightDeckButton"
-                           : settings.bot.decks == Selection::Glimmerfall ? "GlimmerfallDeckButton"
-                                                                          : "CombinedDeckButton";
-        return Press(std::string("UI/DeckSelectScreen/DeckButtons/") + deck);
+        return Press(settings.bot.decks == Selection::Bagwright     ? Paths::Decks::Base
+                     : settings.bot.decks == Selection::Glimmerfall ? Paths::Decks::Expansion
+                                                                    : Paths::Decks::Both);
     }
     if (screen == "StackingScreen")
-        return Press(std::string("UI/StackingScreen/VariantButtons/") +
-                            (settings.bot.stacking ? "StackingButton" : "SingleSquireButton"));
-    if (screen == "ConfirmScreen") return Press("UI/ConfirmScreen/StartButton");
+        return Press(settings.bot.stacking ? Paths::Stacking::Two : Paths::Stacking::Single);
+    if (screen == "ConfirmScreen") return Press(Paths::Summary::Start);
     if (screen == "QuestListScreen") return OnQuestList();
     if (screen == "QuestInfoScreen") return Press("UI/QuestInfoScreen/StartQuestButton");
     if (screen == "StartTurnScreen") return Press("UI/StartTurnScreen/StartTurnButton");

@@ -19,14 +19,14 @@ namespace Bagwright {
 namespace {
 
 Platform::Canvas& BuildQuestion(SceneBuild& build, const Platform::Ref<SavedGameOffer>& offer) {
-    MenuLayout menu(build, "NewGameQuestion", 22, Style::PanelPicture);
+    MenuLayout menu(build, Paths::Name(Paths::NewGameQuestion::Screen), 22, Style::PanelPicture);
     menu.Title("A game is in progress", Style::QuestionTop);
     Stack& body = menu.Body();
     body.Gap(2).Text("Text", "Starting a new game ends the one you saved.", Style::BodySize, 2);
-    body.Gap(4).Button("NewGameButton", "New Game", true).button.Clicked().Add([offer] {
+    body.Gap(4).Button(Paths::Name(Paths::NewGameQuestion::NewGame), "New Game", true).button.Clicked().Add([offer] {
         if (SavedGameOffer* o = offer.Get()) o->ConfirmNewGame();
     });
-    body.Gap(2).Button("BackButton", "Back").button.Clicked().Add([offer] {
+    body.Gap(2).Button(Paths::Name(Paths::NewGameQuestion::Back), "Back").button.Clicked().Add([offer] {
         if (SavedGameOffer* o = offer.Get()) o->KeepSavedGame();
     });
     return menu.Canvas();

@@ -24,4 +24,50 @@ inline constexpr const char* Settings = "UI/TitleScreen/SettingsButton";
 inline constexpr const char* Art = "UI/TitleScreen/TitleArt";
 }  // namespace Title
 
+namespace PlayerCount {
+inline constexpr const char* Screen = "UI/PlayerCountScreen";
+inline constexpr const char* Buttons = "UI/PlayerCountScreen/CountButtons";
+inline constexpr const char* Back = "UI/PlayerCountScreen/BackButton";
+/// The button for `count` players.
+inline std::string Players(int count) { return std::string(Buttons) + "/Players" + std::to_string(count) + "Button"; }
+}  // namespace PlayerCount
+
+namespace Decks {
+inline constexpr const char* Screen = "UI/DeckSelectScreen";
+inline constexpr const char* Buttons = "UI/DeckSelectScreen/DeckButtons";
+inline constexpr const char* Base = "UI/DeckSelectScreen/DeckButtons/BagwrightDeckButton";
+inline constexpr const char* Expansion = "UI/DeckSelectScreen/DeckButtons/GlimmerfallDeckButton";
+inline constexpr const char* Both = "UI/DeckSelectScreen/DeckButtons/CombinedDeckButton";
+inline constexpr const char* UnlockTip = "UI/DeckSelectScreen/GlimmerfallUnlockTip";
+inline constexpr const char* Back = "UI/DeckSelectScreen/BackButton";
+}  // namespace Decks
+
+namespace Stacking {
+inline constexpr const char* Screen = "UI/StackingScreen";
+inline constexpr const char* Buttons = "UI/StackingScreen/VariantButtons";
+inline constexpr const char* Single = "UI/StackingScreen/VariantButtons/SingleSquireButton";
+inline constexpr const char* Two = "UI/StackingScreen/VariantButtons/StackingButton";
+inline constexpr const char* UnlockTip = "UI/StackingScreen/StackingUnlockTip";
+inline constexpr const char* Back = "UI/StackingScreen/BackButton";
+}  // namespace Stacking
+
+namespace Summary {
+inline constexpr const char* Screen = "UI/ConfirmScreen";
+inline constexpr const char* Panel = "UI/ConfirmScreen/Summary";
+inline constexpr const char* Players = "UI/ConfirmScreen/Summary/PlayerCount";
+inline constexpr const char* Variant = "UI/ConfirmScreen/Summary/SquireVariant";
+inline constexpr const char* BasePicture = "UI/ConfirmScreen/Summary/BagwrightPicture";
+inline constexpr const char* ExpansionPicture = "UI/ConfirmScreen/Summary/GlimmerfallPicture";
+inline constexpr const char* BothPicture = "UI/ConfirmScreen/Summary/BothPicture";
+inline constexpr const char* HowToWin = "UI/ConfirmScreen/Summary/HowToWin";
+inline constexpr const char* Start = "UI/ConfirmScreen/StartButton";
+inline constexpr const char* Back = "UI/ConfirmScreen/BackButton";
+}  // namespace Summary
+
+namespace NewGameQuestion {
+inline constexpr const char* Screen = "UI/NewGameQuestion";
+inline constexpr const char* NewGame = "UI/NewGameQuestion/NewGameButton";
+inline constexpr const char* Back = "UI/NewGameQuestion/BackButton";
+}  // namespace NewGameQuestion
+
 }  // namespace Bagwright::Paths

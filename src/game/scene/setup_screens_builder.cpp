@@ -135,15 +135,15 @@ Platform::Canvas& BuildTitleScreen(SceneBuild& build, Platform::Canvas& playerCo
 // ---- The ordinary game -----------------------------------------------------------------------
 
 Platform::Canvas& BuildPlayerCountScreen(SceneBuild& build, Platform::Canvas& next) {
-    MenuLayout menu(build, "PlayerCountScreen");
+    MenuLayout menu(build, Paths::Name(Paths::PlayerCount::Screen));
     menu.Heading("How many players?");
     UIPlayerCountScreen& screen = menu.Root().AddComponent<UIPlayerCountScreen>();
     screen.NextScreen = &next;
     Platform::Ref<UIPlayerCountScreen> self(&screen);
-    menu.Body().Gap(4).Column("CountButtons", [&](ButtonColumn& column) {
+    menu.Body().Gap(4).Column(Paths::Name(Paths::PlayerCount::Buttons), [&](ButtonColumn& column) {
         for (int count = 1; count <= 4; ++count) {
             const std::string text = count == 1 ? "1 Player" : std::to_string(count) + " Players";
-            OnClick(column.Button("Players" + std::to_string(count) + "Button", text).button, [self, count] {
+            OnClick(column.Button(Paths::Name(Paths::PlayerCount::Players(count)), text).button, [self, count] {
                 if (UIPlayerCountScreen* s = self.Get()) s->SetPlayerCount(count);
             });
         }
@@ -153,8 +153,8 @@ Platform::Canvas& BuildPlayerCountScreen(SceneBuild& build, Platform::Canvas& ne
 }
 
 // A deck choice: the set's picture beside its name.
-Platform::Button& DeckButton(ButtonColumn& column, const char* name, const char* text, const char* picture) {
-    Platform::Ui::ButtonParts parts = column.Button(name, text, false, DeckButtonSize);
+Platform::Button& DeckButton(ButtonColumn& column, std::string name, const char* text, const char* picture) {
+    Platform::Ui::ButtonParts parts = column.Button(std::move(name), text, false, DeckButtonSize);
     const float side = DeckButtonSize.y - 2 * Style::Step;
     // The name takes the room right of the picture.
     const float left = Style::Step + side + 2 * Style::Step;
@@ -170,17 +170,17 @@ Platform::Button& DeckButton(ButtonColumn& column, const char* name, const char*
 }
 
 Platform::Canvas& BuildDeckScreen(SceneBuild& build, Platform::Canvas& next) {
-    MenuLayout menu(build, "DeckSelectScreen");
+    MenuLayout menu(build, Paths::Name(Paths::Decks::Screen));
     menu.Heading("Which cards?");
     UIDeckSelectionScreen& screen = menu.Root().AddComponent<UIDeckSelectionScreen>();
     screen.BagwrightDeck = build.content.baseDeck;
     screen.GlimmerfallDeck = build.content.expansionDeck;
     screen.NextScreen = &next;
     Platform::Ref<UIDeckSelectionScreen> self(&screen);
-    menu.Body().Gap(4).Column("DeckButtons", [&](ButtonColumn& column) {
-        Platform::Button& base = DeckButton(column, "BagwrightDeckButton", "Bagwright", BaseDeckArt);
-        Platform::Button& expansion = DeckButton(column, "GlimmerfallDeckButton", "Glimmerfall", ExpansionDeckArt);
-        Platform::Button& combined = DeckButton(column, "CombinedDeckButton", "Both Sets", BothDecksArt);
+    menu.Body().Gap(4).Column(Paths::Name(Paths::Decks::Buttons), [&](ButtonColumn& column) {
+        Platform::Button& base = DeckButton(column, Paths::Name(Paths::Decks::Base), "Bagwright", BaseDeckArt);
+        Platform::Button& expansion = DeckButton(column, Paths::Name(Paths::Decks::Expansion), "Glimmerfall", ExpansionDeckArt);
+        Platform::Button& combined = DeckButton(column, Paths::Name(Paths::Decks::Both), "Both Sets", BothDecksArt);
         OnClick(base, [self] { if (auto* s = self.Get()) s->SetBagwright(); });
         OnClick(expansion, [self] { if (auto* s = self.Get()) s->SetGlimmerfall(); });
         OnClick(combined, [self] { if (auto* s = self.Get()) s->SetBoth(); });
@@ -191,21 +191,21 @@ Platform::Canvas& BuildDeckScreen(SceneBuild& build, Platform::Canvas& next) {
         UILockedChoice::AddTo(combined, LockedMessage());
     });
     screen.glimmerfallUnlockTip =
-        &menu.Body().Gap(3).Text("GlimmerfallUnlockTip", Util::UnlockHint(), NoteSize, 2, Style::Parchment);
+        &menu.Body().Gap(3).Text(Paths::Name(Paths::Decks::UnlockTip), Util::UnlockHint(), NoteSize, 2, Style::Parchment);
     return menu.Canvas();
 }
 
 Platform::Canvas& BuildStackingScreen(SceneBuild& build, Platform::Canvas& confirm) {
-    MenuLayout menu(build, "StackingScreen");
+    MenuLayout menu(build, Paths::Name(Paths::Stacking::Screen));
     menu.Heading("How many squires?");
     UIStackingVariantScreen& screen = menu.Root().AddComponent<UIStackingVariantScreen>();
     screen.confirmScreen = &confirm;
     Platform::Ref<UIStackingVariantScreen> self(&screen);
-    menu.Body().Gap(4).Column("VariantButtons", [&](ButtonColumn& column) {
-        OnClick(column.Button("SingleSquireButton", "One Squire").button,
+    menu.Body().Gap(4).Column(Paths::Name(Paths::Stacking::Buttons), [&](ButtonColumn& column) {
+        OnClick(column.Button(Paths::Name(Paths::Stacking::Single), "One Squire").button,
                 [self] { if (auto* s = self.Get()) s->SetSingleSquire(); });
         column.Note("SingleSquireHint", "Each player recruits one squire.", 1);
-        Platform::Ui::ButtonParts stacking = column.Button("StackingButton", "Two Squires");
+        Platform::Ui::ButtonParts stacking = column.Button(Paths::Name(Paths::Stacking::Two), "Two Squires");
         column.Note("StackingHint",
                     "Each player recruits two: the first one's loot bonus and junk rule count, and both squires' pairs.",
                     3);
@@ -213,33 +213,33 @@ Platform::Canvas& BuildStackingScreen(SceneBuild& build, Platform::Canvas& confi
         screen.stackingButton = &stacking.button;
         UILockedChoice::AddTo(stacking.button, LockedMessage());
     });
-    screen.stackingText = &menu.Body().Gap(3).Text("StackingUnlockTip", Util::UnlockHint(), NoteSize, 2, Style::Parchment);
+    screen.stackingText = &menu.Body().Gap(3).Text(Paths::Name(Paths::Stacking::UnlockTip), Util::UnlockHint(), NoteSize, 2, Style::Parchment);
     return menu.Canvas();
 }
 
 Platform::Canvas& BuildConfirmScreen(SceneBuild& build) {
     // Drawn under the next screen, so its exit shows the game arriving.
-    MenuLayout menu(build, "ConfirmScreen", 0);
+    MenuLayout menu(build, Paths::Name(Paths::Summary::Screen), 0);
     menu.Heading("Ready?");
     Platform::GameObject& root = menu.Root();
     UIConfirmScreen& screen = root.AddComponent<UIConfirmScreen>();
     screen.group = &root.AddComponent<Platform::UiGroup>();
 
-    menu.Body().Gap(2).Panel("Summary", [&](Stack& summary) {
-        screen.playerCount = &summary.Text("PlayerCount", "", Style::HeadingSize, 1, Style::Ink, true);
-        screen.squireStacking = &summary.Text("SquireVariant", "", Style::BodySize);
+    menu.Body().Gap(2).Panel(Paths::Name(Paths::Summary::Panel), [&](Stack& summary) {
+        screen.playerCount = &summary.Text(Paths::Name(Paths::Summary::Players), "", Style::HeadingSize, 1, Style::Ink, true);
+        screen.squireStacking = &summary.Text(Paths::Name(Paths::Summary::Variant), "", Style::BodySize);
         summary.Gap(2);
         // The three pictures share one place; the screen shows the chosen one.
         Stack place = summary;
-        screen.bagwright = &summary.Picture("BagwrightPicture", BaseDeckArt, DeckPictureSize).GetGameObject();
-        screen.glimmerfall = &Stack(place).Picture("GlimmerfallPicture", ExpansionDeckArt, DeckPictureSize).GetGameObject();
-        screen.both = &Stack(place).Picture("BothPicture", BothDecksArt, DeckPictureSize).GetGameObject();
-        Platform::TextLabel& goal = summary.Gap(2).Text("HowToWin", "", Style::BodySize + 4, 2, Style::Ink, true);
+        screen.bagwright = &summary.Picture(Paths::Name(Paths::Summary::BasePicture), BaseDeckArt, DeckPictureSize).GetGameObject();
+        screen.glimmerfall = &Stack(place).Picture(Paths::Name(Paths::Summary::ExpansionPicture), ExpansionDeckArt, DeckPictureSize).GetGameObject();
+        screen.both = &Stack(place).Picture(Paths::Name(Paths::Summary::BothPicture), BothDecksArt, DeckPictureSize).GetGameObject();
+        Platform::TextLabel& goal = summary.Gap(2).Text(Paths::Name(Paths::Summary::HowToWin), "", Style::BodySize + 4, 2, Style::Ink, true);
         Style::Fit(goal);
         screen.howToWinText = &goal;
     });
 
-    Platform::Ui::ButtonParts start = menu.FootGap(6).FootButton("StartButton", "Start", true);
+    Platform::Ui::ButtonParts start = menu.FootGap(6).FootButton(Paths::Name(Paths::Summary::Start), "Start", true);
     screen.startButton = &start.button;
     screen.startScreen = build.game.startTurnScreen;
 

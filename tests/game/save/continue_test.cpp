@@ -33,7 +33,7 @@ using namespace Bagwright;
 using TestSupport::WrittenSave;
 
 constexpr const char* ContinueButton = Bagwright::Paths::Title::Continue;
-constexpr const char* Question = "UI/NewGameQuestion";
+constexpr const char* Question = Bagwright::Paths::NewGameQuestion::Screen;
 
 // Every save of a two-player game, made once for the whole suite.
 const std::vector<WrittenSave>& AllSaves() {
@@ -214,7 +214,7 @@ TEST_F(ContinueTest, ANewGameOverASavedOneAsksFirst) {
     robot.Step();
     ASSERT_TRUE(QuestionShown());
     EXPECT_EQ(started, 1);
-    robot.Tap("UI/NewGameQuestion/BackButton");
+    robot.Tap(Bagwright::Paths::NewGameQuestion::Back);
     EXPECT_FALSE(QuestionShown());
     EXPECT_EQ(started, 1);
     EXPECT_TRUE(File().Exists()) << "going back keeps the saved game";
@@ -222,7 +222,7 @@ TEST_F(ContinueTest, ANewGameOverASavedOneAsksFirst) {
 
     offer->StartNewGame([&] { ++started; });
     robot.Step();
-    robot.Tap("UI/NewGameQuestion/NewGameButton");
+    robot.Tap(Bagwright::Paths::NewGameQuestion::NewGame);
     EXPECT_EQ(started, 2);
     EXPECT_FALSE(QuestionShown());
     EXPECT_FALSE(File().Exists()) << "the new game replaces the saved one";

@@ -52,12 +52,23 @@ TEST_F(GameSceneFixture, TheTableauCameraShowsTheDesignedWidthOnATallScreen) {
     EXPECT_NEAR(2 * camera->OrthographicSize() * camera->Aspect(), 7.5f, 1e-3f);
 }
 
-// The builder names each control from the last part of its path; the parts before it must be
+// The builders name each control from the last part of its path; the parts before it must be
 // where the builder puts it, shown or not.
-TEST_F(GameSceneFixture, EveryNamedControlOfTheTitleLiesWhereItsPathSays) {
+TEST_F(GameSceneFixture, EveryNamedControlOfTheMenusLiesWhereItsPathSays) {
     namespace Title = Bagwright::Paths::Title;
     for (const char* path : {Title::Modes, Title::Continue, Title::Learn, Title::SingleGame, Title::Campaign,
                              Title::Records, Title::Help, Title::Settings, Title::Art})
+        EXPECT_NE(robot.Find(path), nullptr) << path;
+    namespace Paths = Bagwright::Paths;
+    for (const std::string& path :
+         {Paths::PlayerCount::Players(1), Paths::PlayerCount::Players(4), std::string(Paths::PlayerCount::Back),
+          std::string(Paths::Decks::Base), std::string(Paths::Decks::Expansion), std::string(Paths::Decks::Both),
+          std::string(Paths::Decks::UnlockTip), std::string(Paths::Stacking::Single), std::string(Paths::Stacking::Two),
+          std::string(Paths::Stacking::UnlockTip), std::string(Paths::Summary::Players),
+          std::string(Paths::Summary::Variant), std::string(Paths::Summary::BasePicture),
+          std::string(Paths::Summary::ExpansionPicture), std::string(Paths::Summary::BothPicture),
+          std::string(Paths::Summary::HowToWin), std::string(Paths::Summary::Start),
+          std::string(Paths::NewGameQuestion::NewGame), std::string(Paths::NewGameQuestion::Back)})
         EXPECT_NE(robot.Find(path), nullptr) << path;
 }
 

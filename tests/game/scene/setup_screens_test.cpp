@@ -63,11 +63,11 @@ protected:
 
 TEST_F(SetupScreens, OnePlayerWalksFromTheTitleToTheFirstStartingCard) {
     WalkToSummary(robot, {1, Decks::Base, false});
-    EXPECT_EQ(Text("UI/ConfirmScreen/Summary/PlayerCount"), "1 Player");
-    EXPECT_EQ(Text("UI/ConfirmScreen/Summary/SquireVariant"), "Single Squire");
-    EXPECT_EQ(Text("UI/ConfirmScreen/Summary/HowToWin"), "Earn 25 pts to get hired!");
-    EXPECT_TRUE(robot.IsVisible("UI/ConfirmScreen/Summary/BagwrightPicture"));
-    EXPECT_FALSE(robot.IsVisible("UI/ConfirmScreen/Summary/BothPicture"));
+    EXPECT_EQ(Text(Bagwright::Paths::Summary::Players), "1 Player");
+    EXPECT_EQ(Text(Bagwright::Paths::Summary::Variant), "Single Squire");
+    EXPECT_EQ(Text(Bagwright::Paths::Summary::HowToWin), "Earn 25 pts to get hired!");
+    EXPECT_TRUE(robot.IsVisible(Bagwright::Paths::Summary::BasePicture));
+    EXPECT_FALSE(robot.IsVisible(Bagwright::Paths::Summary::BothPicture));
     StartFromSummary(robot, 1);
     EXPECT_EQ(Text("UI/SquireSelectScreen/StackingIndicator"), "");
     const Bagwright::Data::Squire* shown = RecruitShownSquire(robot);
@@ -82,10 +82,10 @@ TEST_F(SetupScreens, OnePlayerWalksFromTheTitleToTheFirstStartingCard) {
 TEST_F(SetupScreens, ThreePlayersStackingEachRecruitTwoSquiresTheSecondWithoutTheFirst) {
     UnlockExpansion();
     WalkToSummary(robot, {3, Decks::Base, true});
-    EXPECT_EQ(Text("UI/ConfirmScreen/Summary/PlayerCount"), "3 Players");
-    EXPECT_EQ(Text("UI/ConfirmScreen/Summary/HowToWin"), "Beat your opponents to get hired!");
-    EXPECT_EQ(Text("UI/ConfirmScreen/Summary/SquireVariant"), "Squire Stacking Variant");
-    robot.Tap("UI/ConfirmScreen/StartButton");
+    EXPECT_EQ(Text(Bagwright::Paths::Summary::Players), "3 Players");
+    EXPECT_EQ(Text(Bagwright::Paths::Summary::HowToWin), "Beat your opponents to get hired!");
+    EXPECT_EQ(Text(Bagwright::Paths::Summary::Variant), "Squire Stacking Variant");
+    robot.Tap(Bagwright::Paths::Summary::Start);
     ASSERT_TRUE(robot.WaitUntilInteractable("UI/StartTurnScreen/StartTurnButton").Ok());
     EXPECT_EQ(Text("UI/StartTurnScreen/PlayerText"), "Player 1");
     EXPECT_FALSE(robot.IsVisible("UI/StartTurnScreen/PortraitFrame")) << "no squire yet, no empty frame";
@@ -156,8 +156,8 @@ TEST_F(SetupScreens, ASingleGameBackedOutOfLeavesNothingInTheCampaign) {
     robot.Tap("UI/QuestInfoScreen/BackButton");
     robot.Tap("UI/QuestListScreen/BackButton");
     WalkToSummary(robot, {1, Decks::Base, false});
-    EXPECT_TRUE(robot.IsVisible("UI/ConfirmScreen/Summary/BagwrightPicture"));
-    EXPECT_EQ(Text("UI/ConfirmScreen/Summary/HowToWin"), "Earn 25 pts to get hired!");
+    EXPECT_TRUE(robot.IsVisible(Bagwright::Paths::Summary::BasePicture));
+    EXPECT_EQ(Text(Bagwright::Paths::Summary::HowToWin), "Earn 25 pts to get hired!");
     StartFromSummary(robot, 1);
     EXPECT_FALSE(Bagwright::BoardManager::Instance()->Board()->Quest);
 }
@@ -220,11 +220,11 @@ TEST_F(SetupScreens, EachScreensHelpOpensThePageThatFitsIt) {
 
 TEST_F(SetupScreens, TheBackArrowReturnsOneScreenAtATime) {
     robot.Tap(Bagwright::Paths::Title::SingleGame);
-    robot.Tap("UI/PlayerCountScreen/CountButtons/Players2Button");
+    robot.Tap(Bagwright::Paths::PlayerCount::Players(2));
     EXPECT_TRUE(CanvasShown("DeckSelectScreen"));
-    robot.Tap("UI/DeckSelectScreen/BackButton");
+    robot.Tap(Bagwright::Paths::Decks::Back);
     EXPECT_TRUE(CanvasShown("PlayerCountScreen"));
-    robot.Tap("UI/PlayerCountScreen/BackButton");
+    robot.Tap(Bagwright::Paths::PlayerCount::Back);
     EXPECT_TRUE(CanvasShown("TitleScreen"));
     EXPECT_EQ(robot.Find(std::string(Bagwright::Paths::Title::Screen) + "/BackButton"), nullptr) << "the title has no way back";
 }
@@ -255,28 +255,28 @@ TEST_P(ExpansionLock, LocksTheExpansionChoicesUntilEarned) {
     const bool unlocked = GetParam().unlocked;
     if (unlocked) UnlockExpansion();
     robot.Tap(Bagwright::Paths::Title::SingleGame);
-    robot.Tap("UI/PlayerCountScreen/CountButtons/Players1Button");
-    EXPECT_TRUE(robot.IsInteractable("UI/DeckSelectScreen/DeckButtons/BagwrightDeckButton"));
-    EXPECT_EQ(robot.IsInteractable("UI/DeckSelectScreen/DeckButtons/GlimmerfallDeckButton"), unlocked);
-    EXPECT_EQ(robot.IsInteractable("UI/DeckSelectScreen/DeckButtons/CombinedDeckButton"), unlocked);
-    EXPECT_EQ(robot.IsVisible("UI/DeckSelectScreen/GlimmerfallUnlockTip"), !unlocked);
+    robot.Tap(Bagwright::Paths::PlayerCount::Players(1));
+    EXPECT_TRUE(robot.IsInteractable(Bagwright::Paths::Decks::Base));
+    EXPECT_EQ(robot.IsInteractable(Bagwright::Paths::Decks::Expansion), unlocked);
+    EXPECT_EQ(robot.IsInteractable(Bagwright::Paths::Decks::Both), unlocked);
+    EXPECT_EQ(robot.IsVisible(Bagwright::Paths::Decks::UnlockTip), !unlocked);
     robot.Step(10);  // the tints fade in
-    const std::string expansion = "UI/DeckSelectScreen/DeckButtons/GlimmerfallDeckButton/";
+    const std::string expansion = std::string(Bagwright::Paths::Decks::Expansion) + "/";
     for (const char* part : {"Picture", "Label"}) {
         const float alpha = robot.Find(expansion + part)->GetComponent<Platform::Graphic>()->Tint().a;
         EXPECT_EQ(alpha < 1, !unlocked) << part << " dims with its locked button";
     }
     if (!unlocked) {
-        ExpectTapSaysWhatUnlocks("UI/DeckSelectScreen/DeckButtons/CombinedDeckButton", "DeckSelectScreen");
-        ExpectTapSaysWhatUnlocks("UI/DeckSelectScreen/DeckButtons/GlimmerfallDeckButton", "DeckSelectScreen");
+        ExpectTapSaysWhatUnlocks(Bagwright::Paths::Decks::Both, "DeckSelectScreen");
+        ExpectTapSaysWhatUnlocks(Bagwright::Paths::Decks::Expansion, "DeckSelectScreen");
     }
-    robot.Tap("UI/DeckSelectScreen/DeckButtons/BagwrightDeckButton");
-    EXPECT_EQ(robot.IsInteractable("UI/StackingScreen/VariantButtons/StackingButton"), unlocked);
-    EXPECT_EQ(robot.IsVisible("UI/StackingScreen/StackingUnlockTip"), !unlocked);
-    if (!unlocked) ExpectTapSaysWhatUnlocks("UI/StackingScreen/VariantButtons/StackingButton", "StackingScreen");
-    robot.Tap("UI/StackingScreen/BackButton");
-    robot.Tap("UI/DeckSelectScreen/BackButton");
-    robot.Tap("UI/PlayerCountScreen/BackButton");
+    robot.Tap(Bagwright::Paths::Decks::Base);
+    EXPECT_EQ(robot.IsInteractable(Bagwright::Paths::Stacking::Two), unlocked);
+    EXPECT_EQ(robot.IsVisible(Bagwright::Paths::Stacking::UnlockTip), !unlocked);
+    if (!unlocked) ExpectTapSaysWhatUnlocks(Bagwright::Paths::Stacking::Two, "StackingScreen");
+    robot.Tap(Bagwright::Paths::Stacking::Back);
+    robot.Tap(Bagwright::Paths::Decks::Back);
+    robot.Tap(Bagwright::Paths::PlayerCount::Back);
     robot.Tap(Bagwright::Paths::Title::Campaign);
     Platform::GameObject* content = robot.Find("UI/QuestListScreen/QuestList/Viewport/Content");
     ASSERT_NE(content, nullptr);
@@ -315,7 +315,7 @@ TEST_P(GoalScore, TheWinTestUsesTheGoalTheSummaryShows) {
     const GoalCase& c = GetParam();
     UnlockExpansion();
     WalkToSummary(robot, {1, c.decks, c.stacking});
-    EXPECT_EQ(Text("UI/ConfirmScreen/Summary/HowToWin"), "Earn " + std::to_string(c.goal) + " pts to get hired!");
+    EXPECT_EQ(Text(Bagwright::Paths::Summary::HowToWin), "Earn " + std::to_string(c.goal) + " pts to get hired!");
     StartFromSummary(robot, 1);
     EXPECT_EQ(Bagwright::ScoreManager::Instance()->WinScore(), c.goal);
 }
@@ -338,7 +338,7 @@ class SummaryExit : public SetupScreens, public ::testing::WithParamInterface<Ex
 // The summary hides itself after its exit, also when the animation cannot play or never ends.
 TEST_P(SummaryExit, TheSummaryIsHiddenOnceTheGameBegins) {
     WalkToSummary(robot, {1, Decks::Base, false});
-    Platform::GameObject* summary = robot.Find("UI/ConfirmScreen");
+    Platform::GameObject* summary = robot.Find(Bagwright::Paths::Summary::Screen);
     ASSERT_NE(summary, nullptr);
     auto* animator = summary->GetComponent<Platform::AnimationController>();
     if (GetParam().destroyAnimator) {

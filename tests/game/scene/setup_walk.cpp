@@ -18,17 +18,16 @@ void UnlockExpansion() { Platform::Preferences::SetInt("glimmerfallunlocked", 1)
 
 void WalkToSummary(TestSupport::UiRobot& robot, const OrdinaryGame& game) {
     robot.Tap(Bagwright::Paths::Title::SingleGame);
-    robot.Tap("UI/PlayerCountScreen/CountButtons/Players" + std::to_string(game.players) + "Button");
-    const char* deck = game.decks == Decks::Base        ? "BagwrightDeckButton"
-                       : game.decks == Decks::Expansion ? "GlimmerfallDeckButton"
-                                                        : "CombinedDeckButton";
-    robot.Tap(std::string("UI/DeckSelectScreen/DeckButtons/") + deck);
-    robot.Tap(std::string("UI/StackingScreen/VariantButtons/") +
-              (game.stacking ? "StackingButton" : "SingleSquireButton"));
+    namespace Paths = Bagwright::Paths;
+    robot.Tap(Paths::PlayerCount::Players(game.players));
+    robot.Tap(game.decks == Decks::Base        ? Paths::Decks::Base
+              : game.decks == Decks::Expansion ? Paths::Decks::Expansion
+                                               : Paths::Decks::Both);
+    robot.Tap(game.stacking ? Paths::Stacking::Two : Paths::Stacking::Single);
 }
 
 void StartFromSummary(TestSupport::UiRobot& robot, int players) {
-    robot.Tap("UI/ConfirmScreen/StartButton");
+    robot.Tap(Bagwright::Paths::Summary::Start);
     if (players > 1) {
         robot.WaitUntilInteractable("UI/StartTurnScreen/StartTurnButton");
         robot.Tap("UI/StartTurnScreen/StartTurnButton");
