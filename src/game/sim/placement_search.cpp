@@ -219,12 +219,23 @@ void PlacementSearch::See(const Pose& pose, const Data::ItemRequirement* require
         if (Overlap(faces[static_cast<size_t>(i)], face)) seenCards.push_back(faces[static_cast<size_t>(i)]);
         return false;
     });
-    boxGrid.AnyNear(face, [&](int i) {
+    // The rules would stop at what is found so far: no card to overlap, or, outside the rules'
+    // order, the first box the card would hide badly.
+    auto stop = [&](PlacementRule rule) {
+        seen.rule = rule;
+        seen.buried.clear();
+        seen.ownHidden.clear();
+        seen.requirementMatches = 0;
+    };
+    if (!bagEmpty && seenCards.empty()) return stop(PlacementRule::OverlappingCard);
+    const bool stopEarly = !bagEmpty && order == RuleOrder::AnyFirst;
+    const bool hidBadly = boxGrid.AnyNear(face, [&](int i) {
         const Box& box = boxes[static_cast<size_t>(i)];
-        if (Overlap(box.bounds, face))
-            seenItems.push_back({box.bounds, static_cast<uintptr_t>(box.owner), items[static_cast<size_t>(box.owner)].data});
-        return false;
+        if (!Overlap(box.bounds, face)) return false;
+        seenItems.push_back({box.bounds, static_cast<uintptr_t>(box.owner), items[static_cast<size_t>(box.owner)].data});
+        return stopEarly && HidesBadly(seenItems.back(), face);
     });
+    if (hidBadly) return stop(PlacementRule::AllItemsCovered);
     PlacementView view;
     view.face = shape.face;
     view.shift = shift;

@@ -60,10 +60,8 @@ public:
 
     // What the card hides lies wholly under it and may be covered.
     bool OthersCoveredWhole() const {
-        for (const PlacementItemBox& box : v.items) {
-            if (box.data && Behind(box.bounds) && (!box.data->MayBeCovered() || !Within(box.bounds))) return false;
-        }
-        return true;
+        return std::none_of(v.items.begin(), v.items.end(),
+                            [&](const PlacementItemBox& box) { return HidesBadly(box, face); });
     }
 
     // None of the card's own items lies half hidden under the cards in front: wholly under
@@ -189,6 +187,11 @@ void JudgePlacement(const PlacementView& view, RuleOrder order, PlacementVerdict
     j.FindBuried();
     if (!MeetsRequirement(view.requirement, view.items, verdict.buried, verdict.requirementMatches))
         refuse(PlacementRule::MatchesRequirement);
+}
+
+bool HidesBadly(const PlacementItemBox& box, const Platform::Bounds& face) {
+    return box.data && box.bounds.Min.z > face.Min.z &&
+           (!box.data->MayBeCovered() || !BoxContainment::IsFullyContainedBy(box.bounds, face));
 }
 
 bool MeetsRequirement(const Data::ItemRequirement* requirement, std::span<const PlacementItemBox> items,

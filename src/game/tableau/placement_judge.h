@@ -72,6 +72,11 @@ enum class RuleOrder {
 /// Judges the placement `view` describes into `verdict`.
 void JudgePlacement(const PlacementView& view, RuleOrder order, PlacementVerdict& verdict);
 
+/// Whether a card whose box is `face` refuses to lie over `box`: the box lies behind it and is
+/// not wholly under it, or is an item that may not be covered. A search may ask this of each box
+/// as it finds them, to stop at the first.
+bool HidesBadly(const PlacementItemBox& box, const Platform::Bounds& face);
+
 /// Whether the items buried (records of `view.items` at the verdict's indices) meet
 /// `requirement`: always for none or Have; for Use, as many matching items as it asks.
 /// `matches` gets the count.
