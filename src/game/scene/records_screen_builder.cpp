@@ -9,6 +9,7 @@
 #include "game/scene/game_scene.h"
 #include "game/scene/scene_style.h"
 #include "game/scene/menu_layout.h"
+#include "game/scene/screen_paths.h"
 #include "game/scene/setup_screens_builder.h"
 #include "game/screens/ui_records_screen.h"
 #include "game/screens/ui_screens_manager.h"
@@ -50,7 +51,7 @@ Platform::TextLabel& Row(Platform::GameObject& panel, const std::string& name, c
 }
 
 void BuildChart(Stack& page, UIRecordsScreen& screen, float height) {
-    Platform::GameObject& panel = page.Panel("ChartPanel", height).GetGameObject();
+    Platform::GameObject& panel = page.Panel(Paths::Name(Paths::Records::Chart), height).GetGameObject();
     Platform::TextLabel& caption = Style::MakeLabel(panel, "ChartCaption", "", Style::CaptionSize,
                                                     {PanelWidth - 2 * Inset, 44}, Style::MutedOnParchment, false);
     caption.SetWrap(true);
@@ -97,24 +98,24 @@ void BuildChart(Stack& page, UIRecordsScreen& screen, float height) {
 }
 
 Platform::Canvas& BuildResetQuestion(SceneBuild& build, const Platform::Ref<UIRecordsScreen>& screen) {
-    MenuLayout menu(build, "ResetRecordsQuestion", 22, Style::PanelPicture);
+    MenuLayout menu(build, Paths::Name(Paths::ResetQuestion::Screen), 22, Style::PanelPicture);
     menu.Title("Reset records?", Style::QuestionTop);
     Stack& body = menu.Body();
     body.Gap(2).Text("Text",
                      "Every count, score and streak on the Records screen goes back to nothing. Medals, "
                      "achievements, unlocks and a saved game stay as they are.",
                      Style::BodySize, 4);
-    body.Gap(4).Button("KeepButton", "Keep them", true).button.Clicked().Add([screen] {
+    body.Gap(4).Button(Paths::Name(Paths::ResetQuestion::Keep), "Keep them", true).button.Clicked().Add([screen] {
         if (UIRecordsScreen* s = screen.Get()) s->KeepRecords();
     });
-    body.Gap(2).Button("ResetButton", "Reset records").button.Clicked().Add([screen] {
+    body.Gap(2).Button(Paths::Name(Paths::ResetQuestion::Reset), "Reset records").button.Clicked().Add([screen] {
         if (UIRecordsScreen* s = screen.Get()) s->ConfirmReset();
     });
     return menu.Canvas();
 }
 
 Platform::Canvas& BuildDetailsPage(SceneBuild& build, UIRecordsScreen& screen, const SetupScreensContent& content) {
-    MenuLayout menu(build, "RecordsDetailsScreen");
+    MenuLayout menu(build, Paths::Name(Paths::RecordsDetails::Screen));
     menu.Heading("Squires and quests");
     std::vector<const Data::Squire*> squires;
     if (build.content.content) squires = build.content.content->All<Data::Squire>();
@@ -122,7 +123,7 @@ Platform::Canvas& BuildDetailsPage(SceneBuild& build, UIRecordsScreen& screen, c
     constexpr float rowHeight = 26, headings = 2 * 40 + 16 + 32 + 44;
     const size_t rows = squires.size() + content.quests.size();
     Platform::GameObject& panel =
-        menu.Body().Gap(1).Panel("Details", headings + rowHeight * float(rows)).GetGameObject();
+        menu.Body().Gap(1).Panel(Paths::Name(Paths::RecordsDetails::Rows), headings + rowHeight * float(rows)).GetGameObject();
     float y = 32;
     auto heading = [&](const char* name, const char* text) {
         Platform::TextLabel& label = Style::MakeLabel(panel, name, text, Style::BodySize - 2, {PanelWidth - 2 * Inset, 40},
@@ -153,7 +154,7 @@ Platform::Canvas& BuildDetailsPage(SceneBuild& build, UIRecordsScreen& screen, c
 }  // namespace
 
 Platform::Canvas& BuildRecordsScreens(SceneBuild& build, const SetupScreensContent& content) {
-    MenuLayout menu(build, "RecordsScreen");
+    MenuLayout menu(build, Paths::Name(Paths::Records::Screen));
     menu.Heading("Records", ResetSize.x);
     Platform::GameObject& root = menu.Root();
     Stack& page = menu.Body();
@@ -163,7 +164,7 @@ Platform::Canvas& BuildRecordsScreens(SceneBuild& build, const SetupScreensConte
     constexpr float rowHeight = 30, padding = 28;
     const char* names[] = {"Solo games", "2 players", "3 players", "4 players", "Campaign"};
     constexpr float summaryHeight = 8 * rowHeight + 2 * padding;
-    Platform::GameObject& summary = page.Gap(1).Panel("Summary", summaryHeight).GetGameObject();
+    Platform::GameObject& summary = page.Gap(1).Panel(Paths::Name(Paths::Records::Summary), summaryHeight).GetGameObject();
     float y = padding;
     for (const char* name : names) {
         std::string object(name);
@@ -181,14 +182,14 @@ Platform::Canvas& BuildRecordsScreens(SceneBuild& build, const SetupScreensConte
     BuildChart(page.Gap(1), screen, chartHeight);
 
     constexpr float messageHeight = Style::TextHeight(Style::CaptionSize, 2);
-    Platform::TextLabel& message = Style::MakeLabel(root, "Message", "", Style::CaptionSize,
+    Platform::TextLabel& message = Style::MakeLabel(root, Paths::Name(Paths::Records::Message), "", Style::CaptionSize,
                                                     {PanelWidth, messageHeight}, Style::Parchment, false);
     message.SetWrap(true);
     page.Gap(1.0f / 3).Across(*message.Rect(), messageHeight);
     screen.message = &message;
 
     Platform::Canvas& details = BuildDetailsPage(build, screen, content);
-    Platform::Ui::ButtonParts more = menu.FootButton("DetailsButton", "Squires and quests", false, PageButton);
+    Platform::Ui::ButtonParts more = menu.FootButton(Paths::Name(Paths::Records::Details), "Squires and quests", false, PageButton);
     Platform::Ref<UIScreensManager> screens(&build.screens);
     Platform::Ref<Platform::Canvas> detailsRef(&details);
     more.button.Clicked().Add([screens, detailsRef] {
@@ -196,7 +197,7 @@ Platform::Canvas& BuildRecordsScreens(SceneBuild& build, const SetupScreensConte
         if (s && detailsRef) s->ChangeScreen(*detailsRef.Get());
     });
     // Top right, across from the back arrow: out of the way of a finger on its way to the page.
-    Platform::Ui::ButtonParts reset = Style::MakeButton(root, "ResetRecordsButton", "Reset", false, ResetSize);
+    Platform::Ui::ButtonParts reset = Style::MakeButton(root, Paths::Name(Paths::Records::Reset), "Reset", false, ResetSize);
     Platform::Ui::Place(*reset.background.Rect(), {1, 1}, {1, 1}, {1, 1}, {-Style::Margin, -Style::Margin}, ResetSize);
     reset.button.Clicked().Add([self] {
         if (UIRecordsScreen* s = self.Get()) s->AskReset();

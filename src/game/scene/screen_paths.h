@@ -64,6 +64,28 @@ inline constexpr const char* Start = "UI/ConfirmScreen/StartButton";
 inline constexpr const char* Back = "UI/ConfirmScreen/BackButton";
 }  // namespace Summary
 
+namespace Records {
+inline constexpr const char* Screen = "UI/RecordsScreen";
+inline constexpr const char* Summary = "UI/RecordsScreen/Summary";
+inline constexpr const char* Chart = "UI/RecordsScreen/ChartPanel";
+inline constexpr const char* Message = "UI/RecordsScreen/Message";
+inline constexpr const char* Reset = "UI/RecordsScreen/ResetRecordsButton";
+inline constexpr const char* Details = "UI/RecordsScreen/DetailsButton";
+inline constexpr const char* Back = "UI/RecordsScreen/BackButton";
+}  // namespace Records
+
+namespace RecordsDetails {
+inline constexpr const char* Screen = "UI/RecordsDetailsScreen";
+inline constexpr const char* Rows = "UI/RecordsDetailsScreen/Details";
+inline constexpr const char* Back = "UI/RecordsDetailsScreen/BackButton";
+}  // namespace RecordsDetails
+
+namespace ResetQuestion {
+inline constexpr const char* Screen = "UI/ResetRecordsQuestion";
+inline constexpr const char* Keep = "UI/ResetRecordsQuestion/KeepButton";
+inline constexpr const char* Reset = "UI/ResetRecordsQuestion/ResetButton";
+}  // namespace ResetQuestion
+
 namespace NewGameQuestion {
 inline constexpr const char* Screen = "UI/NewGameQuestion";
 inline constexpr const char* NewGame = "UI/NewGameQuestion/NewGameButton";

@@ -26,10 +26,10 @@ namespace {
 using namespace Bagwright;
 namespace fs = std::filesystem;
 
-constexpr const char* Screen = "UI/RecordsScreen";
-constexpr const char* Summary = "UI/RecordsScreen/Summary/";
-constexpr const char* Chart = "UI/RecordsScreen/ChartPanel/Chart/";
-constexpr const char* Question = "UI/ResetRecordsQuestion";
+constexpr const char* Screen = Bagwright::Paths::Records::Screen;
+const std::string Summary = std::string(Bagwright::Paths::Records::Summary) + "/";
+const std::string Chart = std::string(Bagwright::Paths::Records::Chart) + "/Chart/";
+constexpr const char* Question = Bagwright::Paths::ResetQuestion::Screen;
 
 std::string Read(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -73,7 +73,7 @@ TEST_F(RecordsScreenTest, ShowsWhatTheGamesMadeOfItWithABarPerSoloGame) {
     EXPECT_EQ(Value("BestScore"), "—");
     EXPECT_EQ(BarHeight(0), -1) << "no game, no bar";
     SavePicture("records-empty");
-    robot.Tap("UI/RecordsScreen/BackButton");
+    robot.Tap(Bagwright::Paths::Records::Back);
     robot.Step(20);
 
     Count({Solo(20), Solo(28), Solo(26),
@@ -98,10 +98,10 @@ TEST_F(RecordsScreenTest, ShowsWhatTheGamesMadeOfItWithABarPerSoloGame) {
     const float line = goal->GetComponent<Platform::UiRect>()->AnchoredPosition().y + 2;
     EXPECT_NEAR(line / BarHeight(1), 25.0f / 28, 0.02f) << "the goal stands where a 25 would reach";
 
-    robot.Tap("UI/RecordsScreen/DetailsButton");
+    robot.Tap(Bagwright::Paths::Records::Details);
     robot.Step(20);
     SavePicture("records-squires-and-quests");
-    const std::string rows = "UI/RecordsDetailsScreen/Details/";
+    const std::string rows = std::string(Bagwright::Paths::RecordsDetails::Rows) + "/";
     EXPECT_EQ(robot.LabelText(rows + "Squire_bram_oakhollowValue"), "33");
     EXPECT_EQ(robot.LabelText(rows + "Squire_mother_heskValue"), "—");
     EXPECT_EQ(robot.LabelText(rows + "Quest_quest_cellar_rotValue"), "Silver · 15 · 1");
@@ -120,18 +120,18 @@ TEST_F(RecordsScreenTest, ResetAsksFirstAndClearsTheRecordsAlone) {
         if (entry.path() != File().Path()) others[entry.path()] = Read(entry.path());
 
     Open();
-    robot.Tap("UI/RecordsScreen/ResetRecordsButton");
+    robot.Tap(Bagwright::Paths::Records::Reset);
     robot.Step(2);
     ASSERT_TRUE(QuestionShown());
-    robot.Tap("UI/ResetRecordsQuestion/KeepButton");
+    robot.Tap(Bagwright::Paths::ResetQuestion::Keep);
     robot.Step(2);
     EXPECT_FALSE(QuestionShown());
     EXPECT_EQ(Read(File().Path()), records) << "keeping them changes nothing";
     EXPECT_EQ(Value("Sologames"), "1 played · 1 won");
 
-    robot.Tap("UI/RecordsScreen/ResetRecordsButton");
+    robot.Tap(Bagwright::Paths::Records::Reset);
     robot.Step(2);
-    robot.Tap("UI/ResetRecordsQuestion/ResetButton");
+    robot.Tap(Bagwright::Paths::ResetQuestion::Reset);
     robot.Step(2);
     EXPECT_FALSE(QuestionShown());
     EXPECT_EQ(Value("Sologames"), "0 played · 0 won");
@@ -149,7 +149,7 @@ TEST_F(RecordsScreenTest, ADamagedFileIsSetAsideAndTheScreenSaysSo) {
     { std::ofstream(File().Path(), std::ios::trunc) << "{\"version\": 1, \"streak\": "; }
     Open();
     SavePicture("records-damaged");
-    EXPECT_NE(robot.LabelText("UI/RecordsScreen/Message").value_or("").find("damaged"), std::string::npos);
+    EXPECT_NE(robot.LabelText(Bagwright::Paths::Records::Message).value_or("").find("damaged"), std::string::npos);
     EXPECT_EQ(Value("Sologames"), "0 played · 0 won");
     EXPECT_GE(log.Count(Platform::LogLevel::Error, "records.json is damaged"), 1u);
     size_t aside = 0;
@@ -199,12 +199,12 @@ TEST_P(RecordsScreenLook, BothPagesFitTheScreenAndNothingOverlaps) {
     SavePicture(std::string("records-") + GetParam().name);
     CheckPage(Screen, {"BackButton", "Heading", "ResetRecordsButton", "Summary", "ChartPanel", "Message",
                        "DetailsButton"});
-    robot.Tap("UI/RecordsScreen/DetailsButton");
+    robot.Tap(Bagwright::Paths::Records::Details);
     robot.Step(20);
     SavePicture(std::string("records-details-") + GetParam().name);
-    CheckPage("UI/RecordsDetailsScreen", {"BackButton", "Heading", "Details"});
-    robot.Tap("UI/RecordsDetailsScreen/BackButton");
-    robot.Tap("UI/RecordsScreen/ResetRecordsButton");
+    CheckPage(Bagwright::Paths::RecordsDetails::Screen, {"BackButton", "Heading", "Details"});
+    robot.Tap(Bagwright::Paths::RecordsDetails::Back);
+    robot.Tap(Bagwright::Paths::Records::Reset);
     robot.Step(4);
     SavePicture(std::string("records-reset-question-") + GetParam().name);
 }
