@@ -28,7 +28,8 @@ struct ItemTypeRow {
     std::optional<Platform::Color> glow;
     /// The type's place on the inventory bar, from the left; none when the bar does not count it.
     std::optional<int> inventorySlot;
-    /// Dealt only by the expansion set: its inventory slot shows only in games that deal it.
+    /// Dealt only by the expansion set: its inventory slot shows only in games that deal it (at
+    /// the bar's right, so a hidden slot leaves no gap between the others).
     bool expansion = false;
 };
 

@@ -253,8 +253,9 @@ void BuildStanding(Platform::GameObject& bar) {
 }
 
 void BuildInventory(Platform::GameObject& bar) {
-    constexpr float cell = 84;
-    constexpr glm::vec2 size{cell * Data::InventoryItemTypes.size(), 72};
+    // The bar keeps its width on any screen; the slots share it, however many types it counts.
+    constexpr glm::vec2 size{504, 72};
+    constexpr float cell = size.x / Data::InventoryItemTypes.size();
     Platform::UiRect& row = Platform::Ui::CreateElement(bar, "Inventory", size);
     Platform::Ui::Place(row, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -Style::Step - 6}, size);
     UIPlayerInventory& inventory = row.GetGameObject().AddComponent<UIPlayerInventory>();
