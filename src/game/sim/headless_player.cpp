@@ -63,7 +63,7 @@ void HeadlessPlayer::Score() {
         if (!ChooseNextRune()) Actions::GoOnAfterScoring();
         return;
     }
-    Platform::Canvas* shown = screens ? screens->CurrentScreen() : nullptr;
+    Platform::Canvas* shown = screens->CurrentScreen();
     if (shown && shown->GetComponent<UIMorphRuneScreen>()) {
         ChooseMorphRune();
         screens->Back();  // the screen's Done: the scoring screen looks for the next rune
