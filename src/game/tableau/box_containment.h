@@ -17,8 +17,9 @@ public:
     /// a hundred-thousandth of a cell, far below anything a player can place.
     static constexpr float BorderTolerance = 1e-10f;
     /// Where a look along the view axis starts, to tell what hides a point: boxes nearer the
-    /// viewer than this are not seen.
-    static constexpr float LookFromZ = -10.0f;
+    /// viewer than this are not seen. Cards stand a quarter apart in depth, so this is in front
+    /// of a stack of four thousand: any table the deck can fill.
+    static constexpr float LookFromZ = -1000.0f;
     /// A box is hidden where it is hidden at four points this far from its corners towards its
     /// centre.
     static constexpr float CornerInset = 0.2f;

@@ -227,6 +227,18 @@ TEST_F(ItemQueriesTest, CoveringIsAnythingInFrontAndFullCoveringIsHiddenAtFourIn
     }
 }
 
+// On a tall tableau what hides an item is whatever lies in front of it, however many layers up.
+TEST_F(ItemQueriesTest, AnItemOnATableauOfFortyLayersAndMoreIsHiddenByTheCardInFront) {
+    for (int layers : {10, 45, 120}) {
+        StartSession();
+        for (int i = 0; i < layers; ++i) Place({"Wide Shield", {0, 0}});
+        Card& shield = Lay({"Wide Shield", {-3, 0, 0, true}});
+        Lay({"Lone Sword", {-4, 0}});
+        EXPECT_TRUE(ItemOf(shield, "Shield").IsCovered()) << layers;
+        EXPECT_TRUE(ItemOf(shield, "Shield").IsFullyCovered()) << layers;
+    }
+}
+
 TEST_F(ItemQueriesTest, ATwoBoxItemWithOneBoxCoveredIsCoveredButNotFully) {
     Card& bracer = Place({"Bracer Card", {0, 0}});
     Lay({"Lone Sword", {-2, 0}});
