@@ -98,6 +98,7 @@ void AudioSource::PlayDelayed(float seconds) {
     main.volumeScale = 1;
     main.clock.Start(now, c->Length(), pitch, loop, std::isnan(seconds) ? 0.0f : seconds);
     Sync(main, EffectiveGain(), now);
+    AskForHook(AfterFrameHook, true);
 }
 
 void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
@@ -118,6 +119,7 @@ void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
     voice.volumeScale = std::isnan(volumeScale) ? 1.0f : std::max(0.0f, volumeScale);
     voice.clock.Start(now, oneShot->Length(), pitch, false);
     Sync(voice, EffectiveGain(), now);
+    AskForHook(AfterFrameHook, true);
 }
 
 void AudioSource::Pause() {
@@ -168,6 +170,8 @@ void AudioSource::Refresh() {
     Sync(main, gain, now);
     for (Voice& v : oneShots) Sync(v, gain, now);
     std::erase_if(oneShots, [now](const Voice& v) { return !v.clock.IsActive(now); });
+    // A silent source has nothing to follow from frame to frame until it plays again.
+    AskForHook(AfterFrameHook, main.clip.Get() || !oneShots.empty());
 }
 
 void AudioSource::Sync(Voice& voice, float gain, float now) {

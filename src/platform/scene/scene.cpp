@@ -194,8 +194,8 @@ const std::vector<Component*>& Scene::Listed(const void* key) const {
     return it == kinds.end() ? none : it->second.Items();
 }
 
-size_t Scene::HookedCount(Component::Hook hook) const {
-    return const_cast<Scene*>(this)->HookList(hook).Items().size();
+const std::vector<Component*>& Scene::Hooked(Component::Hook hook) const {
+    return const_cast<Scene*>(this)->HookList(hook).Items();
 }
 
 void Scene::RefreshHidden(GameObject& o) {

@@ -97,8 +97,9 @@ public:
     /// The components listed as `key` (Component::ListAs) that are enabled on active objects
     /// not marked for destruction, objects by creation order. Do not hold it across changes.
     const std::vector<Component*>& Listed(const void* key) const;
-    /// How many components the given frame hook calls now.
-    size_t HookedCount(Component::Hook hook) const;
+    /// The components the given frame hook calls now, in the order it calls them.
+    const std::vector<Component*>& Hooked(Component::Hook hook) const;
+    size_t HookedCount(Component::Hook hook) const { return Hooked(hook).size(); }
 
 private:
     friend class GameObject;
