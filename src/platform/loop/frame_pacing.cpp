@@ -16,6 +16,8 @@ double UnchangedFrameWaitSeconds(double spentSeconds, double refreshSeconds, boo
 }
 
 double FramePacer::Wait(double spentSeconds, bool presented, bool vsync, int targetFrameRate) {
+    wakes = !presented && !previousPresented;
+    previousPresented = presented;
     if (!presented) {
         // Only presents one after the other show the display's pace.
         measured = 0;

@@ -27,9 +27,16 @@ public:
     /// `spentSeconds`.
     double Wait(double spentSeconds, bool presented, bool vsync, int targetFrameRate);
     bool VSyncHolds() const { return holds; }
+    /// Whether the wait just asked for may end early for input. A frame that showed nothing
+    /// new right after one that did waits out its time: input that streams in while a screen
+    /// moves (a drag) would otherwise run a frame for every event; once a screen rests, a touch
+    /// is answered at once.
+    bool WakesForInput() const { return wakes; }
 
 private:
     double refresh;
+    bool previousPresented = false;
+    bool wakes = true;
     bool holds = true;
     int measured = 0;
     double measuredSeconds = 0;

@@ -1,6 +1,8 @@
 // How long the window waits after a frame, with and without a target frame rate.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/loop/application.h"
 #include "platform/loop/frame_pacing.h"
 
@@ -44,6 +46,29 @@ TEST(FramePacingTest, AFrameThatShowedNothingNewWaitsOutAWholeRefresh) {
     for (const Case& c : cases) {
         EXPECT_NEAR(Platform::UnchangedFrameWaitSeconds(c.spent, 1.0 / 60, c.vsync, c.rate), c.wait, 1e-9)
             << "spent " << c.spent << " vsync " << c.vsync << " rate " << c.rate;
+    }
+}
+
+TEST(FramePacingTest, OnlyAScreenAtRestWakesForInput) {
+    // Presented (p) or unchanged (u) frames in a row, and whether the wait after each may end
+    // early for input.
+    struct Case {
+        const char* frames;
+        const char* wakes;
+    };
+    const Case cases[] = {
+        {"uuu", "yyy"},      // at rest: a touch is answered at once
+        {"pupu", "nnnn"},    // moving, with frames that changed nothing between: paced
+        {"ppuuu", "nnnyy"},  // the first unchanged frame after a present waits out its refresh
+    };
+    for (const Case& c : cases) {
+        Platform::FramePacer pacer(1.0 / 60);
+        std::string wakes;
+        for (const char* f = c.frames; *f; ++f) {
+            pacer.Wait(0.002, *f == 'p', true, 0);
+            wakes += pacer.WakesForInput() ? 'y' : 'n';
+        }
+        EXPECT_EQ(wakes, c.wakes) << c.frames;
     }
 }
 

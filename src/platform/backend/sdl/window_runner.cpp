@@ -43,8 +43,11 @@ WindowRun RunInWindow(const WindowSettings& settings, MediaServices& media, Fram
         if (presented) {
             // Rounded, not cut: a frame of 15.7 ms waits 1 ms, not none, to hold 60 a second.
             if (wait > 0) SDL_Delay(Uint32(std::lround(wait * 1000)));
+        } else if (wait > 0.001 && !pacer.WakesForInput()) {
+            SDL_Delay(Uint32(std::lround(wait * 1000)));
         } else if (wait > 0.001) {
-            // Waking at once for input, so a touch is answered in the very next frame.
+            // Waking at once for input, so a touch on a screen at rest is answered in the very
+            // next frame.
             SDL_WaitEventTimeout(nullptr, int(std::lround(wait * 1000)));
         }
     }
