@@ -15,6 +15,7 @@
 #include "game/scene/setup_walk.h"
 #include "game/tableau/card.h"
 #include "game/tableau/selection_manager.h"
+#include "game/save/game_saver.h"
 #include "game/save/save_file.h"
 #include "game/save/save_notice.h"
 #include "game/save/saved_game_offer.h"
@@ -175,7 +176,13 @@ TEST_F(ContinueTest, ThePlayerIsToldOnceOfASaveSetAsideAndOfProgressNotKept) {
     std::filesystem::create_directories(Platform::DurableFile::TempPathFor(File().Path()) / "in the way");
     Restart();
     robot.Tap(ContinueButton);
+    GameSaver* saver = Scene().FindObjectOfType<GameSaver>(true);
+    ASSERT_NE(saver, nullptr);
+    const int before = saver->Writes();
     SceneTest::RecruitShownSquire(robot);
+    // The write fails on the writer's thread, on a loaded machine many frames later: wait for it.
+    robot.WaitUntil("the recruit's save", [&] { return saver->Writes() > before; });
+    saver->Flush();
     robot.WaitUntil("the notice", [&] { return robot.IsVisible(Notice); });
     EXPECT_NE(robot.LabelText(Notice).value_or("").find("progress can't be saved"), std::string::npos);
     EXPECT_EQ(robot.ShownScreen().find("TitleScreen"), std::string::npos) << "the game goes on";
