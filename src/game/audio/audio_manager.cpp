@@ -117,7 +117,14 @@ void AudioManager::GameStateChanged(const GameStateChangedEvent& e) {
                 PlayTrack(gameoverMusic.Get());
             }
             break;
-        default:
+        case GameState::Startup:
+        case GameState::Init:
+        case GameState::InventorySelect:
+        case GameState::Story:
+        case GameState::CardPlacement:
+        case GameState::NextPlayer:
+        case GameState::PlayerScoring:
+        case GameState::DrawNextStory:
             break;
     }
 }

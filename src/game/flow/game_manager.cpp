@@ -32,7 +32,15 @@ void GameManager::UpdateState(GameState state) {
     switch (state) {
         case GameState::Init: SetState(GameState::Setup); break;
         case GameState::InventorySelect: SetState(GameState::CardPlacement); break;
-        default: break;
+        case GameState::Startup:
+        case GameState::Setup:
+        case GameState::SquireSelect:
+        case GameState::Story:
+        case GameState::CardPlacement:
+        case GameState::NextPlayer:
+        case GameState::PlayerScoring:
+        case GameState::GameOver:
+        case GameState::DrawNextStory: break;
     }
 }
 
@@ -69,7 +77,11 @@ void GameManager::EnterState(GameState state) {
                 StartRoutine(SetStateDelayed(GameState::NextPlayer));
             }
             break;
-        default: ShowScreenOf(state); break;
+        case GameState::SquireSelect:
+        case GameState::Story:
+        case GameState::CardPlacement:
+        case GameState::PlayerScoring:
+        case GameState::GameOver: ShowScreenOf(state); break;
     }
     if (questHook) QuestHook(state);
 }
@@ -87,7 +99,10 @@ void GameManager::ShowScreenOf(GameState state) {
         case GameState::PlayerScoring: ShowScreen(gameEndTableau); break;
         case GameState::GameOver: ShowScreen(gameOverScreen); break;
         case GameState::DrawNextStory: ShowScreen(drawNextStoryScreen); break;
-        default: break;
+        case GameState::Startup:
+        case GameState::Init:
+        case GameState::Setup:
+        case GameState::InventorySelect: break;
     }
 }
 
@@ -116,7 +131,15 @@ void GameManager::LeaveState(GameState state) {
             if (player) ScoreManager::Instance()->UpdatePlayerScore(*player);
             break;
         }
-        default: break;
+        case GameState::Startup:
+        case GameState::Init:
+        case GameState::SquireSelect:
+        case GameState::InventorySelect:
+        case GameState::Story:
+        case GameState::NextPlayer:
+        case GameState::PlayerScoring:
+        case GameState::GameOver:
+        case GameState::DrawNextStory: break;
     }
 }
 

@@ -45,8 +45,12 @@ bool Resumable(GameState state) {
         case GameState::NextPlayer:
         case GameState::PlayerScoring:
         case GameState::GameOver: return true;
-        default: return false;
+        case GameState::Startup:
+        case GameState::Init:
+        case GameState::Setup:
+        case GameState::InventorySelect: break;
     }
+    return false;
 }
 
 struct Finder {
@@ -229,7 +233,13 @@ void CheckState(const SavedGame& game) {
             if (game.nextTurnState == GameState::Story) needDeck(1, "for the next story");
             if (game.nextTurnState == GameState::SquireSelect) needDeck(deal, "to deal the next starting cards");
             break;
-        default: break;
+        case GameState::Startup:
+        case GameState::Init:
+        case GameState::Setup:
+        case GameState::InventorySelect:
+        case GameState::Story:
+        case GameState::PlayerScoring:
+        case GameState::GameOver: break;
     }
 }
 

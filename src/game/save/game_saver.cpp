@@ -58,8 +58,12 @@ bool Settled(const GameManager& game) {
             const Data::Board* board = boards ? boards->Board() : nullptr;
             return board && board->Deck && board->Deck->Count() >= 2;
         }
-        default: return false;
+        case GameState::Startup:
+        case GameState::Init:
+        case GameState::Setup:
+        case GameState::InventorySelect: break;
     }
+    return false;
 }
 
 }  // namespace

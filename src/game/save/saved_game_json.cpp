@@ -25,8 +25,9 @@ const char* DeckSelectionName(BoardWizard::DeckSelection d) {
     switch (d) {
         case BoardWizard::DeckSelection::Glimmerfall: return "Glimmerfall";
         case BoardWizard::DeckSelection::Both: return "Both";
-        default: return "Bagwright";
+        case BoardWizard::DeckSelection::Bagwright: break;
     }
+    return "Bagwright";
 }
 
 // A failed read carries the path of the field and what belonged there.

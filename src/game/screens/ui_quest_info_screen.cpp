@@ -65,8 +65,9 @@ void UIQuestInfoScreen::UpdateUI() {
             case Constants::Medal::Gold: label = &goldMedalCondition, image = &goldMedal; break;
             case Constants::Medal::Silver: label = &silverMedalCondition, image = &silverMedal; break;
             case Constants::Medal::Bronze: label = &bronzeMedalCondition, image = &bronzeMedal; break;
-            default: continue;
+            case Constants::Medal::None: continue;
         }
+        if (!label || !image) continue;
         ShowMedal(*label, *image, true);
         SetText(*label, entry.Text);
     }
@@ -76,7 +77,7 @@ void UIQuestInfoScreen::UpdateUI() {
             case Constants::Medal::Gold: image = goldMedal.Get(); break;
             case Constants::Medal::Silver: image = silverMedal.Get(); break;
             case Constants::Medal::Bronze: image = bronzeMedal.Get(); break;
-            default: break;
+            case Constants::Medal::None: break;
         }
         if (image) image->SetSprite(Platform::Sprite::FromTexture(entry.Sprite));
     }

@@ -51,7 +51,10 @@ void HeadlessPlayer::OnFrame() {
         case GameState::PlayerScoring:
             Score();
             break;
-        default:
+        case GameState::Startup:
+        case GameState::Init:
+        case GameState::InventorySelect:
+        case GameState::GameOver:
             break;
     }
 }
