@@ -16,6 +16,7 @@
 
 #include "alloc_counter.h"
 #include "full_tableau.h"
+#include "game_world.h"
 #include "game/content/check_content.h"
 #include "game/data/board.h"
 #include "game/data/item_requirement.h"
@@ -50,7 +51,6 @@ namespace {
 
 using namespace Bagwright;
 
-const std::filesystem::path kContent = std::filesystem::path(PM_SOURCE_DIR) / "content";
 
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;
@@ -68,14 +68,7 @@ struct Quiet {
 class TableauScreen {
 public:
     explicit TableauScreen(int laid) {
-        Platform::Time::Reset();
-        Platform::Screen::Set(540, 960, 160);
-        Platform::Random::Seed(5);
-        Platform::Preferences::OpenInMemory();
-        Platform::GameServices::Install(std::make_unique<Platform::LocalGameServices>());
-        BoardWizard::Reset();
-        std::ostringstream errors;
-        content = LoadContentOrReport(kContent, errors);
+        content = Bench::FreshGameWorld();
         if (!content) return;
         std::vector<std::string> missing;
         sceneContent = ResolveGameScene(*content, GameSceneNames{}, missing);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/content/check_content.h"
+#include "game_world.h"
 #include "game/flow/board_wizard.h"
 #include "game/scene/game_scene.h"
 #include "platform/input/input.h"
@@ -30,15 +31,7 @@ using namespace Bagwright;
 
 void BM_TitleSteadyFrame(benchmark::State& state) {
     Platform::Log::Sink previous = Platform::Log::SetSink([](const Platform::LogEntry&) {});
-    Platform::Time::Reset();
-    Platform::Screen::Set(540, 960, 160);
-    Platform::Random::Seed(5);
-    Platform::Preferences::OpenInMemory();
-    Platform::GameServices::Install(std::make_unique<Platform::LocalGameServices>());
-    BoardWizard::Reset();
-    std::ostringstream errors;
-    std::unique_ptr<ContentSet> content =
-        LoadContentOrReport(std::filesystem::path(PM_SOURCE_DIR) / "content", errors);
+    std::unique_ptr<ContentSet> content = Bench::FreshGameWorld();
     if (!content) {
         state.SkipWithError("no content");
         return;
